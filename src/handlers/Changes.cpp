@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 #include <utility>
 
 #include "app/ChatUtil.h"
@@ -12,12 +13,15 @@
 #include "app/events/Player.h"
 #include "app/events/Shop.h"
 #include "app/events/Troops.h"
+#include "app/events/World.h"
 #include "data/EventUtil.h"
 #include "data/GroupChatManager.h"
+#include "data/NationalWarDataManager.h"
 #include "data/stores/AllianceStore.h"
 #include "data/stores/ChatStore.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
+#include "data/stores/WorldStore.h"
 #include "data/stores/Writable.h"
 #include "handlers/HandlerSupport.h"
 #include "platform/CountlyPlatform.h"
@@ -65,8 +69,10 @@ void refreshUser(const MemUser& user) {
 
 void takeUserRecord(const MemUser& user) {
     const int money = playerStore().user.money;
+    const UnionPosition position = playerStore().user.unionPos;
     writablePlayer().user = user;
     if (user.money != money) trigger<MoneyChanged>();
+    if (user.unionPos != position) trigger<UnionPositionChanged>();
 }
 
 void setMoney(int money) {
@@ -82,6 +88,75 @@ void setAtWar(bool atWar) {
     if (std::exchange(writablePlayer().isWar, atWar) != atWar) trigger<WarStateChanged>();
 }
 
+void setSignIns(bool signedToday, const NewComerSignInfo& newcomer) {
+    const bool todayMoved = std::exchange(writablePlayer().isSignToday, signedToday) != signedToday;
+    if (std::exchange(writablePlayer().newComerSignInfo, newcomer) != newcomer || todayMoved) {
+        trigger<SignInsChanged>();
+    }
+}
+
+void setHeroSale(int heroId, int endTime, bool bought) {
+    const bool idMoved = changeTo(writablePlayer().heroSaleId, heroId);
+    const bool endMoved = changeTo(writablePlayer().heroSaleEndTime, endTime);
+    if (std::exchange(writablePlayer().heroSaleBought, bought) != bought || idMoved || endMoved) {
+        trigger<HeroSalesChanged>();
+    }
+}
+
+void setOldHeroSale(int shown, int endTime) {
+    const bool shownMoved = changeTo(writablePlayer().hasOldHeroSale, shown);
+    if (changeTo(writablePlayer().oldHeroSaleEndTime, endTime) || shownMoved) trigger<HeroSalesChanged>();
+}
+
+void setAnniversary(bool shown, int type) {
+    const bool typeMoved = shown && changeTo(writablePlayer().oneYearEventType, type);
+    if (std::exchange(writablePlayer().oneYearEventIsShow, shown) != shown || typeMoved) trigger<EventTimesChanged>();
+}
+
+void setEventTimes(int bossStart, int bossEnd, int artifactStart, int artifactEnd) {
+    PlayerStore& player = writablePlayer();
+    bool moved = changeTo(player.bossEventStartTime, bossStart);
+    moved = changeTo(player.bossEventEndTime, bossEnd) || moved;
+    moved = changeTo(player.artifactEventStartTime, artifactStart) || moved;
+    moved = changeTo(player.artifactEventEndTime, artifactEnd) || moved;
+    if (moved) trigger<EventTimesChanged>();
+}
+
+void setMonthCard(bool bought, bool rewardTaken, bool onSale) {
+    PlayerStore& player = writablePlayer();
+    bool moved = std::exchange(player.isBuyMonthCard, bought) != bought;
+    moved = std::exchange(player.isGetMonthReward, rewardTaken) != rewardTaken || moved;
+    moved = std::exchange(player.monthCardOnSale, onSale) != onSale || moved;
+    if (moved) trigger<MonthCardChanged>();
+}
+
+void setLottery(bool free, int type) {
+    const bool typeMoved = changeTo(writablePlayer().turnTableType, type);
+    if (std::exchange(writablePlayer().turnPlayFree, free) != free || typeMoved) trigger<LotteryChanged>();
+}
+
+void setHasUnionOnce(bool once) {
+    if (std::exchange(writablePlayer().hasUnionOnce, once) != once) trigger<HasUnionOnceChanged>();
+}
+
+void setUnionPosition(UnionPosition position) {
+    if (std::exchange(writablePlayer().user.unionPos, position) != position) trigger<UnionPositionChanged>();
+}
+
+void setShowFirstTopup(bool show) {
+    if (EventUtil::showFirstTopup() == show) return;
+    EventUtil::setShowFirstTopup(show);
+    trigger<FirstTopupChanged>();
+}
+
+void changeNationalWar(const std::function<void(NationalWarDataManager&)>& change) {
+    const NationalWarDataManager& war = worldStore().nationalWar();
+    const auto told = [&] { return std::tuple(war.startTime, war.endTime, war.nextStartTime, war.showInfo); };
+    const auto before = told();
+    change(writableWorld().nationalWar());
+    if (told() != before) trigger<NationalWarChanged>();
+}
+
 void announceRefreshedState() {
     trigger<MoneyChanged>();
     trigger<VipChanged>();
@@ -95,6 +170,17 @@ void announceRefreshedState() {
     trigger<UnreadMailsChanged>(chatStore().unreadMailCount);
     trigger<UnreadReportsChanged>(chatStore().unreadReportCount);
     trigger<UnreadCrossReportsChanged>(chatStore().unreadCrossBattleCount);
+    // What the city's column of entries shows.
+    trigger<SignInsChanged>();
+    trigger<TargetStepChanged>();
+    trigger<HeroSalesChanged>();
+    trigger<EventTimesChanged>();
+    trigger<MonthCardChanged>();
+    trigger<LotteryChanged>();
+    trigger<HasUnionOnceChanged>();
+    trigger<UnionPositionChanged>();
+    trigger<FirstTopupChanged>();
+    trigger<NationalWarChanged>();
 }
 
 void confirmPurchase(const MemUser& user, int cents) {
@@ -104,7 +190,7 @@ void confirmPurchase(const MemUser& user, int cents) {
     refreshUser(user);
     const auto goods = std::exchange(writablePlayer().purchaseGoods, {});
     goods.empty() ? toastSuccess("purchase_ui_success") : GoodsUtil::toastGoods(goods);
-    if (cents >= kFirstTopupPrice) EventUtil::setShowFirstTopup(false);
+    if (cents >= kFirstTopupPrice) setShowFirstTopup(false);
 }
 
 void reportPurchase(const std::string& productId, int cents) {
@@ -125,7 +211,7 @@ void setUnionHelpCount(int count) {
 
 void forgetUnion() {
     writablePlayer().user.unionId = 0;
-    writablePlayer().user.unionPos = UnionPosition::Member;
+    setUnionPosition(UnionPosition::Member);
     writableAlliance().unionInfo.id = 0;
     writableAlliance().unionInfo.name.clear();
     writableAlliance().unionInfo.tag.clear();

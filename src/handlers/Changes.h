@@ -6,10 +6,13 @@
 #include <string>
 
 #include "data/Kinds.h"
+#include "data/kinds/Alliance.h"
 
+class NationalWarDataManager;
 struct MemChatMessageItem;
 struct MemReportTroop;
 struct MemUser;
+struct NewComerSignInfo;
 
 namespace handlers {
 
@@ -30,6 +33,32 @@ void setMoney(int money);
 void setVip(int level, int endTime);
 /// Stores whether a war is declared on the player, and announces `WarStateChanged` when that moves.
 void setAtWar(bool atWar);
+
+/// Stores whether the player has signed in today and the newcomer's week, and announces `SignInsChanged` when either
+/// moves.
+void setSignIns(bool signedToday, const NewComerSignInfo& newcomer);
+/// Stores the hero sale, and announces `HeroSalesChanged` when it moves.
+void setHeroSale(int heroId, int endTime, bool bought);
+/// Stores whether the old hero sale runs and its end, and announces `HeroSalesChanged` when either moves.
+void setOldHeroSale(int shown, int endTime);
+/// Stores whether the anniversary's entry shows, and which one (kept while it does not), and announces
+/// `EventTimesChanged` when that moves.
+void setAnniversary(bool shown, int type);
+/// Stores the times of the boss and the artifact events, and announces `EventTimesChanged` when one moves.
+void setEventTimes(int bossStart, int bossEnd, int artifactStart, int artifactEnd);
+/// Stores the month card's state, and announces `MonthCardChanged` when it moves.
+void setMonthCard(bool bought, bool rewardTaken, bool onSale);
+/// Stores whether the wheel turns free today and which wheel it is, and announces `LotteryChanged` when either moves.
+void setLottery(bool free, int type);
+/// Stores whether the player has ever been in an alliance, and announces `HasUnionOnceChanged` when that moves.
+void setHasUnionOnce(bool once);
+/// Stores the player's part in the alliance, and announces `UnionPositionChanged` when it moves.
+void setUnionPosition(UnionPosition position);
+/// Stores whether the first top-up is offered, and announces `FirstTopupChanged` when that moves.
+void setShowFirstTopup(bool show);
+/// Makes a change to the national war's schedule or summary, and announces `NationalWarChanged` when it moved them.
+/// Every change of the war comes here.
+void changeNationalWar(const std::function<void(NationalWarDataManager&)>& change);
 
 /// After a refresh of the whole state, which sets counters back without a word, tells the screens that listen to
 /// them to read them again.

@@ -31,9 +31,8 @@ using LoginShowInfo = GetLoginShowInfoResponse;
 
 void takeDailyRewards(const LoginShowInfo& info) {
     writablePlayer().donationTaskCount = info.donationTaskCount;
-    writablePlayer().isSignToday = info.isSignToday;
-    writablePlayer().newComerSignInfo = info.newComerSignInfo;
-    writablePlayer().turnPlayFree = info.turnPlayFree;
+    setSignIns(info.isSignToday, info.newComerSignInfo);
+    setLottery(info.turnPlayFree, playerStore().turnTableType);
     writablePlayer().isAllTargetFinish = info.isAllTargetFinish;
     writablePlayer().onlineStep = info.onlineStep;
     writablePlayer().nextOnlineRewardTime = info.nextOnlineRewardTime;
@@ -58,9 +57,7 @@ bool hasUnseenDiscount(const std::vector<int>& goodsIds) {
 }
 
 void takeShopOffers(const LoginShowInfo& info) {
-    writablePlayer().isBuyMonthCard = info.isBuyMonthCard;
-    writablePlayer().isGetMonthReward = info.isGetMonthReward;
-    writablePlayer().monthCardOnSale = info.monthCardOnSale;
+    setMonthCard(info.isBuyMonthCard, info.isGetMonthReward, info.monthCardOnSale);
     writablePlayer().shopDiscount = info.shopDiscount;
     writablePlayer().discountGidList = info.discountGidList;
     if (hasUnseenDiscount(info.discountGidList) && !playerStore().hasNewShopDiscount) {
@@ -72,23 +69,17 @@ void takeShopOffers(const LoginShowInfo& info) {
 }
 
 void takeHeroSales(const LoginShowInfo& info) {
-    writablePlayer().hasOldHeroSale = info.hasOldHeroSale;
-    writablePlayer().oldHeroSaleEndTime = info.oldHeroSaleEndTime;
-    writablePlayer().heroSaleId = info.heroSaleInfo.id;
-    writablePlayer().heroSaleEndTime = info.heroSaleInfo.endtime;
     writablePlayer().heroSaleVersionReq = info.heroSaleInfo.versionReq;
     writablePlayer().heroSaleIconShow = info.heroSaleInfo.iconShow;
-    writablePlayer().heroSaleBought = info.heroSaleInfo.haveBuy;
+    setOldHeroSale(info.hasOldHeroSale, info.oldHeroSaleEndTime);
+    setHeroSale(info.heroSaleInfo.id, info.heroSaleInfo.endtime, info.heroSaleInfo.haveBuy);
 }
 
 void takeTimedEvents(const LoginShowInfo& info) {
     writablePlayer().eventTimeList = info.eventTimeList;
-    writablePlayer().oneYearEventIsShow = info.oneYearEventIsShow;
-    if (info.oneYearEventIsShow) writablePlayer().oneYearEventType = info.oneYearEventType;
-    writablePlayer().artifactEventStartTime = info.artifactEventTime.starttime;
-    writablePlayer().artifactEventEndTime = info.artifactEventTime.endtime;
-    writablePlayer().bossEventStartTime = info.bossEventTime.starttime;
-    writablePlayer().bossEventEndTime = info.bossEventTime.endtime;
+    setAnniversary(info.oneYearEventIsShow, info.oneYearEventType);
+    setEventTimes(info.bossEventTime.starttime, info.bossEventTime.endtime, info.artifactEventTime.starttime,
+                  info.artifactEventTime.endtime);
     if (info.bossEventTime.endtime > 0) BossEventLoader::getInstance().initBossData();
 }
 
@@ -99,11 +90,11 @@ void onLoginShowInfo(const LoginShowInfo& info) {
     takeHeroSales(info);
     takeTimedEvents(info);
     setAtWar(info.isWar);
-    writableWorld().nationalWar().schedule(info.nationalWarShowInfo);
+    changeNationalWar([&](NationalWarDataManager& war) { war.schedule(info.nationalWarShowInfo); });
     writablePlayer().loginShowInfoPending = false;
     trigger<UnionApplicationsChanged>();
 
-    EventUtil::setShowFirstTopup(!info.hasPay);
+    setShowFirstTopup(!info.hasPay);
     PurchasePlatform::getInstance().setGameLoadComplete();
 }
 
@@ -114,7 +105,7 @@ void onEventList(const GetEventListRespons& reply) {
 }
 
 void onWheelSpun(const PlayTurnTableResponse&) {
-    writablePlayer().turnPlayFree = false;
+    setLottery(false, playerStore().turnTableType);
     trigger<LotteryPlayed>();
 }
 
@@ -129,7 +120,7 @@ void onOnlineTime(const GetOnlineTimeResponse& reply) {
 }
 
 void onSignedIn(const SignTodayResponse&) {
-    writablePlayer().isSignToday = true;
+    setSignIns(true, playerStore().newComerSignInfo);
 }
 
 void onExchanged(const DoExchangeResponse& reply) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "data/NationalWarDataManager.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/WorldStore.h"
@@ -12,36 +14,41 @@ using namespace VTProtocol::NationalWar;
 
 namespace {
 
-MemNationalWarShowInfo& summary() {
-    return writableWorld().nationalWar().showInfo;
+/// Changes the summary of the player's alliance in the war, through the war's one writer.
+void changeSummary(const std::function<void(MemNationalWarShowInfo&)>& change) {
+    changeNationalWar([&](NationalWarDataManager& war) { change(war.showInfo); });
 }
 
 template <class Info>
-void takeStage(const Info& info) {
-    takeIfGiven(summary().starttime, info.starttime);
-    takeIfGiven(summary().endtime, info.endtime);
-    summary().state = info.state;
+void takeStage(MemNationalWarShowInfo& summary, const Info& info) {
+    takeIfGiven(summary.starttime, info.starttime);
+    takeIfGiven(summary.endtime, info.endtime);
+    summary.state = info.state;
 }
 
 void onWarInfo(const getNationalWarInfoResponse& reply) {
-    takeStage(reply.nationalWarInfo);
-    summary().battleId = reply.nationalWarInfo.battleId;
-    summary().supportCid = reply.supportCid;
-    summary().hasJoin = reply.hasJoin;
+    changeSummary([&](MemNationalWarShowInfo& summary) {
+        takeStage(summary, reply.nationalWarInfo);
+        summary.battleId = reply.nationalWarInfo.battleId;
+        summary.supportCid = reply.supportCid;
+        summary.hasJoin = reply.hasJoin;
+    });
 }
 
 void onConveneInfo(const GetConveneInfoRespons& reply) {
-    takeStage(reply.conveneCampInfo);
+    changeSummary([&](MemNationalWarShowInfo& summary) { takeStage(summary, reply.conveneCampInfo); });
 }
 
 void onJoined(const joinTheWarResponse&) {
-    summary().hasJoin = 1;
+    changeSummary([](MemNationalWarShowInfo& summary) { summary.hasJoin = 1; });
 }
 
 void onSupportCitySet(const setSupportCityResponse& reply) {
-    summary().hasJoin = 1;
-    summary().supportCid = reply.supportCid;
-    summary().state = reply.nationalWarInfo.state;
+    changeSummary([&](MemNationalWarShowInfo& summary) {
+        summary.hasJoin = 1;
+        summary.supportCid = reply.supportCid;
+        summary.state = reply.nationalWarInfo.state;
+    });
 }
 
 template <class Reply>

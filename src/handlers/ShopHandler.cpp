@@ -114,7 +114,7 @@ void onGoldShopExpiry(const GetGoldShopExpireTimeResponse& reply) {
 }
 
 void onMonthCardReward(const GetMonthCardRewardResponse& reply) {
-    writablePlayer().isGetMonthReward = true;
+    setMonthCard(playerStore().isBuyMonthCard, true, playerStore().monthCardOnSale);
     setMoney(reply.money);
 }
 

@@ -26,8 +26,8 @@ void countHelpWanted(const std::vector<MemUnionHelpListItem>& requests) {
 void onLoaded(const LoadUnionInfoRespons& reply) {
     PlayerStore& player = writablePlayer();
     player.user.unionId = reply.unionInfo.id;
-    player.user.unionPos = reply.unionPos;
-    player.hasUnionOnce = true;
+    setUnionPosition(reply.unionPos);
+    setHasUnionOnce(true);
     AllianceStore& alliance = writableAlliance();
     alliance.unionInfo.refresh(reply.unionInfo);
 

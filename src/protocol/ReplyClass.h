@@ -9,6 +9,7 @@
 #include <json/json.h>
 
 #include "protocol/Message.h"
+#include "util/json/ScalarFields.h"
 
 namespace VTProtocol {
 
@@ -19,6 +20,9 @@ struct ReplyClass {
     /// The code of a push.
     std::optional<int> notifyType;
     AppMessagePtr (*build)(Json::Value&& body);
+    /// The same from an object of scalars, which spares parsing it into a tree. Null where the class reads the parsed
+    /// object in a hook; the function returns null where the class keeps the object whole.
+    AppMessagePtr (*buildFromScalars)(const json::ScalarObject& body);
 };
 
 /// Every class that the game server's messages can become.
@@ -33,6 +37,14 @@ AppMessagePtr buildReply(Json::Value&& body) {
     return reply;
 }
 
+/// A `Reply` read from `body`, or null when it keeps the object whole. Throws `json::TypeError`.
+template <class Reply>
+AppMessagePtr buildReplyFromScalars(const json::ScalarObject& body) {
+    std::unique_ptr<Reply> reply(new Reply);
+    if (!json::decode(body, *reply)) return nullptr;
+    return AppMessagePtr(reply.release());
+}
+
 /// The code of a push, or nothing for a reply.
 template <class Reply>
 constexpr std::optional<int> notifyTypeOf() {
@@ -45,7 +57,11 @@ constexpr std::optional<int> notifyTypeOf() {
 
 template <class Reply>
 constexpr ReplyClass replyClassOf() {
-    return {Reply::kType, Reply::kAction, notifyTypeOf<Reply>(), &buildReply<Reply>};
+    if constexpr (json::detail::HasDecodeHook<Reply>) {
+        return {Reply::kType, Reply::kAction, notifyTypeOf<Reply>(), &buildReply<Reply>, nullptr};
+    } else {
+        return {Reply::kType, Reply::kAction, notifyTypeOf<Reply>(), &buildReply<Reply>, &buildReplyFromScalars<Reply>};
+    }
 }
 
 /// The body of a namespace's `replyClasses()`.

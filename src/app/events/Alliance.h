@@ -15,6 +15,10 @@ using UnionLeaderChanged = BusEvent<124>;
 using UnionApplicationsChanged = BusEvent<173>;
 /// The count of the alliance's requests for help that the player can answer has moved.
 using UnionHelpCountChanged = BusEvent<343>;
+/// The player's part in the alliance moved: `handlers::setUnionPosition`.
+using UnionPositionChanged = BusEvent<354>;
+/// Whether the player has ever been in an alliance moved: `handlers::setHasUnionOnce`.
+using HasUnionOnceChanged = BusEvent<355>;
 /// The player changed something that the alliance's hall shows (its leader, a text, a setting, an applicant, a tie),
 /// so the hall asks for it again.
 using UnionHallOutdated = BusEvent<332>;

@@ -35,5 +35,7 @@ using WorldTroopChanged = BusEvent<204, void(const MemTroopInWorld&)>;
 using BossesRefreshed = BusEvent<218>;
 using BossHitPointsChanged = BusEvent<219, void(int position)>;
 using BossKilled = BusEvent<220, void(int position)>;
+/// The national war's times or the stage of the player's alliance in it moved: `handlers::changeNationalWar`.
+using NationalWarChanged = BusEvent<356>;
 
 }  // namespace LogicTriggerEvent

@@ -35,6 +35,7 @@ struct MemNationalWarShowInfo {
     int hasJoin = 0;
     int nextStartTime = 0;
     VT_FIELDS(starttime, endtime, state, battleOperation, battleId, supportCid, hasJoin, nextStartTime);
+    bool operator==(const MemNationalWarShowInfo&) const = default;
 };
 
 /// The player's alliance in the war.

@@ -63,6 +63,7 @@ struct NewComerSignInfo {
     bool todayIsSign = false;
     int maxSignCount = 0;
     VT_FIELDS(signCount, todayIsSign, maxSignCount);
+    bool operator==(const NewComerSignInfo&) const = default;
 };
 
 /// The reward for one span of online time.

@@ -70,13 +70,14 @@ void dropFirstPointHero() {
 }
 
 void noteSignedIn() {
-    writablePlayer().isSignToday = true;
+    handlers::setSignIns(true, playerStore().newComerSignInfo);
 }
 
 void noteNewcomerSignedIn() {
-    NewComerSignInfo& sign = writablePlayer().newComerSignInfo;
+    NewComerSignInfo sign = playerStore().newComerSignInfo;
     sign.todayIsSign = true;
     ++sign.signCount;
+    handlers::setSignIns(playerStore().isSignToday, sign);
 }
 
 void noteNobilityRewardCollected() {
@@ -92,12 +93,17 @@ void expectPurchase(std::vector<MemGood> goods) {
 }
 
 void noteMonthCardBought() {
-    writablePlayer().isBuyMonthCard = true;
-    trigger<MonthCardChanged>();
+    handlers::setMonthCard(true, playerStore().isGetMonthReward, playerStore().monthCardOnSale);
 }
 
 void noteHeroSaleBought() {
-    writablePlayer().heroSaleBought = true;
+    handlers::setHeroSale(playerStore().heroSaleId, playerStore().heroSaleEndTime, true);
+}
+
+void hideTopBarHelp() {
+    if (!Settings::kShowTopBarHelp.get()) return;
+    Settings::kShowTopBarHelp.set(false);
+    trigger<TopBarHelpHidden>();
 }
 
 void noteGoldShopExpired() {

@@ -36,11 +36,13 @@ void noteSignedIn();
 void noteNewcomerSignedIn();
 void noteNobilityRewardCollected();
 void noteFaceChanged();
+/// The player chose never to see the city top bar's help entry again; says so with `TopBarHelpHidden`.
+void hideTopBarHelp();
 
 // Purchases.
 /// What the purchase about to start brings; none for a purchase whose contents the server tells.
 void expectPurchase(std::vector<MemGood> goods);
-/// Says so with `MonthCardChanged`.
+/// Says so with `MonthCardChanged` (`handlers::setMonthCard`).
 void noteMonthCardBought();
 void noteHeroSaleBought();
 void noteGoldShopExpired();

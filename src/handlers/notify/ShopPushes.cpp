@@ -33,7 +33,7 @@ void onEventTimes(const EventTimeUpdateRespons& push) {
 }
 
 void onWheelChanged(const ChangeTurnTableUIRespons& push) {
-    writablePlayer().turnTableType = push.turnTableType;
+    setLottery(playerStore().turnPlayFree, push.turnTableType);
     ViewController::getInstance().hideDialog(DialogType::LotterySpinDialog);
 }
 

@@ -69,7 +69,7 @@ void onAccepted(const UnionEnterResponse&) {
 }
 
 void onPosition(const UnionPositionChangeRespons& push) {
-    writablePlayer().user.unionPos = push.unionPos;
+    setUnionPosition(push.unionPos);
 }
 
 void onGift(const ReceiveNewUnionGiftRespons&) {

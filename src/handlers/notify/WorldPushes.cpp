@@ -46,14 +46,15 @@ void onBossKilled(const BossKilledRespons& push) {
 }
 
 void onNationalWarAnnounced(const NationalWarStartNofityRespons& push) {
-    NationalWarDataManager& war = writableWorld().nationalWar();
-    MemNationalWarShowInfo fresh{.starttime = war.showInfo.starttime,
-                                 .endtime = war.showInfo.endtime,
-                                 .nextStartTime = war.showInfo.nextStartTime};
-    takeIfGiven(fresh.starttime, push.starttime);
-    if (push.endtime != 0) fresh.endtime = push.endtime;
-    if (push.nextStartTime != 0) fresh.nextStartTime = push.nextStartTime;
-    war.schedule(fresh);
+    changeNationalWar([&](NationalWarDataManager& war) {
+        MemNationalWarShowInfo fresh{.starttime = war.showInfo.starttime,
+                                     .endtime = war.showInfo.endtime,
+                                     .nextStartTime = war.showInfo.nextStartTime};
+        takeIfGiven(fresh.starttime, push.starttime);
+        if (push.endtime != 0) fresh.endtime = push.endtime;
+        if (push.nextStartTime != 0) fresh.nextStartTime = push.nextStartTime;
+        war.schedule(fresh);
+    });
 }
 
 void reactToStage(NationalWarState stage) {
@@ -73,12 +74,14 @@ void reactToStage(NationalWarState stage) {
 }
 
 void onNationalWarStage(const NationalWarStateChangedNofityRespons& push) {
-    MemNationalWarShowInfo& summary = writableWorld().nationalWar().showInfo;
-    takeIfGiven(summary.starttime, push.starttime);
-    if (push.endtime != 0) summary.endtime = push.endtime;
-    summary.state = push.state;
-    summary.battleOperation = 0;
-    summary.battleId = push.battleId;
+    changeNationalWar([&](NationalWarDataManager& war) {
+        MemNationalWarShowInfo& summary = war.showInfo;
+        takeIfGiven(summary.starttime, push.starttime);
+        if (push.endtime != 0) summary.endtime = push.endtime;
+        summary.state = push.state;
+        summary.battleOperation = 0;
+        summary.battleId = push.battleId;
+    });
     reactToStage(push.state);
 }
 

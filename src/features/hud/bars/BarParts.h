@@ -58,6 +58,11 @@ inline void stand(SpineButton* button) {
     button->skeleton()->setToSetupPose();
 }
 
+/// The month card's entry plays its second clip while there is a bought card whose reward is taken today.
+inline const char* monthCardClip(bool bought, bool rewardTaken) {
+    return bought && rewardTaken ? "animation2" : "animation";
+}
+
 /// Hours, minutes and seconds, never below zero.
 inline std::string countdown(std::int64_t seconds) {
     return TimeUtil::formatTimeSecondsToHMS(std::max<std::int64_t>(seconds, 0));

@@ -315,7 +315,7 @@ void CityTopBar::refreshUserName() {
 /// its own countdown.
 void CityTopBar::updatePerSecond() {
     const std::int64_t now = serverSeconds();
-    if (loginShowApplied_) entries_.refresh(now);
+    if (loginShowApplied_) entries_.tick(now);
     reminders_.refresh(now);
     // The client grows the resources from their production rate between the server's figures.
     refreshResources();

@@ -2,8 +2,11 @@
 
 #include <array>
 
+#include "app/events/Alliance.h"
+#include "app/events/City.h"
 #include "app/events/Events.h"
 #include "app/events/Shop.h"
+#include "app/events/World.h"
 #include "app/settings/Settings.h"
 #include "data/EventUtil.h"
 #include "data/OneYearEventDataManager.h"
@@ -185,6 +188,7 @@ void CityTopEntries::bindSpines() {
         button->setTapListener(entry.open);
         if (entry.kept) this->*entry.kept = button;
     }
+    monthCardClip_ = "animation";
     refreshEventsAnimation();
 
     lottery_ = bars::addSpine(*bar_->child(left(kLotteryHolder)),
@@ -198,7 +202,28 @@ void CityTopEntries::bindSpines() {
     bar_->child<Label>(left(std::string(kLotteryHolder) + "/lbl_free"))->setFontStyle(FontStyle::Outline);
 }
 
+template <class Event>
+void CityTopEntries::follow(void (CityTopEntries::*take)()) {
+    bar_->listen<Event>([this, take] {
+        (this->*take)();
+        if (applied_) layOut(serverSeconds());
+    });
+}
+
 void CityTopEntries::listenToEvents() {
+    follow<SignInsChanged>(&CityTopEntries::takeSignIns);
+    follow<TargetStepChanged>(&CityTopEntries::takeTargetStep);
+    follow<HeroSalesChanged>(&CityTopEntries::takeHeroSales);
+    follow<BuildingWorkFinished>(&CityTopEntries::takeRecruitHall);
+    follow<BuildingKindChanged>(&CityTopEntries::takeRecruitHall);
+    follow<EventTimesChanged>(&CityTopEntries::takeEventTimes);
+    follow<MonthCardChanged>(&CityTopEntries::takeMonthCard);
+    follow<LotteryChanged>(&CityTopEntries::takeLottery);
+    follow<HasUnionOnceChanged>(&CityTopEntries::takeHasUnionOnce);
+    follow<FirstTopupChanged>(&CityTopEntries::takeFirstTopup);
+    follow<TopBarHelpHidden>(&CityTopEntries::takeHelp);
+    follow<NationalWarChanged>(&CityTopEntries::takeNationalWar);
+    follow<UnionPositionChanged>(&CityTopEntries::takeNationalWar);
     bar_->listen<SignedIn>([this] {
         asks::noteSignedIn();
         bar_->setShown(left("pnl_sign_scale_pnl"), false);
@@ -219,7 +244,6 @@ void CityTopEntries::listenToEvents() {
         goal_->stopActionByTag(kGoalPulseTag);
         goal_->setBrightness(1);
     });
-    bar_->listen<MonthCardChanged>([this] { refreshMonthCardState(); });
     bar_->listen<EventListOpened>([this] { refreshEventsAnimation(); });
 }
 
@@ -233,6 +257,7 @@ void CityTopEntries::pulseGoal() {
 
 void CityTopEntries::applyShowLogin() {
     const PlayerStore& state = playerStore();
+    takeAll();
     refreshHeroSale();
     if (!anniversary_) {
         const MemOneYearEventConfig look =
@@ -249,6 +274,93 @@ void CityTopEntries::applyShowLogin() {
     if (state.isAllTargetFinish) pulseGoal();
     refreshMonthCardState();
     refreshNationalState();
+    applied_ = true;
+    refreshLottery();
+    layOut(serverSeconds());
+}
+
+// ---- What the column was told
+
+void CityTopEntries::takeAll() {
+    takeSignIns();
+    takeTargetStep();
+    takeHeroSales();
+    takeRecruitHall();
+    takeEventTimes();
+    takeMonthCard();
+    takeLottery();
+    takeHasUnionOnce();
+    takeFirstTopup();
+    takeHelp();
+    takeNationalWar();
+}
+
+void CityTopEntries::takeSignIns() {
+    const PlayerStore& state = playerStore();
+    told_.signedToday = state.isSignToday;
+    told_.newcomerSignOpen = bars::isNewcomerSignOpen(
+        state.newComerSignInfo.signCount, state.newComerSignInfo.maxSignCount, state.newComerSignInfo.todayIsSign);
+}
+
+void CityTopEntries::takeTargetStep() {
+    told_.targetStep = playerStore().targetStep;
+}
+
+void CityTopEntries::takeHeroSales() {
+    const PlayerStore& state = playerStore();
+    if (state.heroSaleId != told_.heroSaleId || !told_.heroSaleAdFound) {
+        told_.heroSaleAdFound = Director::get().files().exists(
+            fmt::format("KarthaneUI/salehero_ui/sale_super_hero_ad_{}.jpg", state.heroSaleId));
+    }
+    told_.heroSaleId = state.heroSaleId;
+    told_.heroSaleEnd = state.heroSaleEndTime;
+    told_.heroSaleBought = state.heroSaleBought;
+    told_.oldHeroSale = state.hasOldHeroSale != 0;
+    told_.oldHeroSaleEnd = state.oldHeroSaleEndTime;
+}
+
+void CityTopEntries::takeRecruitHall() {
+    told_.recruitHall = cityStore().getFirstBuildingInCity(BuildingKind::Office) != nullptr;
+}
+
+void CityTopEntries::takeEventTimes() {
+    const PlayerStore& state = playerStore();
+    told_.anniversary = state.oneYearEventIsShow;
+    told_.bossStart = state.bossEventStartTime;
+    told_.bossEnd = state.bossEventEndTime;
+    told_.artifactStart = state.artifactEventStartTime;
+    told_.artifactEnd = state.artifactEventEndTime;
+}
+
+void CityTopEntries::takeMonthCard() {
+    told_.monthCard = playerStore().monthCardOnSale || playerStore().isBuyMonthCard;
+    if (monthCard_ &&
+        bars::monthCardClip(playerStore().isBuyMonthCard, playerStore().isGetMonthReward) != monthCardClip_) {
+        refreshMonthCardState();
+    }
+}
+
+void CityTopEntries::takeLottery() {
+    told_.freeLottery = playerStore().turnPlayFree;
+    told_.lotteryType = playerStore().turnTableType;
+    if (applied_) refreshLottery();
+}
+
+void CityTopEntries::takeHasUnionOnce() {
+    told_.hasUnionOnce = playerStore().hasUnionOnce;
+}
+
+void CityTopEntries::takeFirstTopup() {
+    told_.firstTopup = EventUtil::showFirstTopup();
+}
+
+void CityTopEntries::takeHelp() {
+    told_.help = Settings::kShowTopBarHelp.get();
+}
+
+void CityTopEntries::takeNationalWar() {
+    told_.war = nationalWar::currentWar();
+    if (applied_) refreshNationalFunction(serverSeconds());
 }
 
 void CityTopEntries::refreshHeroSale() {
@@ -269,11 +381,12 @@ void CityTopEntries::refreshHeroSale() {
 }
 
 void CityTopEntries::refreshMonthCardState() {
-    bars::loop(monthCard_, playerStore().isBuyMonthCard && playerStore().isGetMonthReward ? "animation2" : "animation");
+    monthCardClip_ = bars::monthCardClip(playerStore().isBuyMonthCard, playerStore().isGetMonthReward);
+    bars::loop(monthCard_, monthCardClip_);
 }
 
 void CityTopEntries::refreshNationalState() {
-    const auto buttons = nationalWar::mainShowButtons();
+    const auto buttons = nationalWar::mainShowButtons(told_.war, serverSeconds());
     const int function = bars::nationalFunctionCode(buttons);
     if (function != 0) {
         if (nationalFunction_) nationalFunction_->removeFromParent();
@@ -294,7 +407,7 @@ void CityTopEntries::refreshNationalState() {
 }
 
 void CityTopEntries::refreshNationalEnterShowState() {
-    const int state = bars::nationalEntryState(nationalWar::currentWar(), serverSeconds());
+    const int state = bars::nationalEntryState(told_.war, serverSeconds());
     if (state == nationalEntryState_) return;
     nationalEntryState_ = state;
     bars::loop(nationalEntry_, bars::kNationalEntryClips[state]);
@@ -302,66 +415,76 @@ void CityTopEntries::refreshNationalEnterShowState() {
 
 // ---- Every second
 
-void CityTopEntries::refresh(std::int64_t now) {
-    const auto warButtons = nationalWar::mainShowButtons(nationalWar::currentWar(), now);
-    const bool recruitHall = cityStore().getFirstBuildingInCity(BuildingKind::Office) != nullptr;
-    const bars::LeftColumnFacts facts{
-        .targetStep = playerStore().targetStep,
-        .nationalWar = warButtons,
-        .newcomerSignOpen = bars::isNewcomerSignOpen(playerStore().newComerSignInfo.signCount,
-                                                     playerStore().newComerSignInfo.maxSignCount,
-                                                     playerStore().newComerSignInfo.todayIsSign),
-        .signedToday = playerStore().isSignToday,
-        .heroSaleOpen = playerStore().heroSaleEndTime > now && !playerStore().heroSaleBought && recruitHall &&
-                        Director::get().files().exists(
-                            fmt::format("KarthaneUI/salehero_ui/sale_super_hero_ad_{}.jpg", playerStore().heroSaleId)),
-        .anniversary = playerStore().oneYearEventIsShow,
-        .bossRunning = now < playerStore().bossEventEndTime,
-        .artifactAnnounced = playerStore().artifactEventStartTime >= 1,
-        .oldHeroSaleOpen = playerStore().hasOldHeroSale != 0 && playerStore().oldHeroSaleEndTime >= now && recruitHall,
-        .monthCard = playerStore().monthCardOnSale || playerStore().isBuyMonthCard,
-        .freeLottery = playerStore().turnPlayFree,
-        .hasUnionOnce = playerStore().hasUnionOnce,
-        .firstTopup = EventUtil::showFirstTopup(),
-        .help = Settings::kShowTopBarHelp.get(),
-    };
-    for (std::size_t i = 0; i < kLeftEntries.size(); ++i) {
-        entries_[i]->setEnabled(bars::isLeftEntryShown(kLeftEntries[i].entry, facts));
-    }
+void CityTopEntries::tick(std::int64_t now) {
     refreshLabels(now);
-    refreshLottery();
+    refreshNationalFunction(now);
+    if (shownAt(now) != shown_) layOut(now);
+}
 
+bars::LeftColumnFacts CityTopEntries::factsAt(std::int64_t now) const {
+    return {
+        .targetStep = told_.targetStep,
+        .nationalWar = nationalWar::mainShowButtons(told_.war, now),
+        .newcomerSignOpen = told_.newcomerSignOpen,
+        .signedToday = told_.signedToday,
+        .heroSaleOpen = told_.heroSaleEnd > now && !told_.heroSaleBought && told_.recruitHall && told_.heroSaleAdFound,
+        .anniversary = told_.anniversary,
+        .bossRunning = now < told_.bossEnd,
+        .artifactAnnounced = told_.artifactStart >= 1,
+        .oldHeroSaleOpen = told_.oldHeroSale && told_.oldHeroSaleEnd >= now && told_.recruitHall,
+        .monthCard = told_.monthCard,
+        .freeLottery = told_.freeLottery,
+        .hasUnionOnce = told_.hasUnionOnce,
+        .firstTopup = told_.firstTopup,
+        .help = told_.help,
+    };
+}
+
+CityTopEntries::Shown CityTopEntries::shownAt(std::int64_t now) const {
+    const bars::LeftColumnFacts facts = factsAt(now);
+    Shown shown{};
+    for (std::size_t i = 0; i < kLeftEntries.size(); ++i)
+        shown[i] = bars::isLeftEntryShown(kLeftEntries[i].entry, facts);
+    return shown;
+}
+
+void CityTopEntries::layOut(std::int64_t now) {
+    shown_ = shownAt(now);
+    for (std::size_t i = 0; i < kLeftEntries.size(); ++i) entries_[i]->setEnabled(shown_[i]);
+    refreshLabels(now);
+    layoutLeftButtons();
+}
+
+/// The national war's function changes with its stage and time, and the entry's clip when the battle starts or ends.
+void CityTopEntries::refreshNationalFunction(std::int64_t now) {
+    const auto warButtons = nationalWar::mainShowButtons(told_.war, now);
     const int function = bars::nationalFunctionCode(warButtons);
     const bool battling = warButtons.contains(NationalWarMainButton::Battling);
     if ((function != 0 && function != nationalFunctionShown_) || battling != nationalBattlingSeen_) {
         nationalBattlingSeen_ = battling;
         refreshNationalState();
     }
-    layoutLeftButtons();
 }
 
 void CityTopEntries::refreshLabels(std::int64_t now) {
-    const PlayerStore& state = playerStore();
-    bar_->setText(left("pnl_hero_old_scale_pnl/lbl_time"), bars::countdown(state.oldHeroSaleEndTime - now));
-    bar_->setText(left("pnl_hero_scale_pnl/lbl_time"), bars::countdown(state.heroSaleEndTime - now));
+    bar_->setText(left("pnl_hero_old_scale_pnl/lbl_time"), bars::countdown(told_.oldHeroSaleEnd - now));
+    bar_->setText(left("pnl_hero_scale_pnl/lbl_time"), bars::countdown(told_.heroSaleEnd - now));
     bar_->setText(left("pnl_boss_event_scale_pnl/lbl_time"),
-                  bars::countdown(now < state.bossEventStartTime ? state.bossEventStartTime - now
-                                                                 : state.bossEventEndTime - now));
+                  bars::countdown(now < told_.bossStart ? told_.bossStart - now : told_.bossEnd - now));
     std::string artifact = tr("crossserver_ui_lbl_ended_title");
-    if (now < state.artifactEventStartTime) {
+    if (now < told_.artifactStart) {
         artifact = tr("main_ui_event_time_event_will_start");
-    } else if (now < state.artifactEventEndTime) {
-        artifact = bars::countdown(state.artifactEventEndTime - now);
+    } else if (now < told_.artifactEnd) {
+        artifact = bars::countdown(told_.artifactEnd - now);
     }
     bar_->setText(left("pnl_artifact_event_scale_pnl/lbl_time"), artifact);
-    bar_->setText(left("pnl_scale_national_enter/lbl_time"), bars::nationalWarTimeText(nationalWar::currentWar(), now));
+    bar_->setText(left("pnl_scale_national_enter/lbl_time"), bars::nationalWarTimeText(told_.war, now));
 }
 
 void CityTopEntries::refreshLottery() {
-    const PlayerStore& state = playerStore();
-    if (state.turnPlayFree) {
+    if (told_.freeLottery) {
         lottery_->setVisible(true);
-    } else if (state.turnTableType != 0) {
+    } else if (told_.lotteryType != 0) {
         lottery_->setVisible(true);
         bars::stand(lottery_);
         bar_->setShown(left("pnl_spin_scale_pnl/pnl_spin/lbl_free"), false);

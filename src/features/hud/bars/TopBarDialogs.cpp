@@ -1,9 +1,9 @@
 #include "features/hud/bars/TopBarDialogs.h"
 
-#include "app/settings/Settings.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
+#include "handlers/asks/Player.h"
 #include "ui/dialog/types/Hud.h"
 #include "util/LocalizationManager.h"
 
@@ -27,7 +27,7 @@ void MainCityTopHelpDialog::bind() {
 }
 
 void MainCityTopHelpDialog::onClose() {
-    if (neverAgain_->isSelected()) Settings::kShowTopBarHelp.set(false);
+    if (neverAgain_->isSelected()) asks::hideTopBarHelp();
     hideDialog();
 }
 

@@ -1,6 +1,8 @@
 #include "features/hud/bars/TopBarReminders.h"
 
+#include "app/events/City.h"
 #include "app/events/Heroes.h"
+#include "app/events/World.h"
 #include "data/NationalWarDataManager.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
@@ -14,6 +16,7 @@
 #include "routes/Heroes.h"
 #include "routes/NationalWar.h"
 #include "ui/ViewController.h"
+#include "util/ServerClock.h"
 
 using namespace engine;
 using namespace LogicTriggerEvent;
@@ -50,6 +53,7 @@ void TopBarReminders::build(GameWidget& bar) {
     bar.onTap("img_troop_back/btn_remind_troop", routes::showCallBackCrossTroops);
     bar.onTap("img_national_back/btn_remind_national",
               [this] { routes::showNationalWarSupportTip(national_->convertToWorldSpace({})); });
+    takeNationalWar();
     listenToEvents();
 }
 
@@ -67,6 +71,10 @@ void TopBarReminders::startPulses() {
 }
 
 void TopBarReminders::listenToEvents() {
+    bar_->listenToAll<NationalWarChanged, CitySwitched>([this] {
+        takeNationalWar();
+        refreshNational(serverSeconds());
+    });
     bar_->listen<HeroDismissed>([this] {
         if (playerStore().pointHeroIdList.empty()) hero_->setEnabled(false);
     });
@@ -88,9 +96,17 @@ void TopBarReminders::refresh(std::int64_t now) {
     const bool hungry = bars::isFoodShort(cityStore().cityResource);
     food_->setEnabled(hungry);
     hero_->setPositionX(hungry ? kHeroXWithFood : kHeroX);
+    refreshNational(now);
+}
+
+void TopBarReminders::takeNationalWar() {
     const NationalWarDataManager& war = worldStore().nationalWar();
-    national_->setEnabled(war.showInfo.supportCid == cityStore().getCurrentCityId() &&
-                          now < war.endTime + kNationalAfterEnd);
+    supportsWar_ = war.showInfo.supportCid == cityStore().getCurrentCityId();
+    warEnd_ = war.endTime;
+}
+
+void TopBarReminders::refreshNational(std::int64_t now) {
+    national_->setEnabled(supportsWar_ && now < warEnd_ + kNationalAfterEnd);
 }
 
 void TopBarReminders::askAfterNextHero() {

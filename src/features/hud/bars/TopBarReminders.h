@@ -14,7 +14,8 @@ public:
 
     /// When the bar is filled: asks after the first hero with points to assign.
     void prepareShow();
-    /// Every second: the food and the national-war reminders.
+    /// Every second: the food reminder, and the national war's as the war's end passes. The national war's reminder
+    /// also follows the war as it is told.
     void refresh(std::int64_t now);
 
 private:
@@ -26,6 +27,8 @@ private:
     void onTapHero();
     void stopWaitingForHero();
     void onTapFood();
+    void takeNationalWar();
+    void refreshNational(std::int64_t now);
 
     GameWidget* bar_ = nullptr;
     engine::Widget* food_ = nullptr;
@@ -33,4 +36,7 @@ private:
     engine::Widget* national_ = nullptr;
     MemHero storedHero_;
     bool openHeroWhenReplied_ = false;
+    /// The city supports the national war, which ends at `warEnd_`.
+    bool supportsWar_ = false;
+    std::int64_t warEnd_ = 0;
 };

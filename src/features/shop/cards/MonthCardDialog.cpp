@@ -45,7 +45,6 @@ void MonthCardDialog::bind() {
                     collectable_ = reply.todayEnable;
                     leftDays_ = reply.leftDays;
                     refreshLeftDays();
-                    trigger<MonthCardChanged>();
                 },
                 {.busy = false});
     });

@@ -25,6 +25,7 @@
 #include "features/shop/gems/CityTopBarPromoteDialog.h"
 #include "handlers/Changes.h"
 #include "handlers/HandlerSupport.h"
+#include "handlers/asks/Player.h"
 #include "support/game/HandlerTest.h"
 #include "ui/widgets/SpineButton.h"
 #include "util/LocalizationManager.h"
@@ -410,6 +411,78 @@ TEST_F(BarsTest, TheHelpButtonLeavesTheColumnOnceThePlayerSaysSo) {
     tapOn(help, "btn_close");
     advance(1.1f);
     EXPECT_FALSE(shown(bar, "pnl_left_btns/btn_help"));
+}
+
+TEST_F(BarsTest, TheCityColumnFollowsWhatItIsToldAndClosesAnEntryAsItsTimePasses) {
+    constexpr std::string_view kSign = "pnl_left_btns/pnl_sign_scale_pnl";
+    constexpr std::string_view kBoss = "pnl_left_btns/pnl_boss_event_scale_pnl";
+    constexpr std::string_view kCard = "pnl_left_btns/pnl_scale_month_card";
+    constexpr std::string_view kTopup = "pnl_left_btns/pnl_scale_first_topup";
+    constexpr std::string_view kHelp = "pnl_left_btns/btn_help";
+    const auto now = static_cast<int>(serverSeconds());
+    auto* bar = addWidget<CityTopBar>();
+    ASSERT_NE(bar, nullptr);
+    bar->prepareShow();
+    receive("Event/getLoginShowInfo", fmt::format(R"({{"isSignToday": false, "hasPay": true, "nextOnlineRewardTime": -1,
+                                                     "bossEventTime": {{"starttime": {}, "endtime": {}}}}})",
+                                                  now - 60, now + 2));
+    EXPECT_TRUE(shown(bar, kSign)) << "from the show information, not a second on";
+    EXPECT_TRUE(shown(bar, kBoss));
+    EXPECT_FALSE(shown(bar, kCard));
+    EXPECT_FALSE(shown(bar, kTopup));
+    auto* help = bar->find<engine::Widget>(std::string(kHelp));
+    const float helpWithSign = help->position().y;
+
+    receive("Event/signToday", "{}");
+    EXPECT_FALSE(bar->find<engine::Widget>(std::string(kSign))->isEnabled()) << "signed in: at once";
+    EXPECT_NE(help->position().y, helpWithSign) << "and the column closes up";
+    handlers::setMonthCard(false, false, true);
+    EXPECT_TRUE(shown(bar, kCard)) << "the card on sale, at once";
+    handlers::setShowFirstTopup(true);
+    EXPECT_TRUE(shown(bar, kTopup));
+    asks::hideTopBarHelp();
+    EXPECT_FALSE(shown(bar, kHelp)) << "the player's never again, at once";
+
+    const std::string countdown = text(bar, std::string(kBoss) + "/lbl_time");
+    advance(1.1f);
+    EXPECT_TRUE(shown(bar, kBoss));
+    EXPECT_NE(text(bar, std::string(kBoss) + "/lbl_time"), countdown) << "the boss event counts down by the second";
+    advance(2);
+    EXPECT_FALSE(shown(bar, kBoss)) << "the boss event's end passed, which only the clock tells";
+    EXPECT_TRUE(shown(bar, kCard));
+
+    ASSERT_TRUE(shown(bar, "pnl_left_btns/btn_goal"));
+    receive("User/doLogin", R"({"user": {"uid": 7}, "city": {"cid": 120034}, "targetStep": 30})");
+    EXPECT_FALSE(shown(bar, "pnl_left_btns/btn_goal")) << "a bar open across a login shows its column at once";
+}
+
+TEST_F(BarsTest, TheNationalWarsEntryAndReminderFollowTheWarAsToldAndCloseByTheClock) {
+    constexpr int kWarAnnounced = 2073;
+    constexpr std::string_view kEntry = "pnl_left_btns/pnl_scale_national_enter";
+    constexpr std::string_view kReminder = "img_national_back";
+    constexpr int kReminderAfterEnd = 7200;
+    constexpr int kEntryAfterEnd = 28'799;
+    const auto now = static_cast<int>(serverSeconds());
+    auto* bar = addWidget<CityTopBar>();
+    ASSERT_NE(bar, nullptr);
+    bar->prepareShow();
+    receive("Event/getLoginShowInfo", R"({"isSignToday": true, "nextOnlineRewardTime": -1})");
+    advance(1.1f);
+    EXPECT_FALSE(shown(bar, kEntry));
+    EXPECT_FALSE(shown(bar, kReminder));
+
+    receivePush(kWarAnnounced, fmt::format(R"({{"starttime": 1, "endtime": {}}})", now - kReminderAfterEnd + 2));
+    EXPECT_TRUE(shown(bar, kEntry)) << "the war announced, at once";
+    receive("NationalWar/getNationalWarInfo", fmt::format(R"({{"supportCid": {}}})", kCityId));
+    EXPECT_TRUE(shown(bar, kReminder)) << "the city supports the war: at once";
+    advance(3);
+    EXPECT_FALSE(shown(bar, kReminder)) << "two hours after the war";
+    EXPECT_TRUE(shown(bar, kEntry));
+
+    receivePush(kWarAnnounced, fmt::format(R"({{"endtime": {}}})", now - kEntryAfterEnd + 5));
+    EXPECT_TRUE(shown(bar, kEntry));
+    advance(3);
+    EXPECT_FALSE(shown(bar, kEntry)) << "the war's afterglow passed";
 }
 
 TEST_F(BarsTest, SnowFallsBehindTheCityTopBarOnlyInTheFestivalSkin) {
