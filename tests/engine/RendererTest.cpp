@@ -233,10 +233,10 @@ TEST_F(RendererTest, AnOpaqueBarAcrossAnEdgeOfTheScreenHidesWhatLiesBeneathIt) {
         float y;
         int drawCalls;
     };
-    // Beneath a bar at the top or the bottom, a picture wholly hidden is not drawn; a clear margin or a bar short of
-    // the edges hides nothing.
+    // Beneath a bar at the top or the bottom, a picture wholly hidden is not drawn, nor beneath a bar short of the
+    // edges; a clear margin hides nothing.
     for (const Case& shown : {Case{bar.get(), 1, screen.height - 25, 2}, Case{bar.get(), 1, 25, 2},
-                              Case{barAndClear.get(), 1, screen.height - 50, 3}, Case{bar.get(), 0.9f, 25, 3}}) {
+                              Case{barAndClear.get(), 1, screen.height - 50, 3}, Case{bar.get(), 0.9f, 25, 2}}) {
         scene->removeAllChildren();
         const bool atTop = shown.y > screen.height / 2;
         const float hiddenY = atTop ? screen.height - 10 : 10;
@@ -438,6 +438,47 @@ TEST_F(RendererTest, ASolidBandOfANineSliceAcrossTheTopHidesWhatLiesBeneathIt) {
     EXPECT_EQ(draw(), 1);
     EXPECT_GT(director.renderer().stats().writtenPixels, 0);
     EXPECT_EQ(pixel({100, screen.height - 5}), kBlue);
+}
+
+TEST_F(RendererTest, AnOpaquePanelInTheMiddleLeavesOutWhatCameBeforeItBeneathIt) {
+    // A filtered ground stretched behind everything, a picture wholly beneath the panel, a turned one partly beneath
+    // it, the panel, and a picture over the panel after it.
+    addPicture("white.png", 10, 10, kWhite);
+    addPicture("hidden.png", 10, 10, kRed);
+    auto* ground = addSprite("marked.png", {360, 640});
+    ground->setScaleX(30);
+    ground->setScaleY(50);
+    addSprite("hidden.png", {300, 600});
+    addSprite("blue.png", {160, 500})->setRotation(30);
+    auto* panel = addSprite("white.png", {360, 640});
+    panel->setScaleX(40);
+    panel->setScaleY(30);
+    addSprite("blue.png", {500, 700});
+    const Rect shown{160, 490, 400, 300};
+
+    panel->setVisible(false);
+    EXPECT_EQ(draw(), 3);
+    const Image without = director.capture();
+    panel->setVisible(true);
+    EXPECT_EQ(draw(), 4);
+    const Image with = director.capture();
+    // The ground is written around the panel alone, and the hidden picture not at all.
+    const Vec2 scale = director.renderer().pixelsPerPoint();
+    EXPECT_NEAR(director.renderer().stats().writtenPixels, (600 * 1000 + 2 * 400) * scale.x * scale.y, 2);
+    // Outside the panel every pixel is as it was, to the last bit of the ground's filtering; within it, the panel shows
+    // and the picture laid over it.
+    int changed = 0;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            const Vec2 point = director.frameToDesign({x + 0.5f, y + 0.5f});
+            if (!shown.contains(point)) changed += with.pixel(x, y) != without.pixel(x, y);
+        }
+    }
+    EXPECT_EQ(changed, 0);
+    EXPECT_EQ(pixel({300, 600}), kWhite);
+    EXPECT_EQ(pixel({165, 500}), kWhite);
+    EXPECT_EQ(pixel({152, 500}), kBlue);
+    EXPECT_EQ(pixel({500, 700}), kBlue);
 }
 
 TEST_F(RendererTest, ATextureUpdatedAfterUploadShowsTheChangeAndKnowsItsAlpha) {

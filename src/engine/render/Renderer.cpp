@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <tuple>
 
 #include <spdlog/spdlog.h>
@@ -15,6 +16,13 @@ constexpr std::size_t kMaxBatchVertices = std::numeric_limits<std::uint16_t>::ma
 /// How many runs wait at most. A polygon looks back through them for one of its material, so that a label between two
 /// pictures of one sheet does not split them, and a frame of bars and a crowded ground fits in before a flush.
 constexpr std::size_t kMaxOpenRuns = 64;
+/// In world points, the area of an opaque rectangle that is looked for beneath, and the area that it must hide of a
+/// polygon to cut it into the strips around: smaller ones are not worth the triangles.
+constexpr float kCoverAtLeast = 64 * 64;
+constexpr float kWorthCutting = 128 * 128;
+/// How many such rectangles a flush keeps, and how many strips a polygon is cut into at most.
+constexpr std::size_t kMostCovers = 32;
+constexpr std::size_t kMostPieces = 12;
 
 Rect enclosing(const Rect& one, const Rect& other) {
     const Vec2 low{std::min(one.x, other.x), std::min(one.y, other.y)};
@@ -54,6 +62,78 @@ bool isBandAtAnEdge(std::span<const Vertex> corners, const Rect& box, Size surfa
     };
     return box.x <= 0 && box.maxX() >= surface.width && (box.y <= 0 || box.maxY() >= surface.height) &&
            corners.size() == 4 && std::ranges::all_of(corners, onCorner);
+}
+
+/// Whether the polygon is the whole of the upright rectangle `box`.
+bool isUprightRectangle(std::span<const Vertex> corners, const Rect& box) {
+    const auto onCorner = [&box](const Vertex& corner) {
+        return (corner.position.x == box.x || corner.position.x == box.maxX()) &&
+               (corner.position.y == box.y || corner.position.y == box.maxY());
+    };
+    return corners.size() == 4 && std::ranges::all_of(corners, onCorner);
+}
+
+bool contains(const Rect& outer, const Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && inner.maxX() <= outer.maxX() && inner.maxY() <= outer.maxY();
+}
+
+/// The corners of an upright rectangle, from which any point within it takes its colour and texture coordinates
+/// as GL's triangles would give them: only where both are affine across it.
+struct Corners {
+    const Vertex* bottomLeft = nullptr;
+    const Vertex* bottomRight = nullptr;
+    const Vertex* topLeft = nullptr;
+    const Vertex* topRight = nullptr;
+    Rect box;
+
+    static std::optional<Corners> of(std::span<const Vertex> quad, const Rect& box) {
+        if (!isUprightRectangle(quad, box) || box.width <= 0 || box.height <= 0) return std::nullopt;
+        Corners corners{.box = box};
+        for (const Vertex& corner : quad) {
+            const bool right = corner.position.x == box.maxX();
+            const bool top = corner.position.y == box.maxY();
+            (top ? (right ? corners.topRight : corners.topLeft) : (right ? corners.bottomRight : corners.bottomLeft)) =
+                &corner;
+        }
+        if (!corners.bottomLeft || !corners.bottomRight || !corners.topLeft || !corners.topRight) return std::nullopt;
+        constexpr float kSlack = 1e-6f;
+        const Vec2 across = corners.bottomRight->uv - corners.bottomLeft->uv;
+        const Vec2 acrossTop = corners.topRight->uv - corners.topLeft->uv;
+        const Color4 color = corners.bottomLeft->color;
+        const bool oneColor =
+            std::ranges::all_of(quad, [&color](const Vertex& corner) { return corner.color == color; });
+        if (!oneColor || std::abs(across.x - acrossTop.x) > kSlack || std::abs(across.y - acrossTop.y) > kSlack)
+            return std::nullopt;
+        return corners;
+    }
+
+    Vertex at(float x, float y) const {
+        const bool left = x == box.x;
+        const bool right = x == box.maxX();
+        if (y == box.y && (left || right)) return right ? *bottomRight : *bottomLeft;
+        if (y == box.maxY() && (left || right)) return right ? *topRight : *topLeft;
+        const float along = (x - box.x) / box.width;
+        const float up = (y - box.y) / box.height;
+        const Vec2 low = bottomLeft->uv + (bottomRight->uv - bottomLeft->uv) * along;
+        const Vec2 high = topLeft->uv + (topRight->uv - topLeft->uv) * along;
+        return {{x, y}, bottomLeft->color, low + (high - low) * up};
+    }
+};
+
+/// Cuts from each piece what `cover` hides, leaving the strips beneath, above, left and right of it.
+void cutAway(std::vector<Rect>& pieces, const Rect& cover) {
+    for (std::size_t i = pieces.size(); i-- > 0;) {
+        const Rect piece = pieces[i];
+        if (!overlap(piece, cover)) continue;
+        pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i));
+        const float low = std::max(piece.y, cover.y);
+        const float high = std::min(piece.maxY(), cover.maxY());
+        if (piece.y < cover.y) pieces.push_back({piece.x, piece.y, piece.width, cover.y - piece.y});
+        if (cover.maxY() < piece.maxY())
+            pieces.push_back({piece.x, cover.maxY(), piece.width, piece.maxY() - cover.maxY()});
+        if (piece.x < cover.x) pieces.push_back({piece.x, low, cover.x - piece.x, high - low});
+        if (cover.maxX() < piece.maxX()) pieces.push_back({cover.maxX(), low, piece.maxX() - cover.maxX(), high - low});
+    }
 }
 
 /// Of a convex polygon, whichever way round its corners go.
@@ -206,8 +286,13 @@ void Renderer::addPolygon(const Material& material, std::span<const Vertex> corn
     // A backdrop over the whole surface hides all that came before it, which need not be drawn at all.
     if (opaque && coversSurface(shown, box, worldSize_)) discardRuns();
     std::size_t at = runFor(material, box, shown.size());
-    if (opaque && isBandAtAnEdge(shown, box, worldSize_)) at = hideBeneath(box, at);
+    const bool band = opaque && isBandAtAnEdge(shown, box, worldSize_);
+    if (band) at = hideBeneath(box, at);
     append(runs_[at], shown, box);
+    // GL leaves the pixels beneath a band alone already, so it cuts nothing into strips.
+    if (opaque && covers_.size() < kMostCovers && box.width * box.height >= kCoverAtLeast &&
+        isUprightRectangle(shown, box))
+        covers_.push_back({box, polygonsGathered_ - 1, !band});
 }
 
 void Renderer::addWholeQuads(const Material& material, std::span<const Vertex> corners) {
@@ -247,6 +332,8 @@ void Renderer::append(Run& run, std::span<const Vertex> shown, const Rect& box) 
     }
     run.bounds = run.boxes.empty() ? box : enclosing(run.bounds, box);
     run.boxes.push_back(box);
+    run.orders.push_back(polygonsGathered_++);
+    run.firsts.push_back(static_cast<std::uint16_t>(first));
     run.area += areaWithin(shown, box, {{}, worldSize_});
 }
 
@@ -319,6 +406,8 @@ void Renderer::Run::take(Run& other) {
     batch.translucent |= other.batch.translucent;
     batch.pixelExact = batch.pixelExact && other.batch.pixelExact;
     boxes.insert(boxes.end(), other.boxes.begin(), other.boxes.end());
+    orders.insert(orders.end(), other.orders.begin(), other.orders.end());
+    for (const std::uint16_t first : other.firsts) firsts.push_back(offset + first);
     bounds = enclosing(bounds, other.bounds);
     area += other.area;
     shown = enclosing(shown, other.shown);
@@ -331,6 +420,8 @@ void Renderer::Run::clear() {
     batch.tinted = batch.translucent = false;
     batch.pixelExact = true;
     boxes.clear();
+    orders.clear();
+    firsts.clear();
     area = 0;
     texture = nullptr;
 }
@@ -380,6 +471,8 @@ void Renderer::dropRun(std::size_t at) {
 void Renderer::discardRuns() {
     for (std::size_t i = 0; i < openRuns_; ++i) runs_[i].clear();
     openRuns_ = 0;
+    covers_.clear();
+    polygonsGathered_ = 0;
 }
 
 void Renderer::flush() {
@@ -387,6 +480,11 @@ void Renderer::flush() {
     }
     for (std::size_t i = 0; i < openRuns_; ++i) {
         Run& run = runs_[i];
+        leaveOutHidden(run);
+        if (run.batch.indices.empty()) {
+            run.clear();
+            continue;
+        }
         const auto started = std::chrono::steady_clock::now();
         device_.draw(run.batch, viewport_, worldSize_, run.shown);
         stats_.driverTime += std::chrono::steady_clock::now() - started;
@@ -396,6 +494,76 @@ void Renderer::flush() {
         run.clear();
     }
     openRuns_ = 0;
+    covers_.clear();
+    polygonsGathered_ = 0;
+}
+
+void Renderer::leaveOutHidden(Run& run) {
+    nearRun_.clear();
+    for (const Cover& cover : covers_) {
+        if (overlap(cover.box, run.bounds)) nearRun_.push_back(cover);
+    }
+    const auto isHidden = [this, &run](std::size_t polygon) {
+        return std::ranges::any_of(nearRun_, [&](const Cover& cover) {
+            return cover.order > run.orders[polygon] && overlap(cover.box, run.boxes[polygon]);
+        });
+    };
+    // Most polygons lie beneath nothing drawn after them: the batch is copied only from the first that may.
+    std::size_t i = 0;
+    while (i < run.boxes.size() && (nearRun_.empty() || !isHidden(i))) ++i;
+    if (i == run.boxes.size()) return;
+    const std::vector<Vertex>& vertices = run.batch.vertices;
+    // Each polygon of n corners is a fan of n - 2 triangles.
+    spareVertices_.assign(vertices.begin(), vertices.begin() + run.firsts[i]);
+    spareIndices_.assign(run.batch.indices.begin(), run.batch.indices.begin() + 3 * (run.firsts[i] - 2 * i));
+    bool changed = false;
+    // What the run's polygons count is what they show within the part of the surface where nothing hides them.
+    const Rect counted = run.shown.intersection({{}, worldSize_});
+    const auto addFan = [this](std::size_t first, std::size_t count) {
+        for (std::size_t corner = first + 2; corner < first + count; ++corner) {
+            for (const std::size_t index : {first, corner - 1, corner})
+                spareIndices_.push_back(static_cast<std::uint16_t>(index));
+        }
+    };
+    for (; i < run.boxes.size(); ++i) {
+        const std::size_t first = run.firsts[i];
+        const std::size_t end = i + 1 < run.firsts.size() ? run.firsts[i + 1] : vertices.size();
+        const auto corners = std::span(vertices).subspan(first, end - first);
+        const Rect& box = run.boxes[i];
+        pieces_.assign(1, box);
+        const std::optional<Corners> quad = isHidden(i) ? Corners::of(corners, box) : std::nullopt;
+        for (const Cover& cover : nearRun_) {
+            if (cover.order <= run.orders[i] || !overlap(cover.box, box)) continue;
+            if (contains(cover.box, box)) {
+                pieces_.clear();
+                break;
+            }
+            if (quad && cover.cuts && pieces_.size() <= kMostPieces) cutAway(pieces_, cover.box);
+        }
+        double left = 0;
+        for (const Rect& piece : pieces_) left += static_cast<double>(piece.width) * piece.height;
+        const bool cut =
+            pieces_.empty() ||
+            (pieces_.size() <= kMostPieces + 3 && static_cast<double>(box.width) * box.height - left >= kWorthCutting &&
+             spareVertices_.size() + 4 * pieces_.size() + (vertices.size() - end) <= kMaxBatchVertices);
+        if (!cut) {
+            addFan(spareVertices_.size(), corners.size());
+            spareVertices_.insert(spareVertices_.end(), corners.begin(), corners.end());
+            continue;
+        }
+        changed = true;
+        run.area -= areaWithin(corners, box, counted);
+        for (const Rect& piece : pieces_) {
+            const std::array strip{quad->at(piece.x, piece.y), quad->at(piece.maxX(), piece.y),
+                                   quad->at(piece.maxX(), piece.maxY()), quad->at(piece.x, piece.maxY())};
+            addFan(spareVertices_.size(), strip.size());
+            spareVertices_.insert(spareVertices_.end(), strip.begin(), strip.end());
+            run.area += areaWithin(strip, piece, counted);
+        }
+    }
+    if (!changed) return;
+    std::swap(run.batch.vertices, spareVertices_);
+    std::swap(run.batch.indices, spareIndices_);
 }
 
 void Renderer::count(const Run& run) {

@@ -44,7 +44,9 @@ enum class Fill : std::uint8_t { Unknown, Opaque };
 /// runs of one material become one where either can move to the other past runs that it does not overlap. What shows
 /// is as if it were drawn in painter's order. An opaque upright rectangle across the whole width of the surface at its
 /// top or bottom, such as a bar, hides what came before it there: GL leaves those pixels alone, and a run that lies
-/// wholly beneath it is not drawn at all. Needs a current GL context.
+/// wholly beneath it is not drawn at all. A large opaque upright rectangle elsewhere, such as a panel's solid middle,
+/// hides what came before it too: a polygon wholly beneath it is left out, and an upright rectangle that it partly
+/// covers is drawn as the strips around it. Needs a current GL context.
 class Renderer {
 public:
     void drawQuad(const Material& material, const Quad& quad, const Transform& toWorld = {}, Fill fill = Fill::Unknown);
@@ -96,6 +98,9 @@ private:
         Batch batch;
         Ref<Texture> texture;  ///< Keeps the run's texture until it is drawn.
         std::vector<Rect> boxes;
+        /// Of each polygon, when it came in the frame and its first vertex.
+        std::vector<std::uint32_t> orders;
+        std::vector<std::uint16_t> firsts;
         Rect bounds;
         double area = 0;  ///< Of its polygons, in world points.
         /// Outside it, what came later hides the run.
@@ -128,6 +133,9 @@ private:
     /// Closes an empty open run, keeping its storage.
     void dropRun(std::size_t at);
 
+    /// Leaves out of the run what the opaque rectangles that came after its polygons hide.
+    void leaveOutHidden(Run& run);
+
     void count(const Run& run);
 
     GlDevice device_;
@@ -140,6 +148,20 @@ private:
     std::size_t openRuns_ = 0;
     /// The corners of the quads of one `drawQuads`, placed in the world.
     std::vector<Vertex> placed_;
+    /// The large opaque upright rectangles gathered since the last flush, and when each came.
+    struct Cover {
+        Rect box;
+        std::uint32_t order = 0;
+        bool cuts = true;  ///< Whether it cuts what it partly covers into strips, or only hides what it wholly covers.
+    };
+    std::vector<Cover> covers_;
+    /// Those of them that overlap the run being drawn.
+    std::vector<Cover> nearRun_;
+    std::uint32_t polygonsGathered_ = 0;
+    /// What is left of a polygon, and the run's batch as it is drawn, kept for the next runs.
+    std::vector<Rect> pieces_;
+    std::vector<Vertex> spareVertices_;
+    std::vector<std::uint16_t> spareIndices_;
     bool countingLayers_ = false;
     std::vector<LayerPixels> layers_;
 };

@@ -120,7 +120,7 @@ TEST_F(SceneTest, APageOverTheCityHidesTheBackdropBelowTheTopBar) {
         return written / (renderer.pixelsPerPoint().x * renderer.pixelsPerPoint().y);
     };
     // The bars hide its top and bottom.
-    EXPECT_GT(backdropPixels(), 720.0 * 1000);
+    EXPECT_GT(backdropPixels(), 720.0 * 900);
     routes::showBuildingWindow(1);
     advance(1);
     ASSERT_EQ(view().getDialogCount(), 1);
