@@ -22,6 +22,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int kRounds = 60;
+/// Timed frames of each side: about twenty seconds of the fight, within its rounds.
+constexpr int kFrames = 1200;
 
 /// Every attack group walks a little and trades blows with the defender of its row, which strikes back; nobody falls.
 std::string fightingRound(int groups) {
@@ -35,8 +37,10 @@ std::string fightingRound(int groups) {
 
 /// A frame of the battle field with `groups` groups on each side fighting in turn, their formations idling. The
 /// counter mainThread is the director's step and drawing, without the wait for the rasteriser; update, submit and
-/// driver are its parts (the step, the drawing outside the GL calls, inside them), frame the whole frame with the wait
-/// for the rasteriser, and drawCalls the most in a frame; the pixels and residentMB are those of `bench/GameFrames.h`.
+/// driver are its parts (the step, the drawing outside the GL calls, inside them), mainThreadCpu the main thread's own
+/// processor time over the same, frame the whole frame with the wait for the rasteriser, and drawCalls the most in a
+/// frame; the pixels and residentMB are those of `bench/GameFrames.h`. Each side runs a fixed, long count of frames, so
+/// that the two compare frame for frame of the same fight and a busy moment of the machine weighs little.
 void fightingField(benchmark::State& state) {
     const int groups = static_cast<int>(state.range(0));
     const Window window({.size = {1280, 720}, .offscreen = true});
@@ -66,13 +70,16 @@ void fightingField(benchmark::State& state) {
     field->playFullReplay(replay);
 
     Clock::duration update{}, drawing{}, driver{}, whole{};
+    std::chrono::nanoseconds cpu{};
     bench::FrameTimes pixels;
     int frames = 0;
     const auto runFrame = [&] {
+        const auto cpuStart = bench::threadCpuTime();
         const auto start = Clock::now();
         director.step(1.f / 60);
         const auto stepped = Clock::now();
         director.draw();
+        cpu += bench::threadCpuTime() - cpuStart;
         update += stepped - start;
         drawing += Clock::now() - stepped;
         driver += director.renderer().stats().driverTime;
@@ -84,6 +91,7 @@ void fightingField(benchmark::State& state) {
     };
     for (int i = 0; i < 60; ++i) runFrame();
     update = drawing = driver = whole = {};
+    cpu = {};
     pixels = {};
     frames = 0;
     {
@@ -94,6 +102,7 @@ void fightingField(benchmark::State& state) {
         return std::chrono::duration<double, std::milli>(total).count() / std::max(frames, 1);
     };
     state.counters["mainThread"] = perFrame(update + drawing);
+    state.counters["mainThreadCpu"] = perFrame(cpu);
     state.counters["update"] = perFrame(update);
     state.counters["submit"] = perFrame(drawing - driver);
     state.counters["driver"] = perFrame(driver);
@@ -106,7 +115,13 @@ void fightingField(benchmark::State& state) {
     state.counters["round"] = field->getCurrentRound();
 }
 
-BENCHMARK(fightingField)->ArgName("groups")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(fightingField)
+    ->ArgName("groups")
+    ->Arg(1)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(kFrames);
 
 /// Reading a stored battle's rounds: items are steps, so the time per step of a short and a long battle compare.
 void parseBattle(benchmark::State& state) {

@@ -6,6 +6,7 @@
 #include <GLES2/gl2.h>
 #include <fmt/format.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "bench/AllocationCount.h"
@@ -61,11 +62,18 @@ double residentMegabytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
+std::chrono::nanoseconds threadCpuTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
 void FrameTimes::report(benchmark::State& state) const {
     const auto perFrame = [&](double total) { return benchmark::Counter(total, benchmark::Counter::kAvgIterations); };
     state.counters["update"] = perFrame(millisecondsOf(update));
     state.counters["submit"] = perFrame(millisecondsOf(submit));
     state.counters["mainThread"] = perFrame(millisecondsOf(update + submit));
+    state.counters["mainThreadCpu"] = perFrame(std::chrono::duration<double, std::milli>(mainThreadCpu).count());
     state.counters["driver"] = perFrame(millisecondsOf(driver));
     state.counters["wait"] = perFrame(millisecondsOf(wait));
     state.counters["allocations"] = perFrame(static_cast<double>(allocations));
@@ -135,11 +143,13 @@ void DevelopedCity::runFrame(FrameTimes& times) {
     clientMillis_ += kFrameMillis;
     const std::size_t allocationsBefore = allocationCount();
     const long faultsBefore = minorPageFaults();
+    const auto cpuStart = threadCpuTime();
     const auto start = Clock::now();
     director().step(kFrameSeconds);
     const auto stepped = Clock::now();
     director().draw();
     const auto drawn = Clock::now();
+    times.mainThreadCpu += threadCpuTime() - cpuStart;
     // Reading a pixel waits for the rasteriser.
     Color4 pixel;
     glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);

@@ -5,6 +5,9 @@
 ///   update     the director's step: messages, actions, timers
 ///   submit     drawing, without the time spent inside the GL calls
 ///   mainThread update and submit together; the frame's share of the main thread that is the game's own
+///   mainThreadCpu the main thread's own processor time over the step and the drawing, the GL calls included: it
+///              leaves out the time that the thread waits or stands aside for another, so it holds steadier than
+///              mainThread on a busy machine
 ///   driver     inside the GL calls
 ///   wait       until the software rasteriser has finished the frame
 /// and drawCalls, allocations and pageFaults (per frame; the faults are the whole process's, the GL driver's included),
@@ -42,6 +45,8 @@ inline constexpr std::int64_t kFrameMillis = 17;
 
 double millisecondsOf(Clock::duration time);
 double residentMegabytes();
+/// The processor time that the calling thread has taken so far.
+std::chrono::nanoseconds threadCpuTime();
 
 /// Milliseconds of each part of the frames, summed.
 struct FrameTimes {
@@ -49,6 +54,7 @@ struct FrameTimes {
     Clock::duration submit{};
     Clock::duration driver{};
     Clock::duration wait{};
+    std::chrono::nanoseconds mainThreadCpu{};
     std::size_t allocations = 0;
     long pageFaults = 0;
     int mostDrawCalls = 0;

@@ -137,29 +137,35 @@ void cutAway(std::vector<Rect>& pieces, const Rect& cover) {
 }
 
 /// Of a convex polygon, whichever way round its corners go.
-double areaOf(std::span<const Vec2> corners) {
+template <class Corner, class Position>
+double areaOf(std::span<const Corner> corners, Position position) {
     double twice = 0;
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        const Vec2 from = corners[i];
-        const Vec2 to = corners[(i + 1) % corners.size()];
+        const Vec2 from = position(corners[i]);
+        const Vec2 to = position(corners[i + 1 < corners.size() ? i + 1 : 0]);
         twice += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
     }
     return std::abs(twice) / 2;
 }
 
+double areaOf(std::span<const Vec2> corners) {
+    return areaOf(corners, [](Vec2 corner) { return corner; });
+}
+
 /// Of the part of a convex polygon within `view`, which is what GL fills of it.
 double areaWithin(std::span<const Vertex> polygon, const Rect& box, const Rect& view) {
+    // Most polygons lie wholly within the view, and are measured as they stand.
+    const bool within = box.x >= view.x && box.y >= view.y && box.maxX() <= view.maxX() && box.maxY() <= view.maxY();
+    if (within) return areaOf(polygon, [](const Vertex& corner) { return corner.position; });
     constexpr std::size_t kMostCorners = 32;
-    std::array<Vec2, kMostCorners> corners{};
-    std::array<Vec2, kMostCorners> cut{};
+    std::array<Vec2, kMostCorners> corners;
+    std::array<Vec2, kMostCorners> cut;
     if (polygon.size() + 4 > kMostCorners) {
         const Rect inside = box.intersection(view);
         return inside.empty() ? 0 : static_cast<double>(inside.width) * inside.height;
     }
     std::size_t count = polygon.size();
     for (std::size_t i = 0; i < count; ++i) corners[i] = polygon[i].position;
-    const bool within = box.x >= view.x && box.y >= view.y && box.maxX() <= view.maxX() && box.maxY() <= view.maxY();
-    if (within) return areaOf(std::span(corners).first(count));
     for (int side = 0; side < 4; ++side) {
         // How far inside this side of the view a point lies.
         const auto depth = [&view, side](Vec2 point) {

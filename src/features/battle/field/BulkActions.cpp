@@ -29,16 +29,15 @@ ReplayBulkAnimate* ReplayBulkAnimate::reverse() const {
 }
 
 void ReplayBulkAnimate::startWithTarget(engine::Node* target) {
+    unit_ = unitOf(target);
     savedFrame_ = nullptr;
-    if (animation_.restoresFrame) {
-        if (auto* unit = unitOf(target)) savedFrame_ = unit->getUnitDisplayFrame();
-    }
+    if (animation_.restoresFrame && unit_) savedFrame_ = unit_->getUnitDisplayFrame();
     nextFrame_ = 0;
     loopsPlayed_ = 0;
 }
 
 void ReplayBulkAnimate::update(float t) {
-    auto* unit = unitOf(target());
+    BaseReplayUnit* unit = unit_;
     if (!unit || splits_.empty()) return;
     if (t < 1) {
         t *= static_cast<float>(animation_.loops);

@@ -5,6 +5,8 @@
 #include "engine/actions/Action.h"
 #include "engine/actions/Animation.h"
 
+class BaseReplayUnit;
+
 /// Actions that run on a replay unit and change every figure of its formation at once, since the unit itself shows
 /// no picture. On any other node they do nothing.
 
@@ -29,6 +31,8 @@ private:
     engine::Animation animation_;
     std::vector<float> units_;
     std::vector<float> splits_;
+    /// The target, found when the action starts, which runs every frame.
+    BaseReplayUnit* unit_ = nullptr;
     std::size_t nextFrame_ = 0;
     int loopsPlayed_ = 0;
     engine::Ref<engine::SpriteFrame> savedFrame_;
