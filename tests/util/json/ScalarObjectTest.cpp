@@ -79,9 +79,12 @@ TEST(JsonScalarObject, FindsTheLastOfTwoAlikeAndHoldsAsManyMembersAsItSays) {
     for (std::size_t index = 0; index < json::ScalarObject::kMaxMembers; ++index) {
         text += fmt::format(R"({}"k{}":{})", index == 0 ? "" : ",", index, index);
     }
-    EXPECT_TRUE(object.read(text + "}"));
+    // The object reads its members where they stand, so each text outlives the reading of it.
+    const std::string full = text + "}";
+    const std::string tooMany = text + R"(,"one more":0})";
+    EXPECT_TRUE(object.read(full));
     EXPECT_EQ(json::ScalarObject::valueOf(*object.find("k63")), 63);
-    EXPECT_FALSE(object.read(text + R"(,"one more":0})"));
+    EXPECT_FALSE(object.read(tooMany));
 }
 
 }  // namespace
