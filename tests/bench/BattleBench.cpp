@@ -38,9 +38,10 @@ std::string fightingRound(int groups) {
 /// A frame of the battle field with `groups` groups on each side fighting in turn, their formations idling. The
 /// counter mainThread is the director's step and drawing, without the wait for the rasteriser; update, submit and
 /// driver are its parts (the step, the drawing outside the GL calls, inside them), mainThreadCpu the main thread's own
-/// processor time over the same, frame the whole frame with the wait for the rasteriser, and drawCalls the most in a
-/// frame; the pixels and residentMB are those of `bench/GameFrames.h`. Each side runs a fixed, long count of frames, so
-/// that the two compare frame for frame of the same fight and a busy moment of the machine weighs little.
+/// processor time over the same, frame the whole frame with the wait for the rasteriser, drawCalls the most in a
+/// frame and triangles those handed to GL in a frame; the pixels and residentMB are those of `bench/GameFrames.h`. Each
+/// side runs a fixed, long count of frames, so that the two compare frame for frame of the same fight and a busy moment
+/// of the machine weighs little.
 void fightingField(benchmark::State& state) {
     const int groups = static_cast<int>(state.range(0));
     const Window window({.size = {1280, 720}, .offscreen = true});
@@ -72,6 +73,7 @@ void fightingField(benchmark::State& state) {
     Clock::duration update{}, drawing{}, driver{}, whole{};
     std::chrono::nanoseconds cpu{};
     bench::FrameTimes pixels;
+    double triangles = 0;
     int frames = 0;
     const auto runFrame = [&] {
         const auto cpuStart = bench::threadCpuTime();
@@ -84,6 +86,7 @@ void fightingField(benchmark::State& state) {
         drawing += Clock::now() - stepped;
         driver += director.renderer().stats().driverTime;
         bench::countFrame(pixels, director.renderer());
+        triangles += director.renderer().stats().triangles;
         ++frames;
         Color4 pixel;
         glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
@@ -93,6 +96,7 @@ void fightingField(benchmark::State& state) {
     update = drawing = driver = whole = {};
     cpu = {};
     pixels = {};
+    triangles = 0;
     frames = 0;
     {
         const bench::LayerCount layers(state);
@@ -108,6 +112,7 @@ void fightingField(benchmark::State& state) {
     state.counters["driver"] = perFrame(driver);
     state.counters["frame"] = perFrame(whole);
     state.counters["drawCalls"] = pixels.mostDrawCalls;
+    state.counters["triangles"] = triangles / std::max(frames, 1);
     state.counters["blendedKpx"] = pixels.blendedPixels / 1000 / std::max(frames, 1);
     state.counters["writtenKpx"] = pixels.writtenPixels / 1000 / std::max(frames, 1);
     state.counters["overdraw"] = (pixels.blendedPixels + pixels.writtenPixels) / std::max(pixels.surfacePixels, 1.);

@@ -1,4 +1,5 @@
 #include <sstream>
+#include <stdexcept>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -74,10 +75,10 @@ TEST(BattleReplayInfoTest, ARoundKeepsItsReadableStepsAndSkipsShortOnes) {
     };
     for (const Case& c : {Case{step + ";" + step + ";", 2}, Case{"", 0}, Case{step + ";;" + step, 2},
                           Case{"1,1,4;" + step, 1}, Case{step + ";1,2", 1}}) {
-        BattleReplayRoundInfo round;
-        round.init(7, c.text);
-        EXPECT_EQ(round.getStepCount(), c.steps) << c.text;
-        EXPECT_EQ(round.getRound(), 7);
+        BattleReplayInfo info;
+        info.addRound(7, c.text);
+        EXPECT_EQ(info.getRoundAtIndex(0).getStepCount(), c.steps) << c.text;
+        EXPECT_EQ(info.getRoundAtIndex(0).getRound(), 7);
     }
     EXPECT_THAT(splitReplayText("a;;b;", ';'), ElementsAre("a", "", "b"));
 }
@@ -100,6 +101,41 @@ TEST(BattleReplayInfoTest, RoundsStandByNumberAndALaterTwinBehindTheEarlier) {
     EXPECT_EQ(info.getEndRound(), 3);
     EXPECT_EQ(info.getRoundCorrespondingIndex(2), 1);
     EXPECT_EQ(info.getRoundCorrespondingIndex(4), -1);
+}
+
+TEST(BattleReplayInfoTest, EachRoundReadsItsOwnStepsWhereverItStandsAfterLaterReadsAndInACopy) {
+    // The actor of a step names its round and place: round 3's second step is soldier 32.
+    const auto steps = [](int round, int count) {
+        std::string text;
+        for (int i = 1; i <= count; ++i)
+            text += "1,1," + std::to_string(round * 10 + i) + ",1,0,0,0,0,0,0,0,0,0,0,0,0,0;";
+        return text;
+    };
+    const auto actorsOf = [](const BattleReplayInfo& info) {
+        std::vector<std::vector<int>> actors;
+        for (int r = 0; r < info.getRoundCount(); ++r) {
+            const BattleReplayRoundInfo& round = info.getRoundAtIndex(r);
+            actors.emplace_back();
+            for (int s = 0; s < round.getStepCount(); ++s) actors.back().push_back(round.getStep(s).actorId);
+        }
+        return actors;
+    };
+    BattleReplayInfo info;
+    BattleReplayParser().parse({{.round = 3, .report = steps(3, 2)}, {.round = 1, .report = steps(1, 1)}}, info);
+    BattleReplayParser().parse({{.round = 2, .report = steps(2, 3)}}, info);
+    info.addRound(4, steps(4, 40));
+    info.addRound(0, steps(0, 2));
+    const BattleReplayInfo copy = info;
+    info = {};
+    const std::vector<int> round4 = [] {
+        std::vector<int> actors;
+        for (int i = 1; i <= 40; ++i) actors.push_back(40 + i);
+        return actors;
+    }();
+    EXPECT_THAT(actorsOf(copy),
+                ElementsAre(ElementsAre(1, 2), ElementsAre(11), ElementsAre(21, 22, 23), ElementsAre(31, 32), round4));
+    EXPECT_THROW(copy.getRoundAtIndex(1).getStep(1), std::out_of_range);
+    EXPECT_THROW(copy.getRoundAtIndex(5), std::out_of_range);
 }
 
 TEST_F(BattleReplayLogTest, ASoldierStepLogsItsMoveAttackAndTheFightBack) {

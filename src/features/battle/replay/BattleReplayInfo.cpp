@@ -6,6 +6,7 @@
 #include <iterator>
 #include <limits>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "data/records/Battle.h"
@@ -170,10 +171,16 @@ bool BattleReplayStepInfo::init(std::string_view text) {
     return true;
 }
 
-void BattleReplayRoundInfo::init(int round, std::string_view text) {
-    round_ = round;
-    steps_.reserve(steps_.size() + static_cast<std::size_t>(std::ranges::count(text, ';')) + 1);
-    // The pieces of `splitReplayText(text, ';')`, read where they stand: an empty piece holds no step.
+const BattleReplayStepInfo& BattleReplayRoundInfo::getStep(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= steps_.size())
+        throw std::out_of_range("no step " + std::to_string(index) + " in round " + std::to_string(round_));
+    return steps_[static_cast<std::size_t>(index)];
+}
+
+void BattleReplayInfo::addRound(int round, std::string_view text) {
+    // The pieces of `splitReplayText(text, ';')`, read where they stand: an empty piece holds no step. The steps go on
+    // the end of the battle's block whatever the round, so those of the rounds before stay where they are.
+    const std::size_t first = steps_.size();
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t end = std::min(text.find(';', start), text.size());
@@ -181,32 +188,36 @@ void BattleReplayRoundInfo::init(int round, std::string_view text) {
         if (step.init(text.substr(start, end - start))) steps_.push_back(step);
         start = end + 1;
     }
-}
-
-void BattleReplayInfo::addRound(int round, std::string_view text) {
-    BattleReplayRoundInfo info;
-    info.init(round, text);
     // Rounds mostly come in order, so the place is sought from the end: behind the last that is not greater.
     auto place = rounds_.end();
-    while (place != rounds_.begin() && std::prev(place)->getRound() > round) --place;
-    rounds_.insert(place, std::move(info));
+    while (place != rounds_.begin() && std::prev(place)->round > round) --place;
+    rounds_.insert(place, {round, first, steps_.size() - first});
+}
+
+BattleReplayRoundInfo BattleReplayInfo::getRoundAtIndex(int index) const {
+    const Round& found = rounds_.at(static_cast<std::size_t>(index));
+    return {found.round, std::span(steps_).subspan(found.first, found.count)};
 }
 
 int BattleReplayInfo::getRoundCorrespondingIndex(int round) const {
-    const auto found = std::ranges::find_if(rounds_, [round](const auto& r) { return r.getRound() == round; });
+    const auto found = std::ranges::find_if(rounds_, [round](const Round& r) { return r.round == round; });
     return found == rounds_.end() ? -1 : static_cast<int>(found - rounds_.begin());
 }
 
 int BattleReplayInfo::getStartRound() const {
-    return rounds_.empty() ? 0 : rounds_.front().getRound();
+    return rounds_.empty() ? 0 : rounds_.front().round;
 }
 
 int BattleReplayInfo::getEndRound() const {
-    return rounds_.empty() ? 0 : rounds_.back().getRound();
+    return rounds_.empty() ? 0 : rounds_.back().round;
 }
 
 void BattleReplayParser::parse(const std::vector<MemBattleReport>& reports, BattleReplayInfo& info) const {
-    info.reserve(static_cast<std::size_t>(info.getRoundCount()) + reports.size());
+    // One block for the steps of the whole battle, sized once: a piece between separators holds at most one step.
+    std::size_t pieces = 0;
+    for (const MemBattleReport& report : reports)
+        pieces += static_cast<std::size_t>(std::ranges::count(report.report, ';')) + 1;
+    info.reserveMore(reports.size(), pieces);
     for (const MemBattleReport& report : reports) info.addRound(report.round, report.report);
 }
 

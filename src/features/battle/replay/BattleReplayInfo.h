@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,32 +48,39 @@ struct BattleReplayStepInfo {
     bool init(std::string_view text);
 };
 
-/// The steps of one round, in the order in which they happened.
+/// The steps of one round, in the order in which they happened, as its battle keeps them: valid until a round is added
+/// to that battle.
 class BattleReplayRoundInfo {
 public:
-    /// A step text that cannot be read is left out; the others keep their order.
-    void init(int round, std::string_view text);
+    BattleReplayRoundInfo() = default;
+    BattleReplayRoundInfo(int round, std::span<const BattleReplayStepInfo> steps) : round_(round), steps_(steps) {}
 
     int getRound() const { return round_; }
     void changeRound(int round) { round_ = round; }
     int getStepCount() const { return static_cast<int>(steps_.size()); }
-    const BattleReplayStepInfo& getStep(int index) const { return steps_.at(static_cast<std::size_t>(index)); }
+    /// Throws `std::out_of_range` for an index outside the round.
+    const BattleReplayStepInfo& getStep(int index) const;
 
 private:
     int round_ = 0;
-    std::vector<BattleReplayStepInfo> steps_;
+    std::span<const BattleReplayStepInfo> steps_;
 };
 
-/// The rounds of a battle, by ascending number; a round added with a number already there stands behind it.
+/// The rounds of a battle, by ascending number; a round added with a number already there stands behind it. The steps
+/// of all rounds lie in one block, in the order in which they were read.
 class BattleReplayInfo {
 public:
+    /// A step text that cannot be read is left out; the others keep their order.
     void addRound(int round, std::string_view text);
-    void reserve(std::size_t rounds) { rounds_.reserve(rounds); }
+    /// Room for that many rounds and steps more than it holds.
+    void reserveMore(std::size_t rounds, std::size_t steps) {
+        rounds_.reserve(rounds_.size() + rounds);
+        steps_.reserve(steps_.size() + steps);
+    }
 
     int getRoundCount() const { return static_cast<int>(rounds_.size()); }
-    const BattleReplayRoundInfo& getRoundAtIndex(int index) const {
-        return rounds_.at(static_cast<std::size_t>(index));
-    }
+    /// Throws `std::out_of_range` for an index outside the battle.
+    BattleReplayRoundInfo getRoundAtIndex(int index) const;
     /// The first round of that number, or -1.
     int getRoundCorrespondingIndex(int round) const;
     /// 0 when there is no round.
@@ -80,7 +88,13 @@ public:
     int getEndRound() const;
 
 private:
-    std::vector<BattleReplayRoundInfo> rounds_;
+    struct Round {
+        int round = 0;
+        std::size_t first = 0, count = 0;
+    };
+
+    std::vector<Round> rounds_;
+    std::vector<BattleReplayStepInfo> steps_;
 };
 
 /// Reads a stored battle's rounds and writes the battle log.
