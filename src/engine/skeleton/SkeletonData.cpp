@@ -1,6 +1,7 @@
 #include "engine/skeleton/SkeletonData.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "engine/files/ContentJson.h"
@@ -143,9 +144,12 @@ private:
     float lastKeyTime_ = 0;
 };
 
-}  // namespace
+/// The skeletons in use, by their two files: a clip played on every hit is read once while anybody holds it.
+struct SkeletonsInUse {
+    StringMap<std::weak_ptr<const SkeletonData>> byFiles;
+};
 
-std::shared_ptr<const SkeletonData> SkeletonData::load(std::string_view skeletonPath, std::string_view atlasPath) {
+std::shared_ptr<const SkeletonData> readFiles(std::string_view skeletonPath, std::string_view atlasPath) {
     const Files& files = Director::get().files();
     const auto skeleton = files.readJson(skeletonPath);
     const auto atlas = skeleton ? files.readJson(atlasPath) : std::nullopt;
@@ -157,6 +161,20 @@ std::shared_ptr<const SkeletonData> SkeletonData::load(std::string_view skeleton
         content::parseOrReport("atlas", atlasPath, [&] { return readAtlas(*atlas, atlasPath, *data); }) &&
         content::parseOrReport("skeleton", skeletonPath, [&] { return SkeletonReader(*data).read(*skeleton); });
     return read ? data : nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<const SkeletonData> SkeletonData::load(std::string_view skeletonPath, std::string_view atlasPath) {
+    auto& inUse = Director::get().service<SkeletonsInUse>().byFiles;
+    std::string files = std::string(skeletonPath) + '\n' + std::string(atlasPath);
+    if (const auto known = inUse.find(files); known != inUse.end()) {
+        if (auto held = known->second.lock()) return held;
+    }
+    auto data = readFiles(skeletonPath, atlasPath);
+    std::erase_if(inUse, [](const auto& entry) { return entry.second.expired(); });
+    if (data) inUse.emplace(std::move(files), data);
+    return data;
 }
 
 const SkeletonData::Attachment* SkeletonData::attachment(const Skin* skin, std::string_view name) const {

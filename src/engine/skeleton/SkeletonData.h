@@ -28,7 +28,8 @@ struct SkeletonData {
     };
     using Skin = StringMap<Attachment>;
 
-    /// Null, and reported, when a file is absent or damaged.
+    /// Null, and reported, when a file is absent or damaged. While one load's skeleton is held, another of the same
+    /// files shares it and reads nothing.
     static std::shared_ptr<const SkeletonData> load(std::string_view skeletonPath, std::string_view atlasPath);
 
     /// From `skin`, or else from the default skin. Null when neither has it.

@@ -110,6 +110,20 @@ TEST_F(SkeletonTest, TheEndCallbackMayRemoveTheNodeAndComesForAnUnknownClipToo) 
     EXPECT_THAT(missingThings(), ElementsAre("clip dance in anim/a.json"));
 }
 
+TEST_F(SkeletonTest, ASkeletonInUseIsSharedAndReadAgainOnlyOnceNobodyHoldsIt) {
+    auto* first = addSkeleton();
+    writeFile("anim/a.json", "[]");
+    auto* second = addSkeleton();
+    EXPECT_TRUE(second->hasAnimation("reach"));
+    EXPECT_THAT(missingThings(), testing::IsEmpty());
+
+    first->removeFromParent();
+    second->removeFromParent();
+    step();
+    EXPECT_FALSE(addSkeleton()->hasAnimation("reach")) << "the files are read again";
+    EXPECT_THAT(missingThings(), ElementsAre(testing::EndsWith("anim/a.json")));
+}
+
 TEST_F(SkeletonTest, DamagedFilesGiveOneReportAndAnEmptyNode) {
     for (const std::string_view damaged : std::initializer_list<std::string_view>{
              kSkeleton.substr(0, 99), "[]", R"({"slots": [7]})", R"({"slots": [{"bone": "none"}]})",

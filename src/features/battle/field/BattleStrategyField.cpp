@@ -127,6 +127,7 @@ void BattleStrategyField::bind() {
     roundTip_ = require<RoundCountTip>();
     roundTip_->setPosition({670, 380});
     addNode(roundTip_, kTopZ);
+    effectClips_ = loadReplayEffectClips();
 }
 
 void BattleStrategyField::onExit() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "data/records/Battle.h"
@@ -173,6 +174,7 @@ private:
     engine::Sprite* attackLine_ = nullptr;
     engine::Sprite* resistLine_ = nullptr;
     RoundCountTip* roundTip_ = nullptr;
+    std::vector<std::shared_ptr<const engine::SkeletonData>> effectClips_;
     float frontAttack_ = 0, frontResist_ = 0;
 
     BattleReplayInfo replay_;

@@ -30,10 +30,15 @@ constexpr float kDieFade = 0.5f;
 constexpr float kWallX = -57, kWallDestroyedX = -89;
 constexpr int kDefenceAttacker = 2;
 
+constexpr std::string_view kBloodClip = "underattack", kWallHitClip = "bg";
+
+std::string clipFile(std::string_view name, std::string_view extension) {
+    return "Animation/" + std::string(name) + std::string(extension);
+}
+
 /// A clip of the effects' skeletons, played once.
 SkeletonNode* playClip(Node* parent, std::string_view name, std::function<void()> onEnd = {}) {
-    auto* clip =
-        create<SkeletonNode>("Animation/" + std::string(name) + ".json", "Animation/" + std::string(name) + ".atlas");
+    auto* clip = create<SkeletonNode>(clipFile(name, ".json"), clipFile(name, ".atlas"));
     clip->setSkin("default");
     clip->setAnimation(0, "animation", false);
     if (onEnd) clip->setEndCallback([onEnd = std::move(onEnd)](int) { onEnd(); });
@@ -124,6 +129,19 @@ private:
 };
 
 }  // namespace
+
+std::vector<std::shared_ptr<const SkeletonData>> loadReplayEffectClips() {
+    std::vector<std::shared_ptr<const SkeletonData>> clips;
+    const auto keep = [&clips](std::string_view name) {
+        if (auto data = SkeletonData::load(clipFile(name, ".json"), clipFile(name, ".atlas"))) clips.push_back(data);
+    };
+    keep(kBloodClip);
+    keep(kWallHitClip);
+    for (const DefenceEffect& effect : kDefenceEffects) {
+        if (!effect.clip.empty()) keep(effect.clip);
+    }
+    return clips;
+}
 
 // The count tip.
 
@@ -359,7 +377,7 @@ void BaseReplayUnit::startSpillBlood() {
         bloodHolder_->setPosition(getSpillBloodPos());
         addChild(bloodHolder_, 30);
     }
-    playClip(bloodHolder_, "underattack", [this] { stopSpillBlood(); });
+    playClip(bloodHolder_, kBloodClip, [this] { stopSpillBlood(); });
 }
 
 void BaseReplayUnit::stopSpillBlood() {
@@ -619,7 +637,7 @@ void ReplayWall::startSpillBlood() {
         addChild(bloodHolder_, 30);
     }
     body_->setVisible(false);
-    playClip(bloodHolder_, "bg", [this] { stopSpillBlood(); });
+    playClip(bloodHolder_, kWallHitClip, [this] { stopSpillBlood(); });
 }
 
 void ReplayWall::stopSpillBlood() {

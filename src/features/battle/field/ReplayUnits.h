@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 namespace engine {
 class BatchNode;
 class TextNode;
+struct SkeletonData;
 }  // namespace engine
 
 /// Tags of a unit's actions: its main sequence (move, attack, hit, death), its idle loop and the selection flash.
@@ -228,6 +230,10 @@ private:
     int type_;
     ReplayWall* wall_ = nullptr;
 };
+
+/// The skeletons of the clips that the units play on their hits and strikes, read once: while they are held, each
+/// clip played shares them.
+std::vector<std::shared_ptr<const engine::SkeletonData>> loadReplayEffectClips();
 
 /// The defence types that the field knows.
 inline constexpr int kReplayDefenceTypeCount = 5;
