@@ -181,7 +181,7 @@ void showLife() {
     crowd->prepareShow();
     crowd->setPosition(onMap({640, 648}));
     crowd->setZOrder(1300 - 648);
-    crowd->setScale(0.75f);
+    crowd->setScale(1 / ground_table::kFirstZoom);
     auto* sky = CitySky::create();
     showcase.labels->addChild(sky);
     sky->prepareVisibleRegion(Rect(0, 0, 720, 1280), Rect(-100, -100, 820, 1480));

@@ -1,6 +1,6 @@
 """Sprites that the grounds place on their maps: trees, slot markers and the shade over the way into town."""
 
-from art.city_grounds.plots import GROUNDS, SEASONS, TREE_FOOT
+from art.city_grounds.plots import FIRST_ZOOM, GROUNDS, SEASONS, TREE_FOOT
 from content.art import sheet
 from content.iso import *
 
@@ -9,13 +9,19 @@ MARKER_SIZE = (236, 118)
 GATE_SCALE = 0.3
 
 
-def trees(pattern, count, leaves, scale):
+# The inner city shows its trees at three quarters of their size at its first zoom: they are drawn at that size, a pixel
+# for each of the screen's.
+INNER_TREES = 0.75 * FIRST_ZOOM
+
+
+def trees(pattern, count, leaves, scale, shown=1):
     def tree(number):
         if number in (5, 12):
             return poplar(leaves[1], number) if number == 5 else pine(seed=number)
         return oak(BLOSSOM if number == 7 else leaves[number % 3], number, RED if number == 6 else None)
 
-    return {pattern % number: canvas(100, 100, tree(number), TREE_FOOT, scale) for number in range(1, count + 1)}
+    side, foot = round(100 * shown), (TREE_FOOT[0] * shown, TREE_FOOT[1] * shown)
+    return {pattern % number: canvas(side, side, tree(number), foot, scale * shown) for number in range(1, count + 1)}
 
 
 def cleared_field(trim):
@@ -47,7 +53,7 @@ def gate_shade():
 
 
 for (suffix, (leaves, _)), trim in zip(SEASONS.items(), (GOLD, RED)):
-    sheet("Images/city_buildings.plist", trees(f"incity_tree_%d{suffix}.png", 12, leaves, 1.15))
+    sheet("Images/city_buildings.plist", trees(f"incity_tree_%d{suffix}.png", 12, leaves, 1.15, INNER_TREES))
     sheet("Images/city_buildings_out.plist", trees(f"outcity_tree_%d{suffix}.png", 9, leaves, 1.4))
     # A slot's touch area is measured from its marker, so markers keep their margins.
     sheet("Images/city_buildings.plist", {f"block_ground{suffix}.png": lit_plot(trim)}, trim=False)

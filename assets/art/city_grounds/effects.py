@@ -3,7 +3,7 @@
 import math
 import random
 
-from art.city_grounds.plots import EFFECTS, numbered
+from art.city_grounds.plots import EFFECTS, FIRST_ZOOM, GROUNDS, numbered
 from content.art import sheet
 from content.iso import *
 
@@ -78,7 +78,10 @@ def dust(t):
     return canvas(88, 80, f'<g opacity="{1 - t * t * 0.92:.2f}" filter="url(#soft)">{cloud}</g>')
 
 
-def current(seed, count):
+FLOW_SIZE = (40, 120)
+
+
+def ripples(seed, count):
     """Ripples that drift down the frame and fade at its ends."""
     def draw(t):
         dice, ripples = random.Random(seed), []
@@ -87,8 +90,37 @@ def current(seed, count):
             twin = (share + 0.5) % 1
             ripples += [path(f"M{x:.1f} {at * 96 - 54:.1f}q2 {length / 2:.1f} 0 {length:.1f}", "none", "#effcff", 1.3,
                              fading(at) * 0.7) for at in (share, twin)]
-        return canvas(40, 120, "".join(ripples))
+        return "".join(ripples)
     return draw
+
+
+def current(seed, count):
+    draw = ripples(seed, count)
+    return lambda t: canvas(*FLOW_SIZE, draw(t))
+
+
+# Of each kind of flow: its ripples, and the count and first number of its frames.
+FLOWS = {1: (ripples(1, 5), 31, 0), 2: (ripples(2, 7), 30, 1), 3: (ripples(3, 4), 30, 0)}
+
+
+def shown_flows(stem, flows):
+    """Each flow of a ground turned and sized as the ground shows it at its first zoom, so that it is drawn upright and
+    pixel for pixel: the frames of the n-th are `{stem}_{n}_{frame}.png`."""
+    drawings = {}
+    for index, flow in enumerate(flows):
+        draw, count, first = FLOWS[flow["type"]]
+        scale = flow.get("scale") or [1]
+        across, down = scale[0] * FIRST_ZOOM, scale[-1] * FIRST_ZOOM
+        turn = math.radians(flow["rotation"])
+        width, height = FLOW_SIZE[0] * across, FLOW_SIZE[1] * down
+        side = (math.ceil(abs(width * math.cos(turn)) + abs(height * math.sin(turn))),
+                math.ceil(abs(width * math.sin(turn)) + abs(height * math.cos(turn))))
+
+        def shown(t, draw=draw, flow=flow, across=across, down=down, side=side):
+            return canvas(*side, f'<g transform="rotate({flow["rotation"]:.2f}) scale({across:.4f} {down:.4f})">'
+                                 f'{draw(t)}</g>')
+        drawings |= numbered(f"{stem}_{index}", count, shown, first=first)
+    return drawings
 
 
 def falling_water(t):
@@ -106,7 +138,7 @@ def foam(t):
     return ellipse(0, 20, 24, 12, "url(#mist)") + "".join(ellipse(x, 26, r, r * 0.8, "#fff", opacity=0.8) for x, r in swells)
 
 
-def fountain_spray(t):
+def fountain_spray(t, shown=1):
     drops = [ellipse(0, -30, 12, 12, "url(#mist)", opacity=0.5)]
     for jet in range(9):
         angle = jet * math.tau / 9
@@ -114,20 +146,35 @@ def fountain_spray(t):
             age = (drop + t) / 6
             y = -25 - 74 * age + 91 * age * age + math.sin(angle) * 11 * age
             drops.append(ellipse(math.cos(angle) * 23 * age, y, 1.1, 1.7, "#eefbff", opacity=0.9))
-    return canvas(64, 100, "".join(drops))
+    return canvas(round(64 * shown), round(100 * shown), "".join(drops), None, shown)
+
+
+# The city shows a cloud's shadow twice as large as these points, over a ground at its first zoom: it is drawn at that
+# size, a pixel for each of the screen's.
+SHADOW_SHOWN = 2 * FIRST_ZOOM
 
 
 def cloud_shadow(seed):
     dice = random.Random(seed)
     lobes = (ellipse(dice.uniform(-48, 48), dice.uniform(-18, 18), 62, 34, "url(#gloom)", opacity=0.085) for _ in range(7))
-    return canvas(224, 112, "".join(lobes))
+    width, height = round(224 * SHADOW_SHOWN), round(112 * SHADOW_SHOWN)
+    return canvas(width, height, "".join(lobes), (width / 2, height / 2), SHADOW_SHOWN)
+
+
+# The inner city shows its falls and fountain at these sizes, at its first zoom: their pictures are drawn at them.
+INNER_FALL = 1.1111112 * FIRST_ZOOM
+INNER_LEFT_FALL = 0.5 * FIRST_ZOOM
+INNER_FOUNTAIN = 0.75 * FIRST_ZOOM
 
 
 def waterfalls():
-    def picture(*layers):
-        return lambda t: canvas(*FALL_SIZE, "".join(layer(t) for layer in layers))
+    def picture(*layers, shown=1):
+        size = (round(FALL_SIZE[0] * shown), round(FALL_SIZE[1] * shown))
+        return lambda t: canvas(*size, "".join(layer(t) for layer in layers), None, shown)
 
-    drawings = numbered("incity_waterfall", 15, picture(falling_water, foam))
+    drawings = numbered("incity_waterfall", 15, picture(falling_water, foam, shown=INNER_FALL))
+    drawings |= numbered("incity_waterfall_left_top", 15, picture(falling_water, shown=INNER_LEFT_FALL))
+    drawings |= numbered("incity_waterfall_left_bottom", 15, picture(foam, shown=INNER_LEFT_FALL))
     for place in ("topleft", "topright"):
         drawings |= numbered(f"outcity_waterfall_{place}_top", 15, picture(falling_water))
         drawings |= numbered(f"outcity_waterfall_{place}_bottom", 15, picture(foam))
@@ -143,12 +190,15 @@ sheet("Images/city_buildings.plist",
       | numbered("recruithall_shine", 24, glint, extension="jpg")
       | {"blacksmith_stove.png": canvas(56, 56, ellipse(0, 0, 26, 24, "url(#glow)", opacity=0.7))})
 
-sheet("Images/city_buildings.plist",
+# The sites' hammer and dust are drawn among the labels, from the labels' sheet: the dust's puffs are shown at sizes of
+# their own, and the buildings' pictures, shown pixel for pixel, are sampled so without them.
+sheet("Images/common_misc.plist",
       numbered("city_construct_hammer", 16, hammer) | numbered("city_construct_smoke", 9, dust, loop=False))
 
-sheet("Images/city_buildings.plist", waterfalls() | numbered("incity_fountain", 15, fountain_spray)
+sheet("Images/city_buildings.plist", waterfalls() | numbered("incity_fountain", 15, lambda t: fountain_spray(t, INNER_FOUNTAIN))
       | numbered("city_waterflow1", 31, current(1, 5), first=0) | numbered("city_waterflow2", 30, current(2, 7))
-      | numbered("city_waterflow3", 30, current(3, 4), first=0))
+      | numbered("city_waterflow3", 30, current(3, 4), first=0)
+      | shown_flows("incity_waterflow", GROUNDS["inner"]["flows"]))
 
 sheet("Images/ground_decor.plist",
       numbered("sky_eagle", 9, lambda t: canvas(56, 56, group(eagle(t), turn=-27)))

@@ -3,7 +3,7 @@
 import math
 from dataclasses import replace
 
-from art.city_grounds.plots import numbered
+from art.city_grounds.plots import FIRST_ZOOM, numbered
 from content.art import sheet
 from content.iso import *
 
@@ -44,18 +44,33 @@ def in_field(pose, mirrored=False):
     return lambda t: canvas(300, 300, group(pose(t), mirrored=mirrored), (150, 138), 1.1)
 
 
-def in_town(pose, mirrored=False):
-    return lambda t: canvas(64, 80, group(pose(t), mirrored=mirrored), (32, 30), 0.85)
+# The city shows the town's figures at a little less than half the buildings' reference size, and the castle's and the
+# stable's at half, at its first zoom: each is drawn at that size, a pixel for each of the screen's.
+TOWN_FIGURES = 0.5 * 300 / 236 * FIRST_ZOOM
+HALF_FIGURES = 0.5 * FIRST_ZOOM
+CROWD = 0.75 * FIRST_ZOOM
 
 
-def standing(look, mirrored=False, away=False):
-    return in_town(lambda t: person(look, away=away), mirrored)(0)
+def shown_canvas(width, height, content, origin, scale, shown):
+    """`canvas(width, height, content, origin, scale)` drawn `shown` times as large, about the same middle."""
+    side = (round(width * shown), round(height * shown))
+    at = (side[0] / 2 + (origin[0] - width / 2) * shown, side[1] / 2 + (origin[1] - height / 2) * shown)
+    return canvas(*side, content, at, scale * shown)
+
+
+def in_town(pose, mirrored=False, shown=TOWN_FIGURES):
+    return lambda t: shown_canvas(64, 80, group(pose(t), mirrored=mirrored), (32, 30), 0.85, shown)
+
+
+def standing(look, mirrored=False, away=False, shown=TOWN_FIGURES):
+    return in_town(lambda t: person(look, away=away), mirrored, shown)(0)
 
 
 def grazing_horse(t):
     """Seven frames lower the head, five raise it."""
     frame = t * 12
-    return canvas(72, 72, horse("#a8642e", min(frame / 5, 1, (11 - frame) / 4), wave(t * 2)), (38, 24), 1.05)
+    return shown_canvas(72, 72, horse("#a8642e", min(frame / 5, 1, (11 - frame) / 4), wave(t * 2)), (38, 24), 1.05,
+                        HALF_FIGURES)
 
 
 def walkers(suffix):
@@ -81,7 +96,9 @@ def patrol():
 def crowd():
     """A town crier and his listeners. All frames share one canvas, which the game anchors at its lower left."""
     def at(x, y, pose, mirrored=False):
-        return lambda t: canvas(120, 80, group(pose(t), mirrored=mirrored), (x, y), 0.8)
+        """Drawn at the size that the inner city shows the crowd at its first zoom, from the lower left."""
+        side = (round(120 * CROWD), round(80 * CROWD))
+        return lambda t: canvas(*side, group(pose(t), mirrored=mirrored), (x * CROWD, y * CROWD), 0.8 * CROWD)
 
     def crier(reach, beats):
         look = Look(PURPLE, hat="plume", tool="scroll", robed=True)
@@ -108,12 +125,13 @@ sheet(OUTER, walkers("_out")
 sheet(INNER, walkers("") | patrol() | crowd()
       | numbered("house_female", 6, in_town(lambda t: person(replace(MAID, tool="broom"), arm=15 + wave(t) * 35, lean=10)))
       | numbered("building_scholar1", 7, in_town(talking(SCHOLAR)))
+      | numbered("government_scholar", 7, in_town(talking(SCHOLAR), shown=HALF_FIGURES))
       | numbered("schoolfield_general_raisehand", 3, in_town(lambda t: person(GENERAL, arm=60 + t * 105)), loop=False)
       | numbered("schoolfield_general_lowhand", 5, in_town(lambda t: person(GENERAL, arm=165 - t * 125)), loop=False)
       | numbered("barrack_soldier", 7, in_town(striking(replace(SPEARMAN, tool="sword"))))
       | numbered("building_blacksmith1", 7, in_town(striking(Look("#5a4636", tool="hammer"))))
       | numbered("building_workshop1", 8, in_town(striking(replace(LABOURER, tool="hammer"))))
       | numbered("building_horse_grazing", 12, grazing_horse)
-      | {"building_scholar2_1.png": standing(replace(SCHOLAR, coat=PURPLE), mirrored=True),
+      | {"building_scholar2_1.png": standing(replace(SCHOLAR, coat=PURPLE), mirrored=True, shown=HALF_FIGURES),
          "building_college_woman.png": standing(LADY, mirrored=True),
          "schoolfield_soldier.png": standing(SPEARMAN, mirrored=True, away=True)})

@@ -9,6 +9,7 @@ MAP_PIXELS = 2048
 # The grounds' pictures have a pixel for each pixel of the screen when the city first shows them, 1.13 times their
 # points, so that they are drawn pixel for pixel there, and weigh half as much.
 MAP_PICTURE = round(MAP_POINTS * 1.13)
+FIRST_ZOOM = 1.13
 TREE_FOOT = (40, 14)
 # By the suffix of their frame names: the colours of leaves, commonest first, and of grass.
 SEASONS = {

@@ -12,6 +12,7 @@
 #include "features/city/buildings/BuildingLevelLabel.h"
 #include "features/city/buildings/CityGroundOtherNode.h"
 #include "features/city/buildings/ConstructionSmoke.h"
+#include "features/city/ground/GroundTable.h"
 #include "routes/City.h"
 #include "ui/BuildingFrames.h"
 #include "ui/GraphicsUtil.h"
@@ -247,8 +248,15 @@ void BaseBuilding::afterScaleBuilding() {
         image_->setAnchorPoint(kImageAnchor);
         const Size content = image_->contentSize();
         if (content.width > 0 && content.height > 0) {
-            image_->setScaleX(visibleSize_.width / content.width);
-            image_->setScaleY(visibleSize_.height / content.height);
+            // A picture drawn at the size the city first shows it keeps a pixel for each of the screen's there, also
+            // where the visible size is not a whole number of pixels: it is shown within half a pixel of that size.
+            const auto shownAtZoom = [](float points, float pixels) {
+                return std::abs(points * ground_table::kFirstZoom - pixels) < 1;
+            };
+            const bool atZoom =
+                shownAtZoom(visibleSize_.width, content.width) && shownAtZoom(visibleSize_.height, content.height);
+            image_->setScaleX(atZoom ? 1 / ground_table::kFirstZoom : visibleSize_.width / content.width);
+            image_->setScaleY(atZoom ? 1 / ground_table::kFirstZoom : visibleSize_.height / content.height);
         }
         std::optional<SolidDiamond> yard = solidYard();
         if (yard) yard = SolidDiamond{yard->centre * pictureResolution(), yard->reach * pictureResolution()};

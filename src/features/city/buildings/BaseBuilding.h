@@ -41,8 +41,8 @@ public:
     /// The width of the picture in which the places on a building are measured, for all but the government's.
     static constexpr float kReferenceWidth = 300;
     /// The hammer and the animations on a building are drawn at the size that the city shows a building: this many of
-    /// their pixels to one of the reference picture's.
-    static constexpr float kEffectResolution = 170.f / 300;
+    /// their pixels to one of the reference picture's (a building's 150 points at that zoom, in whole pixels).
+    static constexpr float kEffectResolution = 169.f / 300;
 
     /// Null for a kind that is not one of the twenty. Names are shown unless the player has hidden them.
     static BaseBuilding* create(int kind, IsometryNode* isometryNode, CityGroundOtherNode* labelLayer);

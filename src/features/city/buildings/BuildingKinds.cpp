@@ -4,6 +4,7 @@
 #include "engine/base/Random.h"
 #include "features/city/buildings/BuildingQueueState.h"
 #include "features/city/buildings/CityGroundOtherNode.h"
+#include "features/city/ground/GroundTable.h"
 #include "routes/City.h"
 #include "util/LookUp.h"
 
@@ -12,8 +13,6 @@ using namespace engine;
 namespace {
 
 constexpr float kFigureScale = 0.5f;
-/// Town figures are drawn a little smaller than the buildings' pictures expect.
-constexpr float kTownFigureScale = 0.5f * 300 / 236;
 constexpr float kWorkerFrame = 0.125f;
 constexpr float kLateStart = 0.5f;
 
@@ -25,6 +24,7 @@ constexpr FrameSeries kMinerTwo{"building_miner2_{}.png", 8};
 constexpr FrameSeries kMason{"building_masonry1_{}.png", 8};
 constexpr FrameSeries kHousewife{"house_female_{}.png", 6};
 constexpr FrameSeries kScholar{"building_scholar1_{}.png", 7};
+constexpr FrameSeries kGovernmentScholar{"government_scholar_{}.png", 7};
 constexpr FrameSeries kRaiseHand{"schoolfield_general_raisehand_{}.png", 3};
 constexpr FrameSeries kLowerHand{"schoolfield_general_lowhand_{}.png", 5};
 constexpr FrameSeries kDrill{"barrack_soldier_{}.png", 7};
@@ -73,7 +73,7 @@ Figure townsman(FrameSeries frames, float frameSeconds, Vec2 at, float waitAfter
     return {.at = at, .beats = {{frames, frameSeconds, waitAfter}}};
 }
 
-Figure still(std::string_view frame, Vec2 at, FigureScale scale = FigureScale::Town) {
+Figure still(std::string_view frame, Vec2 at, FigureScale scale = FigureScale::Shown) {
     return {.firstFrame = frame, .at = at, .scale = scale};
 }
 
@@ -108,8 +108,8 @@ const std::vector<BuildingKindRow>& kindTable() {
         {BuildingKind::Government,
          "music/enter_government.ogg",
          nullptr,
-         {{.at = {-11.5f, -83}, .scale = FigureScale::Half, .beats = {{kScholar, kWorkerFrame}}},
-          still("building_scholar2_1.png", {-19.5f, -85}, FigureScale::Half)}},
+         {{.at = {-11.5f, -83}, .beats = {{kGovernmentScholar, kWorkerFrame}}},
+          still("building_scholar2_1.png", {-19.5f, -85})}},
         {BuildingKind::College,
          "music/enter_college.ogg",
          nullptr,
@@ -154,14 +154,8 @@ const std::vector<BuildingKindRow>& kindTable() {
         {BuildingKind::Stable,
          "music/enter_stable.ogg",
          nullptr,
-         {{.at = {-19, -29.5f},
-           .scale = FigureScale::Half,
-           .beats = {{kHorseDown, 1.f / 6, 3}, {kHorseUp, kWorkerFrame, 3}},
-           .mirrored = true},
-          {.at = {2, -34},
-           .scale = FigureScale::Half,
-           .beats = {{kHorseDown, 1.f / 6, 3}, {kHorseUp, kWorkerFrame, 1.5f}},
-           .leadWait = 1.5f}}},
+         {{.at = {-19, -29.5f}, .beats = {{kHorseDown, 1.f / 6, 3}, {kHorseUp, kWorkerFrame, 3}}, .mirrored = true},
+          {.at = {2, -34}, .beats = {{kHorseDown, 1.f / 6, 3}, {kHorseUp, kWorkerFrame, 1.5f}}, .leadWait = 1.5f}}},
         {BuildingKind::Barn,
          "music/enter_warehouse.ogg",
          nullptr,
@@ -234,7 +228,7 @@ bool KindBuilding::init() {
 void KindBuilding::applyScale(IsometrySprite& sprite, FigureScale scale) const {
     switch (scale) {
         case FigureScale::Half: sprite.setScale(kFigureScale); break;
-        case FigureScale::Town: sprite.setScale(kTownFigureScale); break;
+        case FigureScale::Shown: sprite.setScale(1 / ground_table::kFirstZoom); break;
         case FigureScale::Fitted: {
             sprite.setScale(kFigureScale);
             const Size own = sprite.contentSize();

@@ -25,8 +25,8 @@ struct FigureBeat {
 enum class FigureScale {
     /// Half size, stretched as the building picture is: for figures drawn on a canvas as large as the building's.
     Fitted,
-    /// Half size at the scale of the town's figures.
-    Town,
+    /// Drawn at the size that the city first shows it, a pixel of the picture for each of the screen's there.
+    Shown,
     Half,
 };
 
@@ -34,7 +34,7 @@ enum class FigureScale {
 struct Figure {
     std::string_view firstFrame;
     engine::Vec2 at;
-    FigureScale scale = FigureScale::Town;
+    FigureScale scale = FigureScale::Shown;
     /// Played round and round; empty for a still figure.
     std::vector<FigureBeat> beats;
     /// A pause at the start of every round.

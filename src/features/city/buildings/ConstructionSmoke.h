@@ -12,7 +12,9 @@
 /// any size looks equally busy. The owner stops it by removing it.
 class ConstructionSmoke : public engine::BatchNode {
 public:
-    static constexpr std::string_view kPicture = ResourceName::Image::CITY_BUILDINGS;
+    /// The labels' sheet, that the ground's label layer draws from: puffs of every size are filtered, and keep the
+    /// buildings' pictures, drawn pixel for pixel, from being so.
+    static constexpr std::string_view kPicture = ResourceName::Image::COMMON_MISC;
     /// A site of this area gets a puff every 0.15 s to 0.25 s.
     static constexpr float kReferenceArea = 10000;
     static constexpr float kMinDelay = 0.15f;

@@ -27,7 +27,7 @@ using namespace LogicTriggerEvent;
 namespace {
 
 constexpr float kGuideMoveSeconds = 0.3f;
-constexpr float kFirstScale = 1.13f;
+constexpr float kFirstScale = ground_table::kFirstZoom;
 /// The screen below the top bar: a ground that this is covered on need not be drawn.
 constexpr Rect kGroundOnScreen{0, 220, 720, 1060};
 /// How far the sky reaches beyond the map.
@@ -348,6 +348,18 @@ void CityGround::addWaterFlows(const std::vector<ground_table::Flow>& flows) {
         const float scaleX = flow.scale.empty() ? 1 : flow.scale[0];
         const float scaleY = flow.scale.size() < 2 ? scaleX : flow.scale[1];
         addWaterFlow(flow.type, ground_table::onGround(flow.at), flow.rotation, scaleX, scaleY);
+    }
+}
+
+void CityGround::addShownWaterFlows(std::string_view stem, const std::vector<ground_table::Flow>& flows) {
+    for (std::size_t index = 0; index < flows.size(); ++index) {
+        const ground_table::Flow& flow = flows[index];
+        const FlowFrames frames = flowFramesOf(flow.type);
+        const std::string pattern = fmt::format("{}_{}_{{}}.png", stem, index);
+        Sprite* sprite = animatedSprite(pattern, frames.count, frames.first, flowFrameSeconds(flow.type));
+        sprite->setPosition(ground_table::onGround(flow.at));
+        sprite->setScale(1 / kFirstScale);
+        water_->addChild(sprite);
     }
 }
 

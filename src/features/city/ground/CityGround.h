@@ -108,6 +108,9 @@ protected:
     virtual void initWaterFlows() {}
     void addWaterFlow(int type, engine::Vec2 position, float rotation, float scaleX, float scaleY);
     void addWaterFlows(const std::vector<ground_table::Flow>& flows);
+    /// The flows from pictures drawn turned and at the size that the first zoom shows them, the frames of the n-th flow
+    /// named `{stem}_{n}_{frame}.png`: each is shown upright, a pixel of it for each of the screen's.
+    void addShownWaterFlows(std::string_view stem, const std::vector<ground_table::Flow>& flows);
     /// The seconds per frame of a type of flow.
     virtual float flowFrameSeconds(int type) const;
     /// A sprite that runs an endless frame animation.

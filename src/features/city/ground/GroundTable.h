@@ -12,6 +12,9 @@
 /// of the grounds are painted from the same file, so that slots, roads and water meet what is drawn.
 namespace ground_table {
 
+/// The zoom at which a ground is first shown. Its pictures are drawn at the size they are shown there, a pixel of the
+/// picture for each of the screen's, and shown at one point for this many of their pixels.
+inline constexpr float kFirstZoom = 1.13f;
 /// The maps are this many points a side, and a ground's origin is at their middle.
 inline constexpr float kMapSide = 1300;
 inline constexpr engine::Vec2 kMapCentre{650, 650};

@@ -24,14 +24,14 @@ constexpr Vec2 kGroundPosition{207.8f, 637.6f};
 
 constexpr Vec2 kWallPosition{0, -408};
 constexpr int kWallZ = 1708;
-constexpr float kTreeScale = 0.75f;
+/// The trees' pictures are drawn at the size they are shown at the first zoom.
+constexpr float kTreeScale = 1 / ground_table::kFirstZoom;
 
 constexpr int kFallFrames = 15;
 constexpr float kFallSeconds = 0.1f;
-constexpr float kLeftFallScale = 0.5f;
-constexpr float kRightFallScale = 1.1111112f;
 constexpr float kFountainSeconds = 1.f / 7;
-constexpr float kFountainScale = 0.75f;
+/// The falls and the fountain are drawn at the size they are shown at the first zoom.
+constexpr float kWaterScale = 1 / ground_table::kFirstZoom;
 
 }  // namespace
 
@@ -149,7 +149,7 @@ void InCityGround::initTroopPatrol() {
 }
 
 void InCityGround::initCrowd() {
-    constexpr float kCrowdScale = 0.75f;
+    constexpr float kCrowdScale = 1 / ground_table::kFirstZoom;
     CityCrowd* crowd = CityCrowd::create(labelNode());
     if (!crowd) return;
     isometryNode()->addChild(crowd);
@@ -162,30 +162,30 @@ void InCityGround::initCrowd() {
 // Water
 
 bool InCityGround::initWaterFalls() {
-    Sprite* left = animatedSprite("outcity_waterfall_topright_top_{}.png", kFallFrames, 1, kFallSeconds);
-    Sprite* foot = animatedSprite("outcity_waterfall_topright_bottom_{}.png", kFallFrames, 1, kFallSeconds);
+    Sprite* left = animatedSprite("incity_waterfall_left_top_{}.png", kFallFrames, 1, kFallSeconds);
+    Sprite* foot = animatedSprite("incity_waterfall_left_bottom_{}.png", kFallFrames, 1, kFallSeconds);
     foot->setAnchorPoint({0, 0});
     foot->setFlipX(true);
     left->addChild(foot);
     left->setPosition(onGround(table_.falls.left));
-    left->setScale(kLeftFallScale);
+    left->setScale(kWaterScale);
     left->setFlipX(true);
     waterBatch()->addChild(left);
 
     Sprite* right = animatedSprite("incity_waterfall_{}.png", kFallFrames, 1, kFallSeconds);
-    right->setScale(kRightFallScale);
+    right->setScale(kWaterScale);
     right->setPosition(onGround(table_.falls.right));
     waterBatch()->addChild(right);
 
     Sprite* fountain = animatedSprite("incity_fountain_{}.png", kFallFrames, 1, kFountainSeconds);
-    fountain->setScale(kFountainScale);
+    fountain->setScale(kWaterScale);
     fountain->setPosition(onGround(table_.fountain));
     waterBatch()->addChild(fountain);
     return true;
 }
 
 void InCityGround::initWaterFlows() {
-    addWaterFlows(table_.flows);
+    addShownWaterFlows("incity_waterflow", table_.flows);
 }
 
 float InCityGround::flowFrameSeconds(int type) const {

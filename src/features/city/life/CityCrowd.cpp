@@ -58,7 +58,7 @@ bool CityCrowd::init() {
     bubble_->setSkin("default");
     if (labelNode_) labelNode_->addChild(bubble_, kBubbleZ);
     bubble_->setPosition(position() + kBubbleOffset);
-    bubble_->setScale(kBubbleScale * scale());
+    bubble_->setScale(kBubbleScale * kPictureScale * scale());
     return true;
 }
 
@@ -85,7 +85,7 @@ void CityCrowd::setPosition(Vec2 position) {
 
 void CityCrowd::setScale(float scale) {
     IsometrySprite::setScale(scale);
-    if (bubble_) bubble_->setScale(kBubbleScale * scale);
+    if (bubble_) bubble_->setScale(kBubbleScale * kPictureScale * scale);
 }
 
 void CityCrowd::removeFromParent(bool cleanup) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "features/city/ground/GroundTable.h"
 #include "features/city/ground/IsometrySprite.h"
 
 namespace engine {
@@ -15,6 +16,9 @@ class CityCrowd : public IsometrySprite {
 public:
     static constexpr engine::Vec2 kBubbleOffset{30, 29};
     static constexpr float kBubbleScale = 0.65f;
+    /// The crowd's pictures are drawn this many times as large as the bubble's measures: at the size that the inner
+    /// city shows them at its first zoom, where the crowd is scaled by the inverse of that zoom.
+    static constexpr float kPictureScale = 0.75f * ground_table::kFirstZoom;
 
     explicit CityCrowd(engine::Node* labelNode);
     ~CityCrowd() override;

@@ -6,12 +6,14 @@
 #include "engine/base/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
+#include "features/city/ground/GroundTable.h"
 
 /// The shadow of a cloud that drifts over a city ground.
 class SkyWindShadow : public engine::Sprite {
 public:
     static constexpr int kTypes = 3;
-    static constexpr float kScale = 2;
+    /// Its picture is drawn at the size that a ground at its first zoom shows it, twice as large as its points.
+    static constexpr float kScale = 1 / ground_table::kFirstZoom;
     static constexpr float kMinSpeed = 8;
     static constexpr float kMaxSpeed = 16;
 

@@ -13,6 +13,7 @@
 #include "features/city/buildings/CityBuildingFixture.h"
 #include "features/city/buildings/ConstructionSmoke.h"
 #include "features/city/buildings/Wall.h"
+#include "features/city/ground/GroundTable.h"
 #include "ui/BuildingFrames.h"
 #include "util/TimeUtil.h"
 
@@ -35,8 +36,9 @@ TEST_F(BaseBuildingTest, TheFactoryMakesEachOfTheTwentyKindsInItsSize) {
         const IsometrySprite* image = building->buildingImage();
         ASSERT_NE(image, nullptr);
         EXPECT_EQ(image->frame(), frame(buildingFrameName(static_cast<BuildingKind>(kind), 0)));
-        EXPECT_FLOAT_EQ(image->scaleX() * image->contentSize().width, side);
-        EXPECT_FLOAT_EQ(image->scaleY() * image->contentSize().height, side);
+        // A picture drawn at the size the city first shows it keeps its pixels there: within half of one.
+        EXPECT_NEAR(image->scaleX() * image->contentSize().width, side, 0.5f / ground_table::kFirstZoom);
+        EXPECT_NEAR(image->scaleY() * image->contentSize().height, side, 0.5f / ground_table::kFirstZoom);
         const bool badged =
             kind == 7 || kind == 8 || kind == 9 || kind == 10 || kind == 11 || kind == 12 || kind == 13 || kind == 16;
         const auto* kindBuilding = dynamic_cast<KindBuilding*>(building);
@@ -138,7 +140,8 @@ TEST_F(BaseBuildingTest, TheTouchTestFollowsThePictureThatIsShownNow) {
 }
 
 TEST_F(BaseBuildingTest, WhatStandsOnABuildingDoesNotDependOnTheSizeOfItsPicture) {
-    // Each place is measured in the world: the chimney's smoke, the hammer and the site's smoke outline.
+    // Each place is measured from the building's: the chimney's smoke in the world, the hammer on the label layer and
+    // the site's smoke outline.
     struct Places {
         Vec2 effect, effectScale, hammer, hammerScale, smokeCorner;
         Size effectSize, hammerSize;
@@ -149,7 +152,7 @@ TEST_F(BaseBuildingTest, WhatStandsOnABuildingDoesNotDependOnTheSizeOfItsPicture
         const int id = smith->buildingId();
         Places places;
         const IsometrySprite& effect = *smith->effectSprite();
-        places.effect = effect.convertToWorldSpace({});
+        places.effect = effect.convertToWorldSpace({}) - smith->parent()->convertToWorldSpace(smith->position());
         places.effectScale = {effect.scaleX(), effect.scaleY()};
         // The smoke shows its frames from the next step.
         const Size smoke = director.spriteFrames().frame("inbuilding_blacksmith_effect_0.png")->size();
@@ -157,7 +160,7 @@ TEST_F(BaseBuildingTest, WhatStandsOnABuildingDoesNotDependOnTheSizeOfItsPicture
         MemBuilding& work = *writableCity().getBuilding(id);
         work.state = BuildingState::Upgrading;
         smith->onConstructStart(work);
-        places.hammer = smith->hammer()->position();
+        places.hammer = smith->hammer()->position() - smith->position();
         places.hammerScale = {smith->hammer()->scaleX(), smith->hammer()->scaleY()};
         places.hammerSize = smith->hammer()->contentSize() * smith->hammer()->scaleX();
         places.smokeCorner = smith->smoke()->polygon().front();
@@ -171,15 +174,18 @@ TEST_F(BaseBuildingTest, WhatStandsOnABuildingDoesNotDependOnTheSizeOfItsPicture
     director.spriteFrames().addFrame("building_inupgrade.png",
                                      create<SpriteFrame>(addPicture("reference site", 300, 300, kWhite)));
     const Places reference = measure();
+    // The picture at its shown size is shown within half a pixel of the reference's size, and what is drawn on it with
+    // it: 169 of its pixels for the reference's 150 points. The hammer stands where it stands over any picture.
+    constexpr float kShown = 169 / (150 * ground_table::kFirstZoom);
     const auto same = [](Vec2 one, Vec2 other) {
         EXPECT_NEAR(one.x, other.x, 1e-3f);
         EXPECT_NEAR(one.y, other.y, 1e-3f);
     };
-    same(shown.effect, reference.effect);
-    same(shown.effectScale, reference.effectScale);
+    same(shown.effect, reference.effect * kShown);
+    same(shown.effectScale, reference.effectScale * kShown);
     same(shown.hammer, reference.hammer);
-    same(shown.hammerScale, reference.hammerScale);
-    same(shown.smokeCorner, reference.smokeCorner);
+    same(shown.hammerScale, reference.hammerScale * kShown);
+    same(shown.smokeCorner, reference.smokeCorner * kShown);
     // Both are as large as their art draws them for the reference picture, whatever the pixels of their frames.
     const float scale = BaseBuilding::kVisibleSize.width / BaseBuilding::kReferenceWidth;
     EXPECT_NEAR(reference.hammerSize.width, 128 * scale, 1);

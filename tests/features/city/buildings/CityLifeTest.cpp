@@ -182,7 +182,8 @@ TEST_F(CityLifeTest, TheCrowdsBubbleFollowsItIntoTheLabelLayer) {
     ground->addChild(crowd);
     crowd->prepareShow();
     crowd->setPosition({-10, -2});
-    crowd->setScale(0.75f);
+    // As the inner city shows it: its pictures are drawn at that size, the bubble is three quarters of its own.
+    crowd->setScale(1 / ground_table::kFirstZoom);
     EXPECT_EQ(crowd->bubble()->parent(), labels);
     EXPECT_EQ(crowd->bubble()->position(), Vec2(20, 27));
     EXPECT_FLOAT_EQ(crowd->bubble()->scale(), 0.65f * 0.75f);

@@ -1,8 +1,13 @@
+#include <algorithm>
+#include <array>
+
 #include "app/assets/ResourceManager.h"
 #include "app/events/City.h"
 #include "app/events/LogicMessageController.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/Writable.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
 #include "features/city/buildings/BaseBuilding.h"
 #include "features/city/buildings/BuildingLevelLabel.h"
 #include "features/city/buildings/CityGroundOtherNode.h"
@@ -14,6 +19,7 @@
 #include "routes/City.h"
 #include "routes/Scenes.h"
 #include "support/game/HandlerTest.h"
+#include "util/ServerClock.h"
 
 using namespace engine;
 using namespace LogicTriggerEvent;
@@ -213,6 +219,35 @@ TEST_F(GroundTest, AFullInnerCityDrawsInFewCalls) {
     // buildings' own affair.
     ground->labelNode()->setVisible(false);
     EXPECT_LE(draw(), 8);
+}
+
+TEST_F(GroundTest, AtItsFirstZoomTheInnerCityShowsTheBuildingsSheetPixelForPixel) {
+    // Small and grand pictures of the kinds, their figures, a site at work with its hammer and dust, and the trees,
+    // crowd, falls, fountain and flows. The smith's and the recruit hall's glows are added light, drawn apart.
+    const std::array kinds{BuildingKind::House,   BuildingKind::College,  BuildingKind::SchoolField,
+                           BuildingKind::Barrack, BuildingKind::Hotel,    BuildingKind::HongluTemple,
+                           BuildingKind::Market,  BuildingKind::WarHouse, BuildingKind::Stable,
+                           BuildingKind::Barn,    BuildingKind::Inn,      BuildingKind::Tower};
+    int id = 100;
+    for (const ground_table::Slot& place : ground_table::load().inner.slots) {
+        const auto index = static_cast<std::size_t>(++id - 101);
+        add(id, kinds[index % kinds.size()], 1, place.column, place.row, index / kinds.size() % 2 == 0 ? 1 : 5);
+    }
+    MemBuilding& site = *writableCity().getBuilding(101);
+    site.state = BuildingState::Upgrading;
+    site.stateEndtime = serverSeconds() + 3600;
+    show<InCityGround>();
+    advance(1.5f);
+
+    Renderer& renderer = Director::get().renderer();
+    renderer.setCountingLayers(true);
+    draw();
+    const std::vector<LayerPixels> layers = renderer.layerPixels();
+    renderer.setCountingLayers(false);
+    const auto sheet = std::ranges::find(layers, std::string("Images/city_buildings.png"), &LayerPixels::name);
+    ASSERT_NE(sheet, layers.end());
+    EXPECT_GT(sheet->blended, 100'000);
+    EXPECT_DOUBLE_EQ(sheet->nearest, sheet->blended + sheet->written);
 }
 
 TEST_F(GroundTest, TheLabelLayerOfAFullInnerCityTakesThreeDrawCallsWithTheNamesOut) {
