@@ -35,7 +35,7 @@ struct Kind {
 };
 
 constexpr Color4 kGrey{200, 200, 200, 255};
-constexpr Color4 kFaded{204, 204, 204, 204};
+constexpr Color4 kFaded{255, 255, 255, 204};
 
 const std::array kKinds{
     Kind{"written, texel for texel", true},
@@ -44,7 +44,7 @@ const std::array kKinds{
     Kind{"blended, filtered at 0.57", false, 1.75f},
     Kind{"blended, filtered at 2.26", false, 1 / 2.26f},
     Kind{"blended, filtered, tinted", false, 1.75f, 0, kGrey},
-    Kind{"blended, filtered, translucent", false, 1.75f, 0, kFaded},
+    Kind{"blended, filtered, faded to 0.8", false, 1.75f, 0, kFaded},
     Kind{"blended, filtered, brightness 1.2", false, 1.75f, 0, kWhite, Shader::Brightness, 1.2f},
     Kind{"blended, filtered, quads of 40", false, 1.75f, 40},
     Kind{"blended, filtered, quads of 20", false, 1.75f, 20},
