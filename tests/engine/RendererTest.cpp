@@ -68,6 +68,7 @@ TEST_F(RendererTest, PaintsEachLook) {
     const std::vector<Case> cases{
         {[](Sprite& s) { s.setColor(kRed); }, {200, 0, 0}},
         {[](Sprite& s) { s.setOpacity(128); }, {100, 50, 70}},
+        {[](Sprite& s) { s.setColor(kRed), s.setOpacity(128); }, {100, 0, 50}},
         {[](Sprite& s) { s.setBlendFunc(kAdditiveBlend); }, {200, 100, 140}},
         {[](Sprite& s) { s.setBrightness(1.5f); }, {255, 150, 60}},
         {[](Sprite& s) { s.setShaderByName("ShaderPositionTextureGrayScale"); }, {123, 123, 123}},
@@ -80,6 +81,15 @@ TEST_F(RendererTest, PaintsEachLook) {
     draw();
     for (std::size_t i = 0; i < cases.size(); ++i)
         EXPECT_THAT(pixel({20 + 20 * i, 20}), IsColor(cases[i].expected)) << i;
+}
+
+TEST_F(RendererTest, PlainColoursAtAnOpacityAreMixedInWhetherWhiteOrNot) {
+    add<ColorLayer>(Color4(0, 0, 100));
+    add<ColorLayer>(Color4(255, 255, 255, 128), Size(10, 10))->setPosition({10, 10});
+    add<ColorLayer>(Color4(255, 0, 0, 128), Size(10, 10))->setPosition({30, 10});
+    draw();
+    EXPECT_THAT(pixel({15, 15}), IsColor({128, 128, 178}));
+    EXPECT_THAT(pixel({35, 15}), IsColor({128, 0, 50}));
 }
 
 TEST_F(RendererTest, OnlyAVisibleChangeOfMaterialCostsADrawCall) {
