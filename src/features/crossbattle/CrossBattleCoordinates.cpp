@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "engine/render/RenderTexture.h"
@@ -100,9 +101,10 @@ void CrossBattleCoordinates::add(int tileId, std::string_view text, Vec2 centre)
     std::vector<Quad> letters;
     letters.reserve(layout_->quads().size());
     for (const Quad& quad : layout_->quads()) letters.push_back(quad.transformed(toLayer));
+    std::ranges::copy_if(letters, std::back_inserter(label.spelt),
+                         [this](const Quad& letter) { return !isClear(letter); });
     if (words_.empty()) {
-        label.letters = std::move(letters);
-        std::erase_if(label.letters, [this](const Quad& letter) { return isClear(letter); });
+        label.letters = label.spelt;
         stale_ = true;
         return;
     }
@@ -181,12 +183,13 @@ void CrossBattleCoordinates::clear() {
 
 std::size_t CrossBattleCoordinates::letterQuadCount() const {
     std::size_t count = 0;
-    for (const auto& [tileId, label] : labels_) count += label.letters.size();
+    for (const auto& [tileId, label] : labels_) count += wordsFailed_ ? label.spelt.size() : label.letters.size();
     return count;
 }
 
 std::size_t CrossBattleCoordinates::wordQuadCount() const {
     std::size_t count = 0;
+    if (wordsFailed_) return 0;
     for (const auto& [tileId, label] : labels_) count += label.words.size();
     return count;
 }
@@ -196,8 +199,10 @@ void CrossBattleCoordinates::place(Color4 color) {
     wordQuads_.clear();
     placed_.clear();
     for (const auto& [tileId, label] : labels_) {
-        for (const Quad& quad : label.letters) letters_.emplace_back(quad).setColor(color);
-        for (const Quad& quad : label.words) wordQuads_.emplace_back(quad).setColor(color);
+        for (const Quad& quad : wordsFailed_ ? label.spelt : label.letters) letters_.emplace_back(quad).setColor(color);
+        if (!wordsFailed_) {
+            for (const Quad& quad : label.words) wordQuads_.emplace_back(quad).setColor(color);
+        }
         placed_.push_back({label.box, letters_.size(), wordQuads_.size()});
     }
     placedColor_ = color;
@@ -219,12 +224,18 @@ void CrossBattleCoordinates::paintWords() {
             renderer.drawQuads(look, letters, toSlot);
         }
     });
+    if (wordsPicture_->size().empty()) {
+        wordsPicture_ = nullptr;
+        wordsFailed_ = true;
+        stale_ = true;
+        return;
+    }
     wordsPicture_->setName("coordinates' words");
 }
 
 void CrossBattleCoordinates::draw(Renderer& renderer, const Transform& toWorld) {
     if (!font_ || labels_.empty()) return;
-    if (!words_.empty() && !wordsPicture_) paintWords();
+    if (!words_.empty() && !wordsPicture_ && !wordsFailed_) paintWords();
     const Color4 color = displayedColor().premultiplied();
     if (stale_ || color != placedColor_) place(color);
     const Material lettersLook = material(font_->picture->texture());

@@ -51,6 +51,8 @@ private:
         engine::Rect box;
         std::vector<engine::Quad> letters;
         std::vector<engine::Quad> words;
+        /// Every letter that shows, for when the picture of the words cannot be made.
+        std::vector<engine::Quad> spelt;
     };
     /// A label's place among the quads drawn.
     struct Placed {
@@ -86,6 +88,8 @@ private:
     std::vector<engine::Quad> wordQuads_;
     std::vector<Placed> placed_;
     engine::Color4 placedColor_;
+    /// Whether drawing the picture of the words failed, so that the labels show their letters.
+    bool wordsFailed_ = false;
     /// Whether the labels have changed since they were placed.
     bool stale_ = true;
 };
