@@ -82,6 +82,7 @@ void FrameTimes::report(benchmark::State& state) const {
     state.counters["residentMB"] = residentMegabytes();
     state.counters["blendedKpx"] = perFrame(blendedPixels / 1000);
     state.counters["writtenKpx"] = perFrame(writtenPixels / 1000);
+    state.counters["triangles"] = perFrame(triangles);
     if (surfacePixels > 0) state.counters["overdraw"] = (blendedPixels + writtenPixels) / surfacePixels;
 }
 
@@ -90,6 +91,7 @@ void countFrame(FrameTimes& times, const Renderer& renderer) {
     times.mostDrawCalls = std::max(times.mostDrawCalls, stats.drawCalls);
     times.blendedPixels += stats.blendedPixels;
     times.writtenPixels += stats.writtenPixels;
+    times.triangles += stats.triangles;
     times.surfacePixels += static_cast<double>(renderer.viewport().width) * renderer.viewport().height;
 }
 

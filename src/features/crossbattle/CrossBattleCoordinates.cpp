@@ -1,13 +1,93 @@
 #include "features/crossbattle/CrossBattleCoordinates.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <utility>
+
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/BitmapFont.h"
 #include "engine/text/BitmapTextNode.h"
 
 using namespace engine;
 
-CrossBattleCoordinates::CrossBattleCoordinates(std::string_view fontFile)
-    : font_(BitmapFont::load(fontFile)), layout_(makeRef<BitmapTextNode>("", fontFile)) {}
+namespace {
+
+/// The picture of the words is this wide; the words stand in rows, with clear pixels between them, so that filtering
+/// at a word's edge reads nothing of its neighbours, as at a letter's edge in the font.
+constexpr float kPictureWidth = 1024;
+constexpr float kGap = 2;
+/// How far apart two places may lie and still be one: well under a pixel of the font.
+constexpr float kSamePlace = 1e-3f;
+
+bool isWhole(float value) {
+    return std::abs(value - std::round(value)) < kSamePlace;
+}
+
+bool isNear(Vec2 a, Vec2 b) {
+    return std::abs(a.x - b.x) < kSamePlace && std::abs(a.y - b.y) < kSamePlace;
+}
+
+Rect boxOf(std::span<const Quad> quads) {
+    float left = INFINITY;
+    float bottom = INFINITY;
+    float right = -INFINITY;
+    float top = -INFINITY;
+    for (const Quad& quad : quads) {
+        for (const Vertex* corner : {&quad.topLeft, &quad.bottomLeft, &quad.topRight, &quad.bottomRight}) {
+            left = std::min(left, corner->position.x);
+            bottom = std::min(bottom, corner->position.y);
+            right = std::max(right, corner->position.x);
+            top = std::max(top, corner->position.y);
+        }
+    }
+    return {left, bottom, right - left, top - bottom};
+}
+
+/// The words of a label, split at its spaces.
+std::vector<std::string_view> wordsOf(std::string_view text) {
+    std::vector<std::string_view> words;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        words.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
+}  // namespace
+
+CrossBattleCoordinates::CrossBattleCoordinates(std::string_view fontFile, const std::vector<std::string>& words)
+    : font_(BitmapFont::load(fontFile)), layout_(makeRef<BitmapTextNode>("", fontFile)) {
+    if (!font_) return;
+    // Each word goes where its letters fall on the font's own pixels, so that the picture holds the font's pixels as
+    // they are; a word whose letters fall between pixels keeps its letters.
+    const float pixels = font_->pixelsPerPoint;
+    Vec2 pen{kGap, kGap};
+    float rowHeight = 0;
+    for (const std::string& text : words) {
+        if (text.empty() || words_.contains(text)) continue;
+        layout_->setText(text);
+        Word word{.letters = layout_->quads()};
+        if (word.letters.empty()) continue;
+        word.box = boxOf(word.letters);
+        const bool onPixels = std::ranges::all_of(word.letters, [&](const Quad& quad) {
+            const Vec2 from = (quad.bottomLeft.position - word.box.origin()) * pixels;
+            return isWhole(from.x) && isWhole(from.y);
+        });
+        const Size size = word.box.size() * pixels;
+        if (!onPixels || !isWhole(size.width) || !isWhole(size.height) || size.width + 2 * kGap > kPictureWidth)
+            continue;
+        if (pen.x + size.width + kGap > kPictureWidth) pen = {kGap, pen.y + rowHeight + kGap};
+        word.slot = {pen, {std::round(size.width), std::round(size.height)}};
+        rowHeight = std::max(rowHeight, word.slot.height);
+        pen.x += word.slot.width + kGap;
+        words_.emplace(text, std::move(word));
+    }
+    if (!words_.empty()) wordsSize_ = {kPictureWidth, std::ceil(pen.y + rowHeight + kGap)};
+}
 
 void CrossBattleCoordinates::add(int tileId, std::string_view text, Vec2 centre) {
     if (labels_.contains(tileId)) return;
@@ -18,9 +98,78 @@ void CrossBattleCoordinates::add(int tileId, std::string_view text, Vec2 centre)
     const Transform toLayer = Transform::translation(corner);
     Label& label = labels_[tileId];
     label.box = {corner, size};
-    label.quads.reserve(layout_->quads().size());
-    for (const Quad& quad : layout_->quads()) label.quads.push_back(quad.transformed(toLayer));
+    std::vector<Quad> letters;
+    letters.reserve(layout_->quads().size());
+    for (const Quad& quad : layout_->quads()) letters.push_back(quad.transformed(toLayer));
+    std::ranges::copy_if(letters, std::back_inserter(label.spelt),
+                         [this](const Quad& letter) { return !isClear(letter); });
+    if (words_.empty()) {
+        label.letters = label.spelt;
+        stale_ = true;
+        return;
+    }
+    // The letters come word by word, with those of a space, if it has any, between them.
+    layout_->setText(" ");
+    const std::size_t spaceLetters = layout_->quads().size();
+    std::size_t at = 0;
+    bool first = true;
+    for (const std::string_view text : wordsOf(text)) {
+        if (!std::exchange(first, false)) {
+            const std::size_t end = std::min(at + spaceLetters, letters.size());
+            label.letters.insert(label.letters.end(), letters.begin() + at, letters.begin() + end);
+            at = end;
+        }
+        const auto known = words_.find(std::string(text));
+        std::size_t count = 0;
+        if (known != words_.end()) {
+            count = known->second.letters.size();
+        } else {
+            layout_->setText(text);
+            count = layout_->quads().size();
+        }
+        const std::size_t end = std::min(at + count, letters.size());
+        const std::span<const Quad> spelt = std::span(letters).subspan(at, end - at);
+        const auto whole = known != words_.end() ? asWord(known->second, spelt) : std::nullopt;
+        if (whole) {
+            label.words.push_back(*whole);
+        } else {
+            label.letters.insert(label.letters.end(), spelt.begin(), spelt.end());
+        }
+        at = end;
+    }
+    label.letters.insert(label.letters.end(), letters.begin() + at, letters.end());
+    std::erase_if(label.letters, [this](const Quad& letter) { return isClear(letter); });
     stale_ = true;
+}
+
+bool CrossBattleCoordinates::isClear(const Quad& letter) const {
+    const Texture* picture = font_->picture->texture();
+    if (!picture) return false;
+    // With the texel beyond each edge, which filtering reads.
+    const float left = std::min(letter.topLeft.uv.x, letter.bottomRight.uv.x) * static_cast<float>(picture->width());
+    const float top = std::min(letter.topLeft.uv.y, letter.bottomRight.uv.y) * static_cast<float>(picture->height());
+    const float right = std::max(letter.topLeft.uv.x, letter.bottomRight.uv.x) * static_cast<float>(picture->width());
+    const float bottom = std::max(letter.topLeft.uv.y, letter.bottomRight.uv.y) * static_cast<float>(picture->height());
+    const Rect part{std::floor(left) - 1, std::floor(top) - 1, std::ceil(right) - std::floor(left) + 2,
+                    std::ceil(bottom) - std::floor(top) + 2};
+    return picture->isClearWithin(part);
+}
+
+std::optional<Quad> CrossBattleCoordinates::asWord(const Word& word, std::span<const Quad> letters) const {
+    if (letters.size() != word.letters.size()) return std::nullopt;
+    const Vec2 offset = letters.front().bottomLeft.position - word.letters.front().bottomLeft.position;
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        const Quad& own = word.letters[i];
+        const Quad& shown = letters[i];
+        for (const auto corner : {&Quad::topLeft, &Quad::bottomLeft, &Quad::topRight, &Quad::bottomRight}) {
+            if (!isNear((own.*corner).position + offset, (shown.*corner).position) ||
+                !isNear((own.*corner).uv, (shown.*corner).uv))
+                return std::nullopt;
+        }
+    }
+    const Rect uv{word.slot.x / wordsSize_.width, word.slot.y / wordsSize_.height, word.slot.width / wordsSize_.width,
+                  word.slot.height / wordsSize_.height};
+    return Quad::of({word.box.origin() + offset, word.box.size()}, uv);
 }
 
 void CrossBattleCoordinates::remove(int tileId) {
@@ -32,33 +181,81 @@ void CrossBattleCoordinates::clear() {
     stale_ = true;
 }
 
+std::size_t CrossBattleCoordinates::letterQuadCount() const {
+    std::size_t count = 0;
+    for (const auto& [tileId, label] : labels_) count += wordsFailed_ ? label.spelt.size() : label.letters.size();
+    return count;
+}
+
+std::size_t CrossBattleCoordinates::wordQuadCount() const {
+    std::size_t count = 0;
+    if (wordsFailed_) return 0;
+    for (const auto& [tileId, label] : labels_) count += label.words.size();
+    return count;
+}
+
 void CrossBattleCoordinates::place(Color4 color) {
     letters_.clear();
+    wordQuads_.clear();
     placed_.clear();
     for (const auto& [tileId, label] : labels_) {
-        for (const Quad& quad : label.quads) letters_.emplace_back(quad).setColor(color);
-        placed_.push_back({label.box, letters_.size()});
+        for (const Quad& quad : wordsFailed_ ? label.spelt : label.letters) letters_.emplace_back(quad).setColor(color);
+        if (!wordsFailed_) {
+            for (const Quad& quad : label.words) wordQuads_.emplace_back(quad).setColor(color);
+        }
+        placed_.push_back({label.box, letters_.size(), wordQuads_.size()});
     }
     placedColor_ = color;
     stale_ = false;
 }
 
+void CrossBattleCoordinates::paintWords() {
+    // Drawn white and opaque, a word takes the label's colour from its quad as the letters do.
+    const Material look = material(font_->picture->texture());
+    const float pixels = font_->pixelsPerPoint;
+    wordsPicture_ = renderToTexture(wordsSize_, [&](Renderer& renderer) {
+        for (const auto& [text, word] : words_) {
+            // The picture's rows count down from its top, the surface's up from its bottom.
+            const Vec2 at{word.slot.x, wordsSize_.height - word.slot.maxY()};
+            const Transform toSlot = Transform::translation(at) * Transform::scaling(pixels, pixels) *
+                                     Transform::translation(-word.box.origin());
+            std::vector<Quad> letters = word.letters;
+            for (Quad& quad : letters) quad.setColor(Color4(kWhite));
+            renderer.drawQuads(look, letters, toSlot);
+        }
+    });
+    if (wordsPicture_->size().empty()) {
+        wordsPicture_ = nullptr;
+        wordsFailed_ = true;
+        stale_ = true;
+        return;
+    }
+    wordsPicture_->setName("coordinates' words");
+}
+
 void CrossBattleCoordinates::draw(Renderer& renderer, const Transform& toWorld) {
     if (!font_ || labels_.empty()) return;
+    if (!words_.empty() && !wordsPicture_ && !wordsFailed_) paintWords();
     const Color4 color = displayedColor().premultiplied();
     if (stale_ || color != placedColor_) place(color);
-    const Material look = material(font_->picture->texture());
-    const std::span<const Quad> letters = letters_;
+    const Material lettersLook = material(font_->picture->texture());
+    const Material wordsLook = material(wordsPicture_.get());
     // The labels in view lie in rows; each run of them goes to the renderer as it is kept.
+    const auto drawRun = [&](std::size_t from, const Placed* last) {
+        const std::size_t lettersFrom = from == 0 ? 0 : placed_[from - 1].lettersEnd;
+        const std::size_t wordsFrom = from == 0 ? 0 : placed_[from - 1].wordsEnd;
+        if (last->wordsEnd > wordsFrom)
+            renderer.drawQuads(wordsLook, std::span(wordQuads_).subspan(wordsFrom, last->wordsEnd - wordsFrom),
+                               toWorld);
+        if (last->lettersEnd > lettersFrom)
+            renderer.drawQuads(lettersLook, std::span(letters_).subspan(lettersFrom, last->lettersEnd - lettersFrom),
+                               toWorld);
+    };
     std::size_t begin = 0;
-    std::size_t end = 0;
-    for (const Placed& label : placed_) {
-        const std::size_t first = end;
-        end = label.end;
-        if (!renderer.isVisible(label.box, toWorld)) {
-            if (begin < first) renderer.drawQuads(look, letters.subspan(begin, first - begin), toWorld);
-            begin = end;
-        }
+    for (std::size_t i = 0; i < placed_.size(); ++i) {
+        if (renderer.isVisible(placed_[i].box, toWorld)) continue;
+        if (begin < i) drawRun(begin, &placed_[i - 1]);
+        begin = i + 1;
     }
-    if (begin < end) renderer.drawQuads(look, letters.subspan(begin, end - begin), toWorld);
+    if (begin < placed_.size()) drawRun(begin, &placed_.back());
 }

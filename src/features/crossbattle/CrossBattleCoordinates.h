@@ -2,11 +2,16 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <span>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/render/Quad.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -15,11 +20,14 @@ struct BitmapFont;
 }  // namespace engine
 
 /// The coordinates of the tiles in view as one node: each label's letters are laid out once, where the label stands,
-/// and a frame draws the letters of the labels that reach into the screen, each row of them straight from where they
-/// are kept.
+/// and a frame draws the labels that reach into the screen, each row of them straight from where they are kept.
+/// The words that the labels are made of ("(20," and "20)") can be given first: each of them is then drawn once, at the
+/// font's own pixels, into a picture of the words, and a label shows each such word as one quad of that picture in
+/// place of a quad for each letter, with the same pixels. A word not given, or one whose letters stand otherwise
+/// within a label, keeps its letters; a letter that shows nothing, such as a space, is left out.
 class CrossBattleCoordinates : public engine::Node {
 public:
-    explicit CrossBattleCoordinates(std::string_view fontFile);
+    explicit CrossBattleCoordinates(std::string_view fontFile, const std::vector<std::string>& words = {});
 
     /// A label of `text` centred on `centre`, unless the tile has one already.
     void add(int tileId, std::string_view text, engine::Vec2 centre);
@@ -32,30 +40,56 @@ public:
     void keepOnly(Keep keep) {
         if (std::erase_if(labels_, [&](const auto& entry) { return !keep(entry.first); }) > 0) stale_ = true;
     }
+    /// How many quads the labels hand over when all of them are drawn: of letters, and of whole words.
+    std::size_t letterQuadCount() const;
+    std::size_t wordQuadCount() const;
 
     void draw(engine::Renderer& renderer, const engine::Transform& toWorld) override;
 
 private:
     struct Label {
         engine::Rect box;
-        std::vector<engine::Quad> quads;
+        std::vector<engine::Quad> letters;
+        std::vector<engine::Quad> words;
+        /// Every letter that shows, for when the picture of the words cannot be made.
+        std::vector<engine::Quad> spelt;
     };
-    /// A label's place among the letters drawn.
+    /// A label's place among the quads drawn.
     struct Placed {
         engine::Rect box;
-        std::size_t end;
+        std::size_t lettersEnd;
+        std::size_t wordsEnd;
+    };
+    /// A word as laid out from the pen at (0, 0): its letters, and where it stands in the picture of the words.
+    struct Word {
+        std::vector<engine::Quad> letters;
+        engine::Rect box;
+        /// In the picture's pixels, from its top left.
+        engine::Rect slot;
     };
 
-    /// Lays the labels' letters end to end in the labels' order, in `color`.
+    /// Lays the labels' quads end to end in the labels' order, in `color`.
     void place(engine::Color4 color);
+    /// Whether a letter's picture is wholly clear, as a space's is, so that it shows nothing.
+    bool isClear(const engine::Quad& letter) const;
+    /// Draws the words into their picture.
+    void paintWords();
+    /// The quad of the word that the label's letters from `first` on spell, if they stand as the word's own do.
+    std::optional<engine::Quad> asWord(const Word& word, std::span<const engine::Quad> letters) const;
 
     std::shared_ptr<const engine::BitmapFont> font_;
     /// Lays out each new label's letters.
     engine::Ref<engine::BitmapTextNode> layout_;
     std::map<int, Label> labels_;
+    std::unordered_map<std::string, Word> words_;
+    engine::Size wordsSize_;
+    engine::Ref<engine::Texture> wordsPicture_;
     std::vector<engine::Quad> letters_;
+    std::vector<engine::Quad> wordQuads_;
     std::vector<Placed> placed_;
     engine::Color4 placedColor_;
+    /// Whether drawing the picture of the words failed, so that the labels show their letters.
+    bool wordsFailed_ = false;
     /// Whether the labels have changed since they were placed.
     bool stale_ = true;
 };

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "app/events/CrossBattle.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
@@ -92,6 +94,16 @@ std::size_t pickIndex(std::size_t count, std::size_t next) {
     return std::min(index, count - 2);
 }
 
+/// The two words of every tile's coordinates, "(x," and "y)", as `addLocation` writes them.
+std::vector<std::string> coordinateWords() {
+    std::vector<std::string> words;
+    for (int n = 0; n <= map::kSize; ++n) {
+        words.push_back(fmt::format("({},", n));
+        words.push_back(fmt::format("{})", n));
+    }
+    return words;
+}
+
 int tileIdOfRecord(const MemCrossMapStrongPointInfo& point) {
     return point.cid;
 }
@@ -137,7 +149,7 @@ void CrossBattleGround::createLayers() {
     addChild(tileLayer_, TilesZ);
     troops_ = create<CrossBattleTroopNode>(*this);
     addChild(troops_, TroopsZ);
-    locations_ = create<CrossBattleCoordinates>(kLabelFont);
+    locations_ = create<CrossBattleCoordinates>(kLabelFont, coordinateWords());
     addChild(locations_, LocationsZ);
     nameLayer_ = create<Node>();
     addChild(nameLayer_, NamesZ);

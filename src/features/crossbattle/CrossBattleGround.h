@@ -83,6 +83,7 @@ public:
     std::size_t queuedDetailCount() const { return points_.size() + camps_.size(); }
     bool isShowLocation() const { return showLocation_; }
     std::size_t locationCount() const;
+    const CrossBattleCoordinates& coordinates() const { return *locations_; }
     std::size_t nameCount() const { return names_.size(); }
     engine::BitmapTextNode* nameOf(int tileId) const;
     /// The markers that stand on a tile's entry, zero to two.
