@@ -432,6 +432,25 @@ TEST_F(RendererTest, NineSliceWritesItsLargeSolidPartsWithoutBlendingAndLeavesOu
     }
 }
 
+TEST_F(RendererTest, ABandAtTheTopTakesFromTheCountWhatItHidesOfATurnedPolygonNotOfItsBounds) {
+    // A diamond whose upper half lies beneath an opaque band across the top.
+    const Size screen = Director::kDefaultDesignSize;
+    Texture* cornered = addPicture("cornered.png", 40, 40, kBlue);
+    cornered->update(0, 0, Image(1, 1, Color4(0, 0, 0, 0)));
+    auto* diamond = add<Diamond>();
+    diamond->picture = cornered;
+    diamond->setPosition({100, screen.height - 120});
+    auto* band = addSprite("blue.png", {0, screen.height});
+    band->setAnchorPoint({0, 1});
+    band->setScaleX(screen.width / 20);
+    band->setScaleY(5);
+    draw();
+    const RenderStats& stats = director.renderer().stats();
+    const Vec2 scale = director.renderer().pixelsPerPoint();
+    EXPECT_NEAR(stats.blendedPixels, 40.0 * 40 / 4 * scale.x * scale.y, 1);
+    EXPECT_NEAR(stats.writtenPixels, screen.width * 100.0 * scale.x * scale.y, 1);
+}
+
 TEST_F(RendererTest, ASolidBandOfANineSliceAcrossTheTopHidesWhatLiesBeneathIt) {
     // A picture opaque within its frame, from a sheet with a clear pixel elsewhere, stretched across the top.
     const Size screen = Director::kDefaultDesignSize;

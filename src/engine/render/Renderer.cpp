@@ -362,9 +362,11 @@ std::size_t Renderer::hideBeneath(const Rect& box, std::size_t at) {
         Rect& shown = run.shown;
         const float low = atTop ? shown.y : std::max(shown.y, box.maxY());
         const float high = atTop ? std::min(shown.maxY(), box.y) : shown.maxY();
-        for (const Rect& polygon : run.boxes) {
-            const Rect hidden = polygon.intersection(shown).intersection(box);
-            if (!hidden.empty()) run.area -= static_cast<double>(hidden.width) * hidden.height;
+        // What each polygon covers of the band, not its bounds: a turned one covers only part of them.
+        const Rect hidden = shown.intersection(box);
+        for (std::size_t p = 0; p < run.boxes.size() && !hidden.empty(); ++p) {
+            if (!run.boxes[p].intersection(hidden).empty())
+                run.area -= areaWithin(run.polygon(p), run.boxes[p], hidden);
         }
         shown = {shown.x, low, shown.width, std::max(high - low, 0.f)};
         if (!overlap(run.bounds, shown)) {
@@ -374,6 +376,11 @@ std::size_t Renderer::hideBeneath(const Rect& box, std::size_t at) {
         }
     }
     return at;
+}
+
+std::span<const Vertex> Renderer::Run::polygon(std::size_t index) const {
+    const std::size_t end = index + 1 < firsts.size() ? firsts[index + 1] : batch.vertices.size();
+    return std::span(batch.vertices).subspan(firsts[index], end - firsts[index]);
 }
 
 bool Renderer::Run::covers(const Rect& box) const {

@@ -106,6 +106,8 @@ private:
         /// Outside it, what came later hides the run.
         Rect shown;
 
+        /// The corners of its polygon of that index.
+        std::span<const Vertex> polygon(std::size_t index) const;
         /// Whether one of its polygons overlaps the box.
         bool covers(const Rect& box) const;
         bool overlaps(const Run& other) const;
