@@ -34,9 +34,16 @@ def pack(pictures, trimmed, texture_name, origin):
     import numpy
     from PIL import Image
 
-    images, frames = {}, {}
-    for name, data in pictures.items():
-        images[name], frames[name] = _trim(raster.decode(data)) if name in trimmed else (raster.decode(data), {})
+    images, frames, same = {}, {}, {}
+    # Frames with the same pixels (an animation's held or mirrored-in-time frames) share one place in the sheet.
+    first_of = {}
+    for name in sorted(pictures):
+        data = pictures[name]
+        image, frames[name] = _trim(raster.decode(data)) if name in trimmed else (raster.decode(data), {})
+        key = (image.size, image.tobytes())
+        same[name] = first_of.setdefault(key, name)
+        if same[name] == name:
+            images[name] = image
     arrangement = arrange({name: image.size for name, image in images.items()})
     if arrangement is None:
         raise ContentError(f"the frames of {texture_name} do not fit into {MAX_SIDE} x {MAX_SIDE} pixels", origin)
@@ -46,7 +53,10 @@ def pack(pictures, trimmed, texture_name, origin):
     for name, (x, y) in corners.items():
         extruded = numpy.pad(numpy.asarray(images[name]), ((MARGIN, MARGIN), (MARGIN, MARGIN), (0, 0)), "edge")
         texture.paste(Image.fromarray(extruded), (x - MARGIN, y - MARGIN))
-        frames[name]["rect"] = f"{x} {y} {images[name].width} {images[name].height}"
+    for name, first in same.items():
+        (x, y), image = corners[first], images[first]
+        frames[name]["rect"] = f"{x} {y} {image.width} {image.height}"
+    frames = {name: frames[name] for name in pictures}
     return raster.encode(texture, compress_level=3), plistlib.dumps({"frames": frames, "texture": texture_name})
 
 

@@ -29,6 +29,15 @@ class ArtTest(ProjectTest):
             packed.tobytes(), self.image("spot.png").crop((left, top, left + width, top + height)).tobytes()
         )
 
+    def test_frames_with_the_same_pixels_share_one_place(self):
+        self.build({"art/a.py": """
+            dot = Drawing(20, 20, circle(10, 10, 6, GOLD))
+            sheet("Images/s.plist", {"dot_1": dot, "dot_2": dot, "ring": Drawing(20, 20, circle(10, 10, 8, DANGER))})
+        """})  # fmt: skip
+        frames = self.frames("Images/s.plist")
+        self.assertEqual(frames["dot_1"], frames["dot_2"])
+        self.assertNotEqual(frames["dot_1"]["rect"], frames["ring"]["rect"])
+
     def test_small_pictures_are_indexed_whole_with_extruded_edges(self):
         self.build({"art/hud/a.py": """
             picture("ui/small.png", Drawing(8, 8, rect(0, 0, 4, 8, "#f00")))
