@@ -16,18 +16,18 @@ namespace {
 
 enum Attribute : GLuint { kPosition, kColor, kUv };
 
-constexpr std::string_view kVertexShader = R"(
+constexpr const char* kVertexShader = R"(
     attribute vec2 position;
     attribute vec4 color;
     attribute vec2 uv;
     uniform vec2 scale;
-    varying {0} tint;
+    varying vec4 tint;
     varying vec2 texel;
-    void main() {{
+    void main() {
         gl_Position = vec4(position * scale - 1.0, 0.0, 1.0);
-        tint = {1};
+        tint = color;
         texel = uv;
-    }})";
+    })";
 
 // Medium precision cannot address the texels of a large sheet.
 constexpr std::string_view kFragmentShader = R"(
@@ -38,11 +38,11 @@ constexpr std::string_view kFragmentShader = R"(
     #endif
     uniform sampler2D picture;
     uniform float brightness;
-    varying {0} tint;
+    varying vec4 tint;
     varying vec2 texel;
     void main() {{
-        vec4 color = {1};
-        {2}
+        vec4 color = {};
+        {}
         gl_FragColor = color;
     }})";
 
@@ -56,26 +56,9 @@ std::string_view effectOf(Shader shader) {
     return "";
 }
 
-/// A tint of white at some opacity needs one varying of the four, which the rasteriser interpolates for each pixel.
-std::string_view tintTypeOf(Tint tint) {
-    return tint == Tint::Opacity ? "float" : "vec4";
-}
-
-std::string_view tintOf(Tint tint) {
-    return tint == Tint::Opacity ? "color.a" : "color";
-}
-
-std::string_view colorOf(bool textured, Tint tint) {
-    if (!textured) return tint == Tint::Opacity ? "vec4(tint)" : "tint";
-    return tint == Tint::None ? "texture2D(picture, texel)" : "texture2D(picture, texel) * tint";
-}
-
-/// Whether every vertex is white at some opacity, as premultiplied colours give it.
-bool onlyFaded(const Batch& batch) {
-    return std::ranges::all_of(batch.vertices, [](const Vertex& vertex) {
-        const Color4 color = vertex.color;
-        return color.r == color.a && color.g == color.a && color.b == color.a;
-    });
+std::string_view colorOf(bool textured, bool tinted) {
+    if (!textured) return "tint";
+    return tinted ? "texture2D(picture, texel) * tint" : "texture2D(picture, texel)";
 }
 
 void attachShader(GLuint program, GLenum stage, const char* source) {
@@ -86,9 +69,9 @@ void attachShader(GLuint program, GLenum stage, const char* source) {
     glDeleteShader(shader);
 }
 
-GLuint linkProgram(const std::string& vertexShader, const std::string& fragmentShader) {
+GLuint linkProgram(const std::string& fragmentShader) {
     const GLuint program = glCreateProgram();
-    attachShader(program, GL_VERTEX_SHADER, vertexShader.c_str());
+    attachShader(program, GL_VERTEX_SHADER, kVertexShader);
     attachShader(program, GL_FRAGMENT_SHADER, fragmentShader.c_str());
     glBindAttribLocation(program, kPosition, "position");
     glBindAttribLocation(program, kColor, "color");
@@ -129,9 +112,8 @@ GlDevice::~GlDevice() {
 
 const GlDevice::Program& GlDevice::program(ProgramKey key) {
     if (const auto known = programs_.find(key); known != programs_.end()) return known->second;
-    const GLuint name = linkProgram(
-        fmt::format(kVertexShader, tintTypeOf(key.tint), tintOf(key.tint)),
-        fmt::format(kFragmentShader, tintTypeOf(key.tint), colorOf(key.textured, key.tint), effectOf(key.shader)));
+    const GLuint name =
+        linkProgram(fmt::format(kFragmentShader, colorOf(key.textured, key.tinted), effectOf(key.shader)));
     return programs_[key] = {name, glGetUniformLocation(name, "scale"), glGetUniformLocation(name, "brightness")};
 }
 
@@ -143,8 +125,7 @@ void GlDevice::clear(Color4 color) {
 
 void GlDevice::draw(const Batch& batch, const Rect& viewport, Size worldSize, const Rect& shown) {
     const Material& material = batch.material;
-    const Tint tint = !batch.tinted ? Tint::None : onlyFaded(batch) ? Tint::Opacity : Tint::Colour;
-    const Program& chosen = program({material.shader, material.texture != nullptr, tint});
+    const Program& chosen = program({material.shader, material.texture != nullptr, batch.tinted});
     glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y), static_cast<GLsizei>(viewport.width),
                static_cast<GLsizei>(viewport.height));
     glUseProgram(chosen.name);

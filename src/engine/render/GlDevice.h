@@ -23,9 +23,6 @@ struct Batch {
     bool pixelExact = true;
 };
 
-/// What a program multiplies the picture by: nothing, the vertices' opacity alone, or their whole colour.
-enum class Tint : std::uint8_t { None, Opacity, Colour };
-
 /// The renderer's calls into OpenGL ES 2. Each batch gets the shortest program that can paint it, because on a
 /// software rasteriser every instruction of a fragment shader counts, and one shown pixel for pixel is sampled nearest,
 /// which costs a fraction of filtering.
@@ -48,7 +45,7 @@ private:
     struct ProgramKey {
         Shader shader;
         bool textured;
-        Tint tint;
+        bool tinted;
 
         auto operator<=>(const ProgramKey&) const = default;
     };
