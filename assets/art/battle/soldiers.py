@@ -4,7 +4,7 @@ right, the way the attackers look; the field mirrors the defenders."""
 import math
 from dataclasses import replace
 
-from content.art import sheet
+from content.art import Drawing, sheet
 from content.iso import *
 
 SHEET = "Images/battlereplay_soldier_animation.plist"
@@ -17,6 +17,14 @@ COUNTS = {
     "ballista": (5, 3, 10, 10, 11), "aries": (5, 6, 10, 9, 9), "catapult": (3, 7, 10, 8, 9),
 }
 ACTIONS = ("idle", "walk", "attack", "hit", "die")
+
+# kind: columns, rows, column spacing, row spacing, row shift of its formation (as the field's table has them)
+FORMATIONS = {
+    "farmer": (3, 3, 18, 10, 1), "militia": (3, 3, 18, 10, 1), "scout": (3, 3, 20, 11, 1),
+    "spearmen": (3, 3, 20, 11, 1), "mauler": (3, 3, 22, 12, 1), "archer": (3, 3, 22, 12, 2),
+    "hussar": (2, 2, 45, 24, 2), "ironcavalry": (2, 2, 45, 26, 2), "baggage": (1, 2, 100, 27, 3),
+    "ballista": (2, 2, 53, 27, 3), "aries": (2, 2, 55, 27, 3), "catapult": (2, 2, 70, 30, 3),
+}
 
 LOOKS = {
     "farmer": Look("#8a6238", hat="straw", tool="pick"),
@@ -183,6 +191,21 @@ DRAW = {name: infantry(name) for name in LOOKS} | {
 }
 
 
+def ranks(name, figure):
+    """A whole formation of one frame, laid out as the field lays out its figures: the figure of column i and row j
+    stands i column spacings behind the first and j rows above it, shifted j row shifts forward, and the figures
+    further back and higher up are drawn first. The first figure's picture lies at the lower edge, (columns - 1)
+    column spacings from the left."""
+    columns, rows, column_spacing, row_spacing, row_shift = FORMATIONS[name]
+    left, top = (columns - 1) * column_spacing, (rows - 1) * row_spacing
+    width, height = figure.width + left + (rows - 1) * row_shift, figure.height + top
+    places = sorted(((i, j) for i in range(columns) for j in range(rows)), key=lambda place: -(place[1] + place[0] * rows))
+    # Each figure is cut to its own picture, as its frame is.
+    return Drawing(width, height, [f'<svg x="{left + j * row_shift - i * column_spacing}" y="{top - j * row_spacing}" '
+                                   f'width="{figure.width}" height="{figure.height}">{figure.body}</svg>'
+                                   for i, j in places])
+
+
 def soldier_frames():
     drawings = {}
     for name, counts in COUNTS.items():
@@ -191,6 +214,9 @@ def soldier_frames():
             steps = count if loop else max(count - 1, 1)
             for number in range(1, count + 1):
                 drawings[f"{name}_{action}_{number}.png"] = DRAW[name](action, (number - 1) / steps)
+                # An idle formation shows one frame on every figure, so it is drawn as one picture of all of them.
+                if action == "idle":
+                    drawings[f"{name}_idle_{number}_ranks.png"] = ranks(name, drawings[f"{name}_idle_{number}.png"])
     return drawings
 
 

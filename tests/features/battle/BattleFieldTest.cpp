@@ -257,6 +257,8 @@ TEST_F(BattleFieldTest, AFormationDrawsAsItsFiguresWouldOneByOne) {
     archers->prepareShow(100, BattleReplaySide::Resist);
     archers->countTip()->setVisible(false);
     archers->setPosition({60, 30});
+    // In a step of the walk: an idle frame is drawn from the formation's ranks (below).
+    archers->setBulkDisplayFrame(Director::get().spriteFrames().frame("archer_walk_2.png"));
     const auto& figures = archers->figures();
     const engine::Node& batch = *figures.front()->parent();
     const engine::Transform toBatch = archers->toParent() * batch.toParent();
@@ -283,6 +285,53 @@ TEST_F(BattleFieldTest, AFormationDrawsAsItsFiguresWouldOneByOne) {
         });
         EXPECT_TRUE(std::ranges::equal(whole.pixels(), oneByOne.pixels())) << name;
         EXPECT_TRUE(std::ranges::any_of(whole.pixels(), [&](engine::Color4 c) { return c != empty; })) << name;
+    }
+}
+
+TEST_F(BattleFieldTest, AnIdleFormationIsOneQuadOfItsRanksThatShowsWhatItsFiguresWouldOnEitherSide) {
+    needGraphics();
+    engine::Renderer& renderer = Director::get().renderer();
+    const engine::Color4 grass(72, 128, 56, 255);
+    // Drawn on an opaque ground, as on the field, and with the triangles that each way hands to GL.
+    const auto picture = [&](const std::function<void()>& paint) {
+        const int before = renderer.stats().triangles;
+        engine::Image image = renderer.renderOffscreen(400, 160, grass, paint);
+        return std::pair(std::move(image), renderer.stats().triangles - before);
+    };
+    for (int kind = 1; kind <= kReplaySoldierKindCount; ++kind) {
+        for (const BattleReplaySide side : {BattleReplaySide::Attack, BattleReplaySide::Resist}) {
+            auto* unit = addWidget<BaseReplaySoldier>(kind);
+            unit->prepareShow(100, side);
+            unit->countTip()->setVisible(false);
+            unit->setPosition({200, 30});
+            const auto& figures = unit->figures();
+            const engine::Node& batch = *figures.front()->parent();
+            const engine::Transform toBatch = unit->toParent() * batch.toParent();
+            const ReplaySoldierKind& row = unit->kind();
+            for (int frame = 1; frame <= row.frames.idle; ++frame) {
+                const std::string name = std::string(row.prefix) + "_idle_" + std::to_string(frame) + ".png";
+                unit->setBulkDisplayFrame(Director::get().spriteFrames().frame(name));
+                const auto [whole, wholeTriangles] = picture([&] { unit->visit(renderer, {}); });
+                const auto [oneByOne, figureTriangles] = picture([&] {
+                    for (const auto& figure : batch.children()) figure->visit(renderer, toBatch);
+                });
+                const std::string what = name + (side == BattleReplaySide::Resist ? ", facing left" : "");
+                EXPECT_EQ(wholeTriangles, 2) << what;
+                EXPECT_EQ(figureTriangles, 2 * static_cast<int>(figures.size())) << what;
+                int worst = 0;
+                for (std::size_t i = 0; i < whole.pixels().size(); ++i) {
+                    const engine::Color4 a = whole.pixels()[i], b = oneByOne.pixels()[i];
+                    worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                }
+                // Blended once where the figures are blended one over another, a translucent edge may round apart.
+                EXPECT_LE(worst, 3) << what << ": the ranks differ from the figures by that much";
+                EXPECT_TRUE(std::ranges::any_of(whole.pixels(), [&](engine::Color4 c) { return c != grass; })) << what;
+            }
+            // A fading formation shows its figures through each other, so it draws them one by one.
+            unit->setBulkOpacity(128);
+            EXPECT_EQ(picture([&] { unit->visit(renderer, {}); }).second, 2 * static_cast<int>(figures.size()));
+            unit->removeFromParent();
+        }
     }
 }
 

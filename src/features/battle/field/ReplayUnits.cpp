@@ -4,10 +4,13 @@
 #include <cmath>
 #include <vector>
 
+#include <spdlog/spdlog.h>
+
 #include "app/audio/AudioManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/BatchNode.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/text/AtlasTextNode.h"
@@ -90,12 +93,27 @@ bool looksAlike(const Sprite& one, const Sprite& other) {
            one.opacity() == other.opacity() && one.children().empty() && !one.isClipping();
 }
 
+/// Where the figure of a formation's `index` stands: column `index / rows`, row `index % rows`; `sign` is -1 for a
+/// formation that faces left.
+Vec2 placeInFormation(const BaseReplayUnit::Formation& f, int index, float sign) {
+    const int i = index / std::max(f.rows, 1);
+    const int j = index % std::max(f.rows, 1);
+    return {sign * (j * f.rowShift - i * f.columnSpacing), j * f.rowSpacing};
+}
+
 /// The figures of a formation. They show one picture with one look, so the quad of the first, worked out once a frame,
 /// is placed at each figure and the lot goes to the renderer in one call; a figure that looks otherwise draws itself,
-/// after the figures before it. What is off screen the renderer drops.
+/// after the figures before it. What is off screen the renderer drops. A frame that has a picture of the whole
+/// formation (its ranks) is drawn as that one quad while every figure shows it whole, in its place: the picture holds
+/// the figures as they would be drawn one over another.
 class FormationBatch : public BatchNode {
 public:
     using BatchNode::BatchNode;
+
+    void setFormation(const BaseReplayUnit::Formation& formation) { formation_ = formation; }
+    /// `whole` shows the formation's figures all showing `figure`, the first figure's picture at its lower edge and
+    /// (columns - 1) column spacings from its left.
+    void addRanks(SpriteFrame* figure, SpriteFrame* whole) { ranks_.push_back({figure, whole}); }
 
     void visit(Renderer& renderer, const Transform& parentToWorld) override {
         const auto& figures = children();
@@ -105,6 +123,7 @@ public:
         const auto& first = static_cast<const Sprite&>(*figures.front());
         const std::optional<Quad> quad = first.quad();
         const Material material = first.material(first.texture());
+        if (quad && drawRanks(renderer, toWorld, first, *quad, material)) return;
         // Placed in the world, so that each corner lands where a quad drawn at the figure's own place would.
         placed_.clear();
         const auto drawPlaced = [&] {
@@ -125,6 +144,56 @@ public:
     }
 
 private:
+    struct Ranks {
+        SpriteFrame* figure;
+        Ref<SpriteFrame> whole;
+    };
+
+    /// Draws the formation as the picture of its ranks, if it has one for what its figures show and they show it
+    /// whole, unscaled, unfaded and each in its place. A fading or brightened formation is drawn figure by figure,
+    /// since the figures behind show through those in front as they fade or overflow as they brighten.
+    bool drawRanks(Renderer& renderer, const Transform& toWorld, const Sprite& first, const Quad& quad,
+                   const Material& material) {
+        const auto ranks = std::ranges::find(ranks_, first.frame(), &Ranks::figure);
+        const Formation& f = formation_;
+        if (ranks == ranks_.end() || quad.topLeft.color.a != 255 || material.brightness != 1 || first.isFlippedY() ||
+            first.contentSize() != first.frame()->size() ||
+            children().size() != static_cast<std::size_t>(f.columns * f.rows))
+            return false;
+        const float sign = first.isFlippedX() ? -1.0f : 1.0f;
+        const Transform* front = nullptr;
+        for (const Ref<Node>& node : children()) {
+            const auto& figure = static_cast<const Sprite&>(*node);
+            const Transform& place = figure.toParent();
+            if (!figure.isVisible() || !looksAlike(figure, first) || place.a != 1 || place.b != 0 || place.c != 0 ||
+                place.d != 1 || figure.position() != placeInFormation(f, -figure.zOrder(), sign))
+                return false;
+            if (figure.zOrder() == 0) front = &place;
+        }
+        if (!front) return false;
+        if (!ranksSprite_) {
+            ranksSprite_ = makeRef<Sprite>();
+            ranksSprite_->setAnchorPoint({0, 0});
+        }
+        if (ranksSprite_->frame() != ranks->whole.get()) ranksSprite_->setFrame(ranks->whole.get());
+        ranksSprite_->setFlipX(first.isFlippedX());
+        std::optional<Quad> whole = ranksSprite_->quad();
+        if (!whole) return true;
+        for (Vertex* corner : {&whole->topLeft, &whole->bottomLeft, &whole->topRight, &whole->bottomRight})
+            corner->color = quad.topLeft.color;
+        // The first figure's picture lies (columns - 1) column spacings from the left of the ranks, or from their
+        // right when they face left.
+        const float behind = static_cast<float>(f.columns - 1) * f.columnSpacing;
+        const float left =
+            sign > 0 ? front->tx - behind : front->tx + first.contentSize().width + behind - ranks->whole->size().width;
+        renderer.drawQuad(material, whole->transformed(toWorld * Transform::translation({left, front->ty})));
+        return true;
+    }
+
+    using Formation = BaseReplayUnit::Formation;
+    Formation formation_;
+    std::vector<Ranks> ranks_;
+    Ref<Sprite> ranksSprite_;
     std::vector<Quad> placed_;
 };
 
@@ -202,7 +271,9 @@ void UnitCountTip::hideText() {
 
 bool BaseReplayUnit::init() {
     if (!Sprite::init()) return false;
-    container_ = create<FormationBatch>(kSoldierSheet);
+    auto* batch = create<FormationBatch>(kSoldierSheet);
+    batch->setFormation(formation_);
+    container_ = batch;
     container_->setShaderByName("ShaderPositionTextureColorBrightnessChange");
     addChild(container_);
     countTip_ = create<UnitCountTip>();
@@ -228,6 +299,22 @@ void BaseReplayUnit::addAnimUnits(int columns, int rows) {
     }
 }
 
+void BaseReplayUnit::addRanks(SpriteFrame* figure, SpriteFrame* whole) {
+    const Formation& f = formation_;
+    if (!figure || !whole || whole->texture() != figure->texture() || f.columns < 1 || f.rows < 1) return;
+    // In the figures' texture, it joins their draw call; drawn for another formation, it would put the figures
+    // elsewhere, and is left unused.
+    const Size expected{figure->size().width + static_cast<float>(f.columns - 1) * f.columnSpacing +
+                            static_cast<float>(f.rows - 1) * f.rowShift,
+                        figure->size().height + static_cast<float>(f.rows - 1) * f.rowSpacing};
+    if (whole->size() != expected) {
+        spdlog::warn("The ranks of a formation are {} x {} where its figures take {} x {}", whole->size().width,
+                     whole->size().height, expected.width, expected.height);
+        return;
+    }
+    static_cast<FormationBatch*>(container_)->addRanks(figure, whole);
+}
+
 void BaseReplayUnit::layoutAnimUnits() {
     const Formation& f = formation_;
     const float sign = side_ == BattleReplaySide::Attack ? 1.0f : -1.0f;
@@ -236,7 +323,7 @@ void BaseReplayUnit::layoutAnimUnits() {
             const auto index = static_cast<std::size_t>(j + i * f.rows);
             if (index >= figures_.size()) continue;
             Sprite* figure = figures_[index];
-            figure->setPosition({sign * (j * f.rowShift - i * f.columnSpacing), j * f.rowSpacing});
+            figure->setPosition(placeInFormation(f, static_cast<int>(index), sign));
             figure->setZOrder(-(f.rows * i + j));
         }
     }
@@ -461,6 +548,16 @@ bool BaseReplaySoldier::init() {
     if (!BaseReplayUnit::init()) return false;
     walkAnimation_ = animationOf(ReplayAction::Walk);
     idleAnimation_ = animationOf(ReplayAction::Idle);
+    // The idle frames come with pictures of the whole formation showing them.
+    const std::string idle = replayFramePattern(kind_, ReplayAction::Idle);
+    const std::string ranks = idle.substr(0, idle.size() - std::string_view(".png").size()) + "_ranks.png";
+    const int frames = replayFrameCount(kind_, ReplayAction::Idle);
+    const SpriteFrameCache& cache = Director::get().spriteFrames();
+    for (int i = 0; i < frames; ++i) {
+        const std::string figure = FrameSeries{idle, frames}.nameAt(i);
+        const std::string whole = FrameSeries{ranks, frames}.nameAt(i);
+        if (cache.hasFrame(figure) && cache.hasFrame(whole)) addRanks(cache.frame(figure), cache.frame(whole));
+    }
     return true;
 }
 

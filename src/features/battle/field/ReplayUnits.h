@@ -105,6 +105,9 @@ protected:
     virtual std::string getAttackSound() const { return {}; }
 
     void addAnimUnits(int columns, int rows);
+    /// Gives the formation a picture of all its figures showing `figure`, laid out as they stand, which it draws in
+    /// their place while they show that frame alike.
+    void addRanks(engine::SpriteFrame* figure, engine::SpriteFrame* whole);
     void layoutAnimUnits();
     virtual void playHit(HitDataHolder holder);
     virtual void playHitToDeath(HitDataHolder holder);
