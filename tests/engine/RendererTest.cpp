@@ -165,6 +165,39 @@ TEST_F(RendererTest, APictureJoinsAnEarlierRunOfItsSheetOnlyPastWhatItDoesNotOve
     }
 }
 
+TEST_F(RendererTest, APictureThatOverlapsALabelAnywhereOnTheScreenStaysAboveIt) {
+    // As above, the label over the first picture's corner and under the second's, across the lines that the
+    // renderer's quick test of overlap divides the screen by, across the screen's edges, and as a label larger than
+    // the screen over the first picture.
+    struct Case {
+        Vec2 label;
+        float labelScale = 1;
+        Vec2 firstPicture = label - Vec2{12, 12};
+        Vec2 secondPicture = label + Vec2{12, 12};
+    };
+    const Size screen = Director::kDefaultDesignSize;
+    const Case cases[] = {
+        {.label = {90, 160}},
+        {.label = {180, 320}},
+        {.label = {screen.width - 20, screen.height - 18}},
+        {.label = {5, 5}},
+        {.label = {-5, 5}},
+        {.label = screen.center(), .labelScale = 100, .firstPicture = {100, 100}, .secondPicture = {500, 900}},
+    };
+    for (const Case& shown : cases) {
+        scene->removeAllChildren();
+        addSprite("marked.png", shown.firstPicture);
+        addSprite("blue.png", shown.label)->setScale(shown.labelScale);
+        addSprite("marked.png", shown.secondPicture);
+        draw();
+        const std::string place = fmt::format("label at {}, {}", shown.label.x, shown.label.y);
+        // The second picture's lower left quarter is green, and the first's upper right lies beneath the label.
+        EXPECT_EQ(pixel(shown.secondPicture - Vec2{4, 4}), kGreen) << place;
+        const Vec2 beneath = shown.firstPicture + Vec2{4, 4};
+        if (beneath.x >= 0 && beneath.y >= 0) EXPECT_EQ(pixel(beneath), kBlue) << place;
+    }
+}
+
 TEST_F(RendererTest, BarsOnBackdropsOfTheirOwnShareTheirLabelsDrawCalls) {
     // Two bars side by side, each a backdrop of its own picture with a label of one sheet on it, and a last label
     // that lies across both: a backdrop is drawn after nothing that it does not cover, so that the labels on the two

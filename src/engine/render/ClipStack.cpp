@@ -21,12 +21,6 @@ Vertex between(const Vertex& from, const Vertex& to, float t) {
 
 }  // namespace
 
-ClipStack::Span ClipStack::Span::of(std::span<const Vertex> polygon) {
-    Span span{polygon.front().position, polygon.front().position};
-    for (const Vertex& corner : polygon) span.take(corner.position);
-    return span;
-}
-
 ClipStack::Span ClipStack::Span::everywhere() {
     return {{-kInfinity, -kInfinity}, {kInfinity, kInfinity}};
 }
@@ -38,10 +32,6 @@ ClipStack::Span ClipStack::Span::nowhere() {
 ClipStack::Span ClipStack::Span::intersection(const Span& other) const {
     return {{std::max(low.x, other.low.x), std::max(low.y, other.low.y)},
             {std::min(high.x, other.high.x), std::min(high.y, other.high.y)}};
-}
-
-Rect ClipStack::Span::rect() const {
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 void ClipStack::reset(const Rect& view) {

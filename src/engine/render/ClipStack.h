@@ -12,6 +12,30 @@ namespace engine {
 /// scissor or stencil, does not interrupt a batch.
 class ClipStack {
 public:
+    /// The corners of an upright box, exactly as the polygons' corners are compared with them.
+    struct Span {
+        Vec2 low;
+        Vec2 high;
+
+        bool holds(const Span& other) const {
+            return other.low.x >= low.x && other.low.y >= low.y && other.high.x <= high.x && other.high.y <= high.y;
+        }
+        void take(Vec2 point) {
+            low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+            high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+        }
+        Span intersection(const Span& other) const;
+        Rect rect() const { return {low.x, low.y, high.x - low.x, high.y - low.y}; }
+        template <std::size_t Extent>
+        static Span of(std::span<const Vertex, Extent> polygon) {
+            Span span{polygon.front().position, polygon.front().position};
+            for (const Vertex& corner : polygon) span.take(corner.position);
+            return span;
+        }
+        static Span everywhere();
+        static Span nowhere();
+    };
+
     /// What shows of a polygon, valid until the next cut, and its upright box. It has fewer than three corners when
     /// nothing does.
     struct Shown {
@@ -30,9 +54,13 @@ public:
     /// What shows of a convex polygon.
     Shown cut(std::span<const Vertex> polygon);
     /// Whether no clip can cut a polygon whose corners are among these, so that each shows whole or not at all.
-    bool keepsWhole(std::span<const Vertex> corners) const { return inside_.holds(Span::of(corners)); }
+    bool keepsWhole(std::span<const Vertex> corners) const { return keepsWhole(Span::of(corners)); }
+    bool keepsWhole(const Span& extent) const { return inside_.holds(extent); }
     /// The upright box of a polygon, as `cut` finds it.
-    static Rect boxOf(std::span<const Vertex> polygon) { return Span::of(polygon).rect(); }
+    template <std::size_t Extent>
+    static Rect boxOf(std::span<const Vertex, Extent> polygon) {
+        return Span::of(polygon).rect();
+    }
 
 private:
     struct Edge {
@@ -40,25 +68,6 @@ private:
         Vec2 inward;
 
         float depthOf(Vec2 position) const { return dot(position - point, inward); }
-    };
-
-    /// The corners of an upright box, exactly as the polygons' corners are compared with them.
-    struct Span {
-        Vec2 low;
-        Vec2 high;
-
-        bool holds(const Span& other) const {
-            return other.low.x >= low.x && other.low.y >= low.y && other.high.x <= high.x && other.high.y <= high.y;
-        }
-        void take(Vec2 point) {
-            low = {std::min(low.x, point.x), std::min(low.y, point.y)};
-            high = {std::max(high.x, point.x), std::max(high.y, point.y)};
-        }
-        Span intersection(const Span& other) const;
-        Rect rect() const;
-        static Span of(std::span<const Vertex> polygon);
-        static Span everywhere();
-        static Span nowhere();
     };
 
     /// What a clip changes, to be restored when it is popped.

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <tuple>
+#include <type_traits>
 
 #include <spdlog/spdlog.h>
 
@@ -136,15 +138,25 @@ void cutAway(std::vector<Rect>& pieces, const Rect& cover) {
     }
 }
 
+/// Twice the area of the first `count` corners, signed by which way round they go. A count known when this is compiled,
+/// as a quad's is, unrolls the loop.
+template <class Corner, class Position, class Count>
+double twiceSignedArea(const Corner* corners, Count count, Position position) {
+    double twice = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec2 from = position(corners[i]);
+        const Vec2 to = position(corners[i + 1 < count ? i + 1 : 0]);
+        twice += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
+    }
+    return twice;
+}
+
 /// Of a convex polygon, whichever way round its corners go.
 template <class Corner, class Position>
 double areaOf(std::span<const Corner> corners, Position position) {
-    double twice = 0;
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        const Vec2 from = position(corners[i]);
-        const Vec2 to = position(corners[i + 1 < corners.size() ? i + 1 : 0]);
-        twice += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
-    }
+    constexpr std::integral_constant<std::size_t, 4> kQuad;
+    const double twice = corners.size() == kQuad ? twiceSignedArea(corners.data(), kQuad, position)
+                                                 : twiceSignedArea(corners.data(), corners.size(), position);
     return std::abs(twice) / 2;
 }
 
@@ -244,18 +256,32 @@ void Renderer::drawQuad(const Material& material, const Quad& quad, const Transf
 }
 
 void Renderer::drawQuads(const Material& material, std::span<const Quad> quads, const Transform& toWorld) {
-    placed_.clear();
+    if (quads.empty()) return;
+    // Written in place: the storage is kept from call to call, so only growing it sets what it adds.
+    placed_.resize(4 * quads.size());
+    Vertex* out = placed_.data();
     // Quads already placed in the world, as a batch of figures gives them, are only copied.
-    const bool inWorld = toWorld == Transform{};
-    for (const Quad& quad : quads) {
-        for (const Vertex* corner : {&quad.bottomLeft, &quad.bottomRight, &quad.topRight, &quad.topLeft})
-            placed_.push_back(inWorld ? *corner : placed(*corner, toWorld));
+    if (toWorld == Transform{}) {
+        for (const Quad& quad : quads) {
+            *out++ = quad.bottomLeft;
+            *out++ = quad.bottomRight;
+            *out++ = quad.topRight;
+            *out++ = quad.topLeft;
+        }
+    } else {
+        for (const Quad& quad : quads) {
+            *out++ = placed(quad.bottomLeft, toWorld);
+            *out++ = placed(quad.bottomRight, toWorld);
+            *out++ = placed(quad.topRight, toWorld);
+            *out++ = placed(quad.topLeft, toWorld);
+        }
     }
-    if (placed_.empty() || !clips_.bounds().intersects(ClipStack::boxOf(placed_))) return;
+    const auto extent = ClipStack::Span::of(std::span<const Vertex>(placed_));
+    if (!clips_.bounds().intersects(extent.rect())) return;
     // A picture that may be opaque can hide what came before it, which each of its quads is checked for on its own.
     const bool mayHide = material.texture && material.texture->isOpaque() && material.shader == Shader::Plain &&
                          material.blend == kNormalBlend;
-    if (!mayHide && clips_.keepsWhole(placed_)) return addWholeQuads(material, placed_);
+    if (!mayHide && clips_.keepsWhole(extent)) return addWholeQuads(material, placed_);
     for (std::size_t i = 0; i < placed_.size(); i += 4) addPolygon(material, std::span(placed_).subspan(i, 4));
 }
 
@@ -305,14 +331,14 @@ void Renderer::addWholeQuads(const Material& material, std::span<const Vertex> c
     constexpr std::size_t kCorners = 4;
     std::size_t at = openRuns_;
     for (std::size_t i = 0; i + kCorners <= corners.size(); i += kCorners) {
-        const auto quad = corners.subspan(i, kCorners);
+        const std::span<const Vertex, kCorners> quad(corners.data() + i, kCorners);
         const Rect box = ClipStack::boxOf(quad);
         if (clips_.bounds().empty() || !clips_.bounds().intersects(box)) continue;
         // The run that the last quad joined takes this one too, as `runFor` would find, unless a later run has room
         // for it in its material or lies over it.
         const auto laterTakesOrCovers = [&](const Run& later) {
             return (later.batch.material == material && later.batch.vertices.size() + kCorners <= kMaxBatchVertices) ||
-                   later.covers(box);
+                   later.covers(box, cells_);
         };
         const bool keeps = at < openRuns_ && runs_[at].batch.vertices.size() + kCorners <= kMaxBatchVertices &&
                            std::none_of(runs_.begin() + static_cast<std::ptrdiff_t>(at) + 1,
@@ -325,16 +351,26 @@ void Renderer::addWholeQuads(const Material& material, std::span<const Vertex> c
 void Renderer::append(Run& run, std::span<const Vertex> shown, const Rect& box) {
     Batch& batch = run.batch;
     const Material& material = batch.material;
-    const std::size_t first = batch.vertices.size();
+    std::vector<Vertex>& vertices = batch.vertices;
+    const std::size_t first = vertices.size();
     if (batch.pixelExact && material.texture)
         batch.pixelExact = isPixelExact(shown, material.texture->size(), pixelsPerPoint());
+    bool tinted = false;
+    bool translucent = false;
     for (const Vertex& corner : shown) {
-        batch.vertices.push_back(corner);
-        batch.tinted |= corner.color != Color4(kWhite);
-        batch.translucent |= corner.color.a != 255;
+        vertices.push_back(corner);
+        // White and opaque is every channel full.
+        tinted |= std::bit_cast<std::uint32_t>(corner.color) != std::bit_cast<std::uint32_t>(Color4(kWhite));
+        translucent |= corner.color.a != 255;
     }
-    for (std::size_t i = first + 2; i < batch.vertices.size(); ++i) {
-        for (const std::size_t index : {first, i - 1, i}) batch.indices.push_back(static_cast<std::uint16_t>(index));
+    batch.tinted |= tinted;
+    batch.translucent |= translucent;
+    // A fan of triangles from the first corner.
+    const std::size_t end = first + shown.size();
+    for (std::size_t i = first + 2; i < end; ++i) {
+        batch.indices.push_back(static_cast<std::uint16_t>(first));
+        batch.indices.push_back(static_cast<std::uint16_t>(i - 1));
+        batch.indices.push_back(static_cast<std::uint16_t>(i));
     }
     run.bounds = run.boxes.empty() ? box : enclosing(run.bounds, box);
     run.boxes.push_back(box);
@@ -349,7 +385,7 @@ std::size_t Renderer::runFor(const Material& material, const Rect& box, std::siz
         Run& run = runs_[i - 1];
         if (run.batch.material == material && run.batch.vertices.size() + vertexCount <= kMaxBatchVertices)
             return i - 1;
-        if (run.covers(box)) break;
+        if (run.covers(box, cells_)) break;
     }
     return openRun(material, i);
 }
@@ -378,13 +414,38 @@ std::size_t Renderer::hideBeneath(const Rect& box, std::size_t at) {
     return at;
 }
 
+std::uint64_t Renderer::Cells::of(const Rect& box) const {
+    // The cell of each end, clamped to the grid; what is not a number takes the whole grid.
+    const auto cell = [](float at) { return at >= 1 ? (at < kAcross ? static_cast<int>(at) : kAcross - 1) : 0; };
+    const float fromX = box.x * perPoint.x;
+    const float toX = box.maxX() * perPoint.x;
+    const float fromY = box.y * perPoint.y;
+    const float toY = box.maxY() * perPoint.y;
+    if (std::isnan(fromX) || std::isnan(toX) || std::isnan(fromY) || std::isnan(toY)) return ~std::uint64_t{0};
+    const int left = cell(fromX);
+    const int right = cell(toX);
+    const int bottom = cell(fromY);
+    const int top = cell(toY);
+    // The columns from left to right in one row, repeated in each row from bottom to top: a byte a row.
+    const std::uint64_t row = ((std::uint64_t{2} << right) - 1) & ~((std::uint64_t{1} << left) - 1);
+    constexpr std::uint64_t kEveryRow = 0x0101'0101'0101'0101;
+    const std::uint64_t rows =
+        (kEveryRow >> (kAcross * (kAcross - 1 - top))) & (~std::uint64_t{0} << (kAcross * bottom));
+    return row * rows;
+}
+
 std::span<const Vertex> Renderer::Run::polygon(std::size_t index) const {
     const std::size_t end = index + 1 < firsts.size() ? firsts[index + 1] : batch.vertices.size();
     return std::span(batch.vertices).subspan(firsts[index], end - firsts[index]);
 }
 
-bool Renderer::Run::covers(const Rect& box) const {
-    return overlap(bounds, box) &&
+std::uint64_t Renderer::Run::cellsOf(const Cells& grid) const {
+    for (; cellsCounted < boxes.size(); ++cellsCounted) cells |= grid.of(boxes[cellsCounted]);
+    return cells;
+}
+
+bool Renderer::Run::covers(const Rect& box, const Cells& grid) const {
+    return overlap(bounds, box) && (cellsOf(grid) & grid.of(box)) != 0 &&
            std::ranges::any_of(boxes, [&box](const Rect& other) { return overlap(other, box); });
 }
 
@@ -405,9 +466,10 @@ std::size_t Renderer::openRun(const Material& material, std::size_t at) {
     return at;
 }
 
-bool Renderer::Run::overlaps(const Run& other) const {
-    return overlap(bounds, other.bounds) && std::ranges::any_of(boxes, [&other](const Rect& box) {
-               return overlap(box, other.bounds) && other.covers(box);
+bool Renderer::Run::overlaps(const Run& other, const Cells& grid) const {
+    return overlap(bounds, other.bounds) && (cellsOf(grid) & other.cellsOf(grid)) != 0 &&
+           std::ranges::any_of(boxes, [&other, &grid](const Rect& box) {
+               return overlap(box, other.bounds) && other.covers(box, grid);
            });
 }
 
@@ -421,6 +483,7 @@ void Renderer::Run::take(Run& other) {
     boxes.insert(boxes.end(), other.boxes.begin(), other.boxes.end());
     orders.insert(orders.end(), other.orders.begin(), other.orders.end());
     for (const std::uint16_t first : other.firsts) firsts.push_back(offset + first);
+    // Its cells stay those of its own boxes, which come first; the other's are counted when they are asked for.
     bounds = enclosing(bounds, other.bounds);
     area += other.area;
     shown = enclosing(shown, other.shown);
@@ -435,6 +498,8 @@ void Renderer::Run::clear() {
     boxes.clear();
     orders.clear();
     firsts.clear();
+    cells = 0;
+    cellsCounted = 0;
     area = 0;
     texture = nullptr;
 }
@@ -449,8 +514,9 @@ bool Renderer::mergeOnePair() {
                 first.batch.vertices.size() + second.batch.vertices.size() > kMaxBatchVertices)
                 continue;
             const auto between = std::span(runs_).subspan(earlier + 1, later - earlier - 1);
-            const auto overlapsOneBetween = [&between](const Run& run) {
-                return std::ranges::any_of(between, [&run](const Run& other) { return run.overlaps(other); });
+            const auto overlapsOneBetween = [this, &between](const Run& run) {
+                return std::ranges::any_of(between,
+                                           [this, &run](const Run& other) { return run.overlaps(other, cells_); });
             };
             // The later run moves up to the earlier, or the earlier down to the later, past runs that it does not
             // overlap; either way the two are drawn one after the other, and then as one.
@@ -610,6 +676,7 @@ void Renderer::setView(const Rect& viewport, Size worldSize) {
     flush();
     viewport_ = viewport;
     worldSize_ = worldSize;
+    cells_ = {{Cells::kAcross / worldSize.width, Cells::kAcross / worldSize.height}};
     clips_.reset({{}, worldSize});
 }
 
@@ -620,7 +687,7 @@ Image Renderer::readPixels(int width, int height) {
 
 Image Renderer::renderOffscreen(int width, int height, Color4 background, const std::function<void()>& paint) {
     flush();
-    const auto outer = std::tuple(viewport_, worldSize_, clips_);
+    const auto outer = std::tuple(viewport_, worldSize_, cells_, clips_);
     Image image;
     const bool made = device_.withSurface(width, height, [&] {
         device_.clear(background.premultiplied());
@@ -629,7 +696,7 @@ Image Renderer::renderOffscreen(int width, int height, Color4 background, const 
         image = readPixels(width, height);
     });
     if (!made) spdlog::warn("Cannot draw off screen at {} x {}", width, height);
-    std::tie(viewport_, worldSize_, clips_) = outer;
+    std::tie(viewport_, worldSize_, cells_, clips_) = outer;
     return image;
 }
 

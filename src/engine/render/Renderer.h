@@ -93,6 +93,17 @@ public:
     Image renderOffscreen(int width, int height, Color4 background, const std::function<void()>& paint);
 
 private:
+    /// The surface cut into 8 by 8 cells, one bit of a mask each: two boxes that overlap share a cell, so where their
+    /// masks share no bit they cannot overlap, which spares the search of a run's boxes.
+    struct Cells {
+        static constexpr int kAcross = 8;
+        /// Cells a world point, across and up.
+        Vec2 perPoint;
+
+        /// The cells that the box touches, edges included; all of them where the box or the grid is not a number.
+        std::uint64_t of(const Rect& box) const;
+    };
+
     /// A run of one material, and the bounds of each of its polygons, against which a later one is checked.
     struct Run {
         Batch batch;
@@ -102,15 +113,21 @@ private:
         std::vector<std::uint32_t> orders;
         std::vector<std::uint16_t> firsts;
         Rect bounds;
+        /// The cells that the first `cellsCounted` of its polygons' boxes touch, counted only once a later polygon
+        /// is checked against the run, which most never are.
+        mutable std::uint64_t cells = 0;
+        mutable std::size_t cellsCounted = 0;
         double area = 0;  ///< Of its polygons, in world points.
         /// Outside it, what came later hides the run.
         Rect shown;
 
         /// The corners of its polygon of that index.
         std::span<const Vertex> polygon(std::size_t index) const;
+        /// The cells that its polygons' boxes touch.
+        std::uint64_t cellsOf(const Cells& grid) const;
         /// Whether one of its polygons overlaps the box.
-        bool covers(const Rect& box) const;
-        bool overlaps(const Run& other) const;
+        bool covers(const Rect& box, const Cells& grid) const;
+        bool overlaps(const Run& other, const Cells& grid) const;
         /// Draws the other's polygons after its own, and leaves the other empty.
         void take(Run& other);
         void clear();
@@ -144,6 +161,7 @@ private:
     ClipStack clips_;
     Rect viewport_;
     Size worldSize_;
+    Cells cells_;
     RenderStats stats_;
     /// The first `openRuns_` are waiting to be drawn, in order; the others keep their storage for the next ones.
     std::vector<Run> runs_;
