@@ -414,6 +414,7 @@ TEST_F(CrossGroundTest, TroopsNearTheViewAreDrawnAndGoWhenTheyEndOrAreNoLongerLi
 }
 
 TEST_F(CrossGroundTest, CrowdedMarchesDrawTheirHalosTogetherUnderEveryFigureAndTakeThemAlongWhenTheyGo) {
+    needGraphics();
     open(20'020);
     const auto now = static_cast<std::int64_t>(ServerClock::getInstance().getCurrentTimeSeconds());
     CrossBattleTroopNode& troops = *ground->troops();
@@ -432,6 +433,41 @@ TEST_F(CrossGroundTest, CrowdedMarchesDrawTheirHalosTogetherUnderEveryFigureAndT
         const GroundTroopIcon& icon = *troops.iconOf(id);
         EXPECT_EQ(icon.halo()->position(), icon.position() + icon.figure()->position()) << id;
     }
+
+    // The lines, the halos and the figures come from one sheet, and a halo adds its light to what lies beneath as
+    // additive blending does: the marches cost one draw call, and a halo shows as one blended additively.
+    Renderer& renderer = Director::get().renderer();
+    const Color4 beneath{40, 90, 60, 255};
+    renderer.setCountingLayers(true);
+    renderer.renderOffscreen(720, 1280, beneath, [&] { troops.visit(renderer, ground->toWorld()); });
+    const auto sheet = std::ranges::find_if(
+        renderer.layerPixels(), [](const LayerPixels& layer) { return layer.name.ends_with("world_tilemap.png"); });
+    ASSERT_NE(sheet, renderer.layerPixels().end());
+    EXPECT_EQ(sheet->drawCalls, 1);
+    EXPECT_EQ(renderer.layerPixels().size(), 1U);
+    renderer.setCountingLayers(false);
+    Sprite& halo = *troops.iconOf(1)->halo();
+    const Ref<Sprite> added = create<Sprite>(halo.frame());
+    added->setColor(halo.color());
+    added->setBlendFunc(kAdditiveBlend);
+    const auto shown = [&](Sprite& sprite) {
+        return renderer.renderOffscreen(200, 200, beneath, [&] {
+            sprite.draw(renderer, Transform::translation({20, 20}));
+        });
+    };
+    const Image asLight = shown(halo);
+    const Image asAdded = shown(*added);
+    int lit = 0;
+    for (int y = 0; y < asAdded.height(); ++y) {
+        for (int x = 0; x < asAdded.width(); ++x) {
+            const Color4 one = asLight.pixel(x, y);
+            const Color4 other = asAdded.pixel(x, y);
+            ASSERT_TRUE(one == other) << x << ", " << y;
+            lit += one.r != beneath.r || one.g != beneath.g || one.b != beneath.b;
+        }
+    }
+    EXPECT_GT(lit, 100);
+
     troops.updateTroops(20, 20, 6);
     receive(kTroops, fmt::format(R"({{"troops": [{}]}})", troop(2, 18'019, 25'026, now + 60)));
     EXPECT_EQ(halos->children().size(), 1U);
