@@ -337,51 +337,64 @@ TEST_F(CrossGroundTest, EveryCoordinateShowsItsTwoWordsAsOneQuadEachWithTheLette
     EXPECT_EQ(ground->coordinates().wordQuadCount(), 2 * ground->locationCount());
     EXPECT_EQ(ground->coordinates().letterQuadCount(), 0U);
 
-    // The same labels, as words and as letters, shrunk as the map opens and off the pixels' grid.
+    // The words are drawn into their room in the tile sheet, beside the letters, so that the labels draw from the sheet
+    // of the whole map.
+    SpriteFrame* room = Director::get().spriteFrames().frame("crossbattle_map_words.png");
+    ASSERT_NE(room, nullptr);
+    draw();
+    EXPECT_EQ(ground->coordinates().wordsTexture(), room->texture());
+
+    // The same labels, as words and as letters, shrunk as the map opens and off the pixels' grid; the words in the
+    // sheet's room as the map draws them, and in a picture of their own where there is no room.
     std::vector<std::string> words;
-    for (const int n : {1, 7, 28, 30, 60}) {
+    for (int n = 0; n <= map::kSize; ++n) {
         words.push_back(fmt::format("({},", n));
         words.push_back(fmt::format("{})", n));
     }
-    const Ref<CrossBattleCoordinates> asWords = create<CrossBattleCoordinates>(CrossBattleGround::kLabelFont, words);
-    const Ref<CrossBattleCoordinates> asLetters = create<CrossBattleCoordinates>(CrossBattleGround::kLabelFont);
-    int row = 0;
-    for (const auto& [text, centre] : std::vector<std::pair<const char*, Vec2>>{{"(1, 1)", {60.3f, 20.7f}},
-                                                                                {"(28, 30)", {180, 21.25f}},
-                                                                                {"(60, 7)", {90.6f, 60.1f}},
-                                                                                {"(7, 99)", {200.1f, 62}}}) {
-        asWords->add(row, text, centre);
-        asLetters->add(row++, text, centre);
-    }
-    // The one word not given keeps its letters.
-    EXPECT_EQ(asWords->wordQuadCount(), 7U);
-    EXPECT_EQ(asWords->letterQuadCount(), 3U);
-    Renderer& renderer = Director::get().renderer();
-    const auto picture = [&](CrossBattleCoordinates& labels) {
-        return renderer.renderOffscreen(300, 100, Color4(kBlack, 0), [&] {
-            labels.visit(renderer, Transform::scaling(0.8f, 0.8f) * Transform::translation({13.37f, 7.21f}));
-        });
-    };
-    const Image fromWords = picture(*asWords);
-    const Image fromLetters = picture(*asLetters);
-    int shown = 0;
-    int apart = 0;
-    int worst = 0;
-    for (int y = 0; y < fromLetters.height(); ++y) {
-        for (int x = 0; x < fromLetters.width(); ++x) {
-            const Color4 a = fromLetters.pixel(x, y);
-            const Color4 b = fromWords.pixel(x, y);
-            shown += a.a > 128;
-            const int most =
-                std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
-            worst = std::max(worst, most);
-            apart += most > 4;
+    for (SpriteFrame* roomGiven : {room, static_cast<SpriteFrame*>(nullptr)}) {
+        SCOPED_TRACE(roomGiven ? "in the sheet" : "on their own");
+        const Ref<CrossBattleCoordinates> asWords =
+            create<CrossBattleCoordinates>(CrossBattleGround::kLabelFont, words, roomGiven);
+        const Ref<CrossBattleCoordinates> asLetters = create<CrossBattleCoordinates>(CrossBattleGround::kLabelFont);
+        int row = 0;
+        for (const auto& [text, centre] : std::vector<std::pair<const char*, Vec2>>{{"(1, 1)", {60.3f, 20.7f}},
+                                                                                    {"(28, 30)", {180, 21.25f}},
+                                                                                    {"(60, 7)", {90.6f, 60.1f}},
+                                                                                    {"(7, 99)", {200.1f, 62}}}) {
+            asWords->add(row, text, centre);
+            asLetters->add(row++, text, centre);
         }
+        // The one word not given keeps its letters.
+        EXPECT_EQ(asWords->wordQuadCount(), 7U);
+        EXPECT_EQ(asWords->letterQuadCount(), 3U);
+        Renderer& renderer = Director::get().renderer();
+        const auto picture = [&](CrossBattleCoordinates& labels) {
+            return renderer.renderOffscreen(300, 100, Color4(kBlack, 0), [&] {
+                labels.visit(renderer, Transform::scaling(0.8f, 0.8f) * Transform::translation({13.37f, 7.21f}));
+            });
+        };
+        const Image fromWords = picture(*asWords);
+        const Image fromLetters = picture(*asLetters);
+        EXPECT_EQ(asWords->wordsTexture() == room->texture(), roomGiven != nullptr);
+        int shown = 0;
+        int apart = 0;
+        int worst = 0;
+        for (int y = 0; y < fromLetters.height(); ++y) {
+            for (int x = 0; x < fromLetters.width(); ++x) {
+                const Color4 a = fromLetters.pixel(x, y);
+                const Color4 b = fromWords.pixel(x, y);
+                shown += a.a > 128;
+                const int most =
+                    std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+                worst = std::max(worst, most);
+                apart += most > 4;
+            }
+        }
+        EXPECT_GT(shown, 500);
+        EXPECT_LE(worst, 48);
+        // Only where two letters' edges meet does filtering mix them otherwise.
+        EXPECT_LT(apart, shown / 20);
     }
-    EXPECT_GT(shown, 500);
-    EXPECT_LE(worst, 48);
-    // Only where two letters' edges meet does filtering mix them otherwise.
-    EXPECT_LT(apart, shown / 20);
 }
 
 // The troops
