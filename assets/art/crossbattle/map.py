@@ -115,3 +115,8 @@ LABEL_SIZE = 20
 LABEL_PIXELS = 2
 bitmap_font("Fonts/crossbattle_map.fnt", LABEL_SIZE * LABEL_PIXELS, WHITE,
             characters="".join(sorted(set("0123456789(), CampsiteStrongPoint"))), scale=LABEL_PIXELS, sheet=SHEET)
+# Clear room beside the lettering, into which the game draws the two words of every tile's coordinates, "(20," and
+# "20)", from the letters above once the map opens: a label is then two quads of the same sheet. The 122 words fill
+# eleven rows as tall as the lettering's line; so shaped, the room stands among the tallest tiles and the sheet grows
+# least.
+sheet(SHEET, {"crossbattle_map_words.png": Drawing(1024, 596, "")}, trim=False)

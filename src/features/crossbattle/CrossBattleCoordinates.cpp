@@ -5,7 +5,6 @@
 #include <iterator>
 #include <utility>
 
-#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/BitmapFont.h"
 #include "engine/text/BitmapTextNode.h"
@@ -59,16 +58,16 @@ std::vector<std::string_view> wordsOf(std::string_view text) {
 
 }  // namespace
 
-CrossBattleCoordinates::CrossBattleCoordinates(std::string_view fontFile, const std::vector<std::string>& words)
+CrossBattleCoordinates::CrossBattleCoordinates(std::string_view fontFile, const std::vector<std::string>& words,
+                                               SpriteFrame* room)
     : font_(BitmapFont::load(fontFile)), layout_(makeRef<BitmapTextNode>("", fontFile)) {
     if (!font_) return;
     // Each word goes where its letters fall on the font's own pixels, so that the picture holds the font's pixels as
     // they are; a word whose letters fall between pixels keeps its letters.
     const float pixels = font_->pixelsPerPoint;
-    Vec2 pen{kGap, kGap};
-    float rowHeight = 0;
+    std::vector<std::pair<std::string, Word>> kept;
     for (const std::string& text : words) {
-        if (text.empty() || words_.contains(text)) continue;
+        if (text.empty() || std::ranges::any_of(kept, [&](const auto& word) { return word.first == text; })) continue;
         layout_->setText(text);
         Word word{.letters = layout_->quads()};
         if (word.letters.empty()) continue;
@@ -80,13 +79,33 @@ CrossBattleCoordinates::CrossBattleCoordinates(std::string_view fontFile, const 
         const Size size = word.box.size() * pixels;
         if (!onPixels || !isWhole(size.width) || !isWhole(size.height) || size.width + 2 * kGap > kPictureWidth)
             continue;
-        if (pen.x + size.width + kGap > kPictureWidth) pen = {kGap, pen.y + rowHeight + kGap};
-        word.slot = {pen, {std::round(size.width), std::round(size.height)}};
-        rowHeight = std::max(rowHeight, word.slot.height);
-        pen.x += word.slot.width + kGap;
-        words_.emplace(text, std::move(word));
+        word.slot = {0, 0, std::round(size.width), std::round(size.height)};
+        kept.emplace_back(text, std::move(word));
     }
-    if (!words_.empty()) wordsSize_ = {kPictureWidth, std::ceil(pen.y + rowHeight + kGap)};
+    if (kept.empty()) return;
+    // In rows of the picture's width, each word to the right of the last.
+    const auto arrange = [&kept](float width) {
+        Vec2 pen{kGap, kGap};
+        float rowHeight = 0;
+        for (auto& [text, word] : kept) {
+            if (pen.x + word.slot.width + kGap > width) pen = {kGap, pen.y + rowHeight + kGap};
+            word.slot.x = pen.x;
+            word.slot.y = pen.y;
+            rowHeight = std::max(rowHeight, word.slot.height);
+            pen.x += word.slot.width + kGap;
+        }
+        return Size{width, std::ceil(pen.y + rowHeight + kGap)};
+    };
+    const bool roomInSheet =
+        room && room->texture() == font_->picture->texture() && std::ranges::all_of(kept, [room](const auto& word) {
+            return word.second.slot.width + 2 * kGap <= room->rect().width;
+        });
+    if (roomInSheet) {
+        wordsSize_ = arrange(room->rect().width);
+        if (wordsSize_.height <= room->rect().height) room_ = room;
+    }
+    if (!room_) wordsSize_ = arrange(kPictureWidth);
+    for (auto& [text, word] : kept) words_.emplace(text, std::move(word));
 }
 
 void CrossBattleCoordinates::add(int tileId, std::string_view text, Vec2 centre) {
@@ -167,8 +186,11 @@ std::optional<Quad> CrossBattleCoordinates::asWord(const Word& word, std::span<c
                 return std::nullopt;
         }
     }
-    const Rect uv{word.slot.x / wordsSize_.width, word.slot.y / wordsSize_.height, word.slot.width / wordsSize_.width,
-                  word.slot.height / wordsSize_.height};
+    // In the font's sheet, the picture of the words starts at its room's corner.
+    const Vec2 corner = room_ ? room_->rect().origin() : Vec2{};
+    const Size texture = room_ ? room_->texture()->size() : wordsSize_;
+    const Rect uv{(corner.x + word.slot.x) / texture.width, (corner.y + word.slot.y) / texture.height,
+                  word.slot.width / texture.width, word.slot.height / texture.height};
     return Quad::of({word.box.origin() + offset, word.box.size()}, uv);
 }
 
@@ -209,33 +231,41 @@ void CrossBattleCoordinates::place(Color4 color) {
     stale_ = false;
 }
 
-void CrossBattleCoordinates::paintWords() {
+void CrossBattleCoordinates::paintWords(Renderer& renderer) {
     // Drawn white and opaque, a word takes the label's colour from its quad as the letters do.
     const Material look = material(font_->picture->texture());
     const float pixels = font_->pixelsPerPoint;
-    wordsPicture_ = renderToTexture(wordsSize_, [&](Renderer& renderer) {
-        for (const auto& [text, word] : words_) {
-            // The picture's rows count down from its top, the surface's up from its bottom.
-            const Vec2 at{word.slot.x, wordsSize_.height - word.slot.maxY()};
-            const Transform toSlot = Transform::translation(at) * Transform::scaling(pixels, pixels) *
-                                     Transform::translation(-word.box.origin());
-            std::vector<Quad> letters = word.letters;
-            for (Quad& quad : letters) quad.setColor(Color4(kWhite));
-            renderer.drawQuads(look, letters, toSlot);
-        }
-    });
-    if (wordsPicture_->size().empty()) {
-        wordsPicture_ = nullptr;
+    const Image picture = renderer.renderOffscreen(
+        static_cast<int>(std::ceil(wordsSize_.width)), static_cast<int>(std::ceil(wordsSize_.height)), kTransparent,
+        [&] {
+            for (const auto& [text, word] : words_) {
+                // The picture's rows count down from its top, the surface's up from its bottom.
+                const Vec2 at{word.slot.x, wordsSize_.height - word.slot.maxY()};
+                const Transform toSlot = Transform::translation(at) * Transform::scaling(pixels, pixels) *
+                                         Transform::translation(-word.box.origin());
+                std::vector<Quad> letters = word.letters;
+                for (Quad& quad : letters) quad.setColor(Color4(kWhite));
+                renderer.drawQuads(look, letters, toSlot);
+            }
+        });
+    if (picture.size().empty()) {
         wordsFailed_ = true;
         stale_ = true;
         return;
     }
+    if (room_) {
+        const Rect& place = room_->rect();
+        room_->texture()->update(static_cast<int>(place.x), static_cast<int>(place.y), picture);
+        wordsPicture_ = room_->texture();
+        return;
+    }
+    wordsPicture_ = makeRef<Texture>(picture);
     wordsPicture_->setName("coordinates' words");
 }
 
 void CrossBattleCoordinates::draw(Renderer& renderer, const Transform& toWorld) {
     if (!font_ || labels_.empty()) return;
-    if (!words_.empty() && !wordsPicture_ && !wordsFailed_) paintWords();
+    if (!words_.empty() && !wordsPicture_ && !wordsFailed_) paintWords(renderer);
     const Color4 color = displayedColor().premultiplied();
     if (stale_ || color != placedColor_) place(color);
     const Material lettersLook = material(font_->picture->texture());

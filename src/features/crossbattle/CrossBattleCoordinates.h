@@ -11,6 +11,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/render/Quad.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 
@@ -24,10 +25,13 @@ struct BitmapFont;
 /// The words that the labels are made of ("(20," and "20)") can be given first: each of them is then drawn once, at the
 /// font's own pixels, into a picture of the words, and a label shows each such word as one quad of that picture in
 /// place of a quad for each letter, with the same pixels. A word not given, or one whose letters stand otherwise
-/// within a label, keeps its letters; a letter that shows nothing, such as a space, is left out.
+/// within a label, keeps its letters; a letter that shows nothing, such as a space, is left out. The picture of the
+/// words is drawn into `room`, a clear part of the font's own sheet, where they fit it: the words and the letters are
+/// then one texture, and the labels cost no draw call of their own. Elsewhere it is a texture of its own.
 class CrossBattleCoordinates : public engine::Node {
 public:
-    explicit CrossBattleCoordinates(std::string_view fontFile, const std::vector<std::string>& words = {});
+    explicit CrossBattleCoordinates(std::string_view fontFile, const std::vector<std::string>& words = {},
+                                    engine::SpriteFrame* room = nullptr);
 
     /// A label of `text` centred on `centre`, unless the tile has one already.
     void add(int tileId, std::string_view text, engine::Vec2 centre);
@@ -43,6 +47,8 @@ public:
     /// How many quads the labels hand over when all of them are drawn: of letters, and of whole words.
     std::size_t letterQuadCount() const;
     std::size_t wordQuadCount() const;
+    /// Where the words are drawn from once they have been drawn: the font's sheet, or a texture of their own.
+    const engine::Texture* wordsTexture() const { return wordsPicture_.get(); }
 
     void draw(engine::Renderer& renderer, const engine::Transform& toWorld) override;
 
@@ -73,7 +79,7 @@ private:
     /// Whether a letter's picture is wholly clear, as a space's is, so that it shows nothing.
     bool isClear(const engine::Quad& letter) const;
     /// Draws the words into their picture.
-    void paintWords();
+    void paintWords(engine::Renderer& renderer);
     /// The quad of the word that the label's letters from `first` on spell, if they stand as the word's own do.
     std::optional<engine::Quad> asWord(const Word& word, std::span<const engine::Quad> letters) const;
 
@@ -83,6 +89,8 @@ private:
     std::map<int, Label> labels_;
     std::unordered_map<std::string, Word> words_;
     engine::Size wordsSize_;
+    /// The room in the font's sheet that the words fit, if they are drawn there.
+    engine::Ref<engine::SpriteFrame> room_;
     engine::Ref<engine::Texture> wordsPicture_;
     std::vector<engine::Quad> letters_;
     std::vector<engine::Quad> wordQuads_;

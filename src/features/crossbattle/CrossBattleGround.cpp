@@ -56,6 +56,8 @@ constexpr std::size_t kOrderedPicks = 5;
 /// texture.
 constexpr const char* kTileSheet = "Images/world_tilemap.png";
 constexpr const char* kSheets[] = {"Images/world_tilemap.plist", "Images/common_misc.plist"};
+/// Clear room in the tile sheet, beside the labels' lettering, that the coordinates draw their words into.
+constexpr const char* kWordsRoom = "crossbattle_map_words.png";
 
 enum Z { BackdropZ = 0, TilesZ = 1, TroopsZ = 2, LocationsZ = 3, NamesZ = 4, EdgesZ = 5, MoverZ = 100 };
 
@@ -149,7 +151,9 @@ void CrossBattleGround::createLayers() {
     addChild(tileLayer_, TilesZ);
     troops_ = create<CrossBattleTroopNode>(*this);
     addChild(troops_, TroopsZ);
-    locations_ = create<CrossBattleCoordinates>(kLabelFont, coordinateWords());
+    SpriteFrameCache& frames = Director::get().spriteFrames();
+    locations_ = create<CrossBattleCoordinates>(kLabelFont, coordinateWords(),
+                                                frames.hasFrame(kWordsRoom) ? frames.frame(kWordsRoom) : nullptr);
     addChild(locations_, LocationsZ);
     nameLayer_ = create<Node>();
     addChild(nameLayer_, NamesZ);

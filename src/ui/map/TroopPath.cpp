@@ -37,6 +37,23 @@ bool isShownState(TroopState state) {
     return state < TroopState::WaitBattle;
 }
 
+/// Light added to what lies beneath it. Its colour keeps its red, green and blue, premultiplied, and covers nothing, so
+/// the sheet's usual blending adds it to the pixels beneath, as blending it additively would: it is drawn in the run of
+/// the rest of its sheet rather than in a call of its own between the lines and the figures.
+class Glow : public Sprite {
+public:
+    using Sprite::Sprite;
+
+    void draw(Renderer& renderer, const Transform& toWorld) override {
+        if (opacity() == 0 || !renderer.isVisible({{}, contentSize()}, toWorld)) return;
+        auto shown = quad();
+        if (!shown || shown->topLeft.color.a == 0) return;
+        for (Vertex* corner : {&shown->topLeft, &shown->bottomLeft, &shown->topRight, &shown->bottomRight})
+            corner->color.a = 0;
+        renderer.drawQuad(material(texture()), *shown, toWorld);
+    }
+};
+
 }  // namespace
 
 // The path
@@ -190,9 +207,7 @@ bool GroundTroopIcon::init() {
     figure_ = Sprite::withFrameName("world_troop_icon_attack_south_1.png");
     if (!figure_) figure_ = create<Sprite>();
     addChild(figure_);
-    halo_ = Sprite::withFrameName("world_troop_halo.png");
-    if (!halo_) halo_ = create<Sprite>();
-    halo_->setBlendFunc(kAdditiveBlend);
+    halo_ = create<Glow>(Director::get().spriteFrames().frame("world_troop_halo.png"));
     addChild(halo_, kHaloZ);
     return true;
 }

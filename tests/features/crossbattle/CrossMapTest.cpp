@@ -337,51 +337,64 @@ TEST_F(CrossGroundTest, EveryCoordinateShowsItsTwoWordsAsOneQuadEachWithTheLette
     EXPECT_EQ(ground->coordinates().wordQuadCount(), 2 * ground->locationCount());
     EXPECT_EQ(ground->coordinates().letterQuadCount(), 0U);
 
-    // The same labels, as words and as letters, shrunk as the map opens and off the pixels' grid.
+    // The words are drawn into their room in the tile sheet, beside the letters, so that the labels draw from the sheet
+    // of the whole map.
+    SpriteFrame* room = Director::get().spriteFrames().frame("crossbattle_map_words.png");
+    ASSERT_NE(room, nullptr);
+    draw();
+    EXPECT_EQ(ground->coordinates().wordsTexture(), room->texture());
+
+    // The same labels, as words and as letters, shrunk as the map opens and off the pixels' grid; the words in the
+    // sheet's room as the map draws them, and in a picture of their own where there is no room.
     std::vector<std::string> words;
-    for (const int n : {1, 7, 28, 30, 60}) {
+    for (int n = 0; n <= map::kSize; ++n) {
         words.push_back(fmt::format("({},", n));
         words.push_back(fmt::format("{})", n));
     }
-    const Ref<CrossBattleCoordinates> asWords = create<CrossBattleCoordinates>(CrossBattleGround::kLabelFont, words);
-    const Ref<CrossBattleCoordinates> asLetters = create<CrossBattleCoordinates>(CrossBattleGround::kLabelFont);
-    int row = 0;
-    for (const auto& [text, centre] : std::vector<std::pair<const char*, Vec2>>{{"(1, 1)", {60.3f, 20.7f}},
-                                                                                {"(28, 30)", {180, 21.25f}},
-                                                                                {"(60, 7)", {90.6f, 60.1f}},
-                                                                                {"(7, 99)", {200.1f, 62}}}) {
-        asWords->add(row, text, centre);
-        asLetters->add(row++, text, centre);
-    }
-    // The one word not given keeps its letters.
-    EXPECT_EQ(asWords->wordQuadCount(), 7U);
-    EXPECT_EQ(asWords->letterQuadCount(), 3U);
-    Renderer& renderer = Director::get().renderer();
-    const auto picture = [&](CrossBattleCoordinates& labels) {
-        return renderer.renderOffscreen(300, 100, Color4(kBlack, 0), [&] {
-            labels.visit(renderer, Transform::scaling(0.8f, 0.8f) * Transform::translation({13.37f, 7.21f}));
-        });
-    };
-    const Image fromWords = picture(*asWords);
-    const Image fromLetters = picture(*asLetters);
-    int shown = 0;
-    int apart = 0;
-    int worst = 0;
-    for (int y = 0; y < fromLetters.height(); ++y) {
-        for (int x = 0; x < fromLetters.width(); ++x) {
-            const Color4 a = fromLetters.pixel(x, y);
-            const Color4 b = fromWords.pixel(x, y);
-            shown += a.a > 128;
-            const int most =
-                std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
-            worst = std::max(worst, most);
-            apart += most > 4;
+    for (SpriteFrame* roomGiven : {room, static_cast<SpriteFrame*>(nullptr)}) {
+        SCOPED_TRACE(roomGiven ? "in the sheet" : "on their own");
+        const Ref<CrossBattleCoordinates> asWords =
+            create<CrossBattleCoordinates>(CrossBattleGround::kLabelFont, words, roomGiven);
+        const Ref<CrossBattleCoordinates> asLetters = create<CrossBattleCoordinates>(CrossBattleGround::kLabelFont);
+        int row = 0;
+        for (const auto& [text, centre] : std::vector<std::pair<const char*, Vec2>>{{"(1, 1)", {60.3f, 20.7f}},
+                                                                                    {"(28, 30)", {180, 21.25f}},
+                                                                                    {"(60, 7)", {90.6f, 60.1f}},
+                                                                                    {"(7, 99)", {200.1f, 62}}}) {
+            asWords->add(row, text, centre);
+            asLetters->add(row++, text, centre);
         }
+        // The one word not given keeps its letters.
+        EXPECT_EQ(asWords->wordQuadCount(), 7U);
+        EXPECT_EQ(asWords->letterQuadCount(), 3U);
+        Renderer& renderer = Director::get().renderer();
+        const auto picture = [&](CrossBattleCoordinates& labels) {
+            return renderer.renderOffscreen(300, 100, Color4(kBlack, 0), [&] {
+                labels.visit(renderer, Transform::scaling(0.8f, 0.8f) * Transform::translation({13.37f, 7.21f}));
+            });
+        };
+        const Image fromWords = picture(*asWords);
+        const Image fromLetters = picture(*asLetters);
+        EXPECT_EQ(asWords->wordsTexture() == room->texture(), roomGiven != nullptr);
+        int shown = 0;
+        int apart = 0;
+        int worst = 0;
+        for (int y = 0; y < fromLetters.height(); ++y) {
+            for (int x = 0; x < fromLetters.width(); ++x) {
+                const Color4 a = fromLetters.pixel(x, y);
+                const Color4 b = fromWords.pixel(x, y);
+                shown += a.a > 128;
+                const int most =
+                    std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+                worst = std::max(worst, most);
+                apart += most > 4;
+            }
+        }
+        EXPECT_GT(shown, 500);
+        EXPECT_LE(worst, 48);
+        // Only where two letters' edges meet does filtering mix them otherwise.
+        EXPECT_LT(apart, shown / 20);
     }
-    EXPECT_GT(shown, 500);
-    EXPECT_LE(worst, 48);
-    // Only where two letters' edges meet does filtering mix them otherwise.
-    EXPECT_LT(apart, shown / 20);
 }
 
 // The troops
@@ -414,6 +427,7 @@ TEST_F(CrossGroundTest, TroopsNearTheViewAreDrawnAndGoWhenTheyEndOrAreNoLongerLi
 }
 
 TEST_F(CrossGroundTest, CrowdedMarchesDrawTheirHalosTogetherUnderEveryFigureAndTakeThemAlongWhenTheyGo) {
+    needGraphics();
     open(20'020);
     const auto now = static_cast<std::int64_t>(ServerClock::getInstance().getCurrentTimeSeconds());
     CrossBattleTroopNode& troops = *ground->troops();
@@ -432,6 +446,41 @@ TEST_F(CrossGroundTest, CrowdedMarchesDrawTheirHalosTogetherUnderEveryFigureAndT
         const GroundTroopIcon& icon = *troops.iconOf(id);
         EXPECT_EQ(icon.halo()->position(), icon.position() + icon.figure()->position()) << id;
     }
+
+    // The lines, the halos and the figures come from one sheet, and a halo adds its light to what lies beneath as
+    // additive blending does: the marches cost one draw call, and a halo shows as one blended additively.
+    Renderer& renderer = Director::get().renderer();
+    const Color4 beneath{40, 90, 60, 255};
+    renderer.setCountingLayers(true);
+    renderer.renderOffscreen(720, 1280, beneath, [&] { troops.visit(renderer, ground->toWorld()); });
+    const auto sheet = std::ranges::find_if(
+        renderer.layerPixels(), [](const LayerPixels& layer) { return layer.name.ends_with("world_tilemap.png"); });
+    ASSERT_NE(sheet, renderer.layerPixels().end());
+    EXPECT_EQ(sheet->drawCalls, 1);
+    EXPECT_EQ(renderer.layerPixels().size(), 1U);
+    renderer.setCountingLayers(false);
+    Sprite& halo = *troops.iconOf(1)->halo();
+    const Ref<Sprite> added = create<Sprite>(halo.frame());
+    added->setColor(halo.color());
+    added->setBlendFunc(kAdditiveBlend);
+    const auto shown = [&](Sprite& sprite) {
+        return renderer.renderOffscreen(200, 200, beneath, [&] {
+            sprite.draw(renderer, Transform::translation({20, 20}));
+        });
+    };
+    const Image asLight = shown(halo);
+    const Image asAdded = shown(*added);
+    int lit = 0;
+    for (int y = 0; y < asAdded.height(); ++y) {
+        for (int x = 0; x < asAdded.width(); ++x) {
+            const Color4 one = asLight.pixel(x, y);
+            const Color4 other = asAdded.pixel(x, y);
+            ASSERT_TRUE(one == other) << x << ", " << y;
+            lit += one.r != beneath.r || one.g != beneath.g || one.b != beneath.b;
+        }
+    }
+    EXPECT_GT(lit, 100);
+
     troops.updateTroops(20, 20, 6);
     receive(kTroops, fmt::format(R"({{"troops": [{}]}})", troop(2, 18'019, 25'026, now + 60)));
     EXPECT_EQ(halos->children().size(), 1U);
