@@ -26,6 +26,16 @@ FORMATIONS = {
     "ballista": (2, 2, 53, 27, 3), "aries": (2, 2, 55, 27, 3), "catapult": (2, 2, 70, 30, 3),
 }
 
+# kind: width, height of its frames and where the feet stand in them, from the lower left corner. Each frame holds every
+# pose of its kind whole: a raised weapon, a rider's head, a fallen body, a flying arrow. The field's anchor of each
+# kind points at the feet.
+CANVASES = {
+    "farmer": (62, 63, (25, 20)), "militia": (62, 63, (25, 20)), "scout": (61, 67, (25, 20)),
+    "spearmen": (73, 83, (25, 20)), "mauler": (65, 62, (25, 20)), "archer": (94, 57, (25, 20)),
+    "hussar": (103, 92, (44, 24)), "ironcavalry": (113, 107, (44, 24)), "baggage": (141, 96, (78, 56)),
+    "ballista": (130, 70, (50, 26)), "aries": (116, 87, (62, 42)), "catapult": (122, 93, (64, 31)),
+}
+
 LOOKS = {
     "farmer": Look("#8a6238", hat="straw", tool="pick"),
     "militia": Look("#6f7f3c", hat="cap", tool="axe"),
@@ -47,9 +57,10 @@ def lift(t):
     return t / 0.65 if t < 0.65 else max(0.0, 1 - (t - 0.65) / 0.2)
 
 
-def frame(width, height, content, feet):
-    """Mirrored to face right, with the feet where the field's anchor points for the kind fall."""
-    return canvas(width, height, group(content, mirrored=True), feet, 1.15)
+def frame(name, content, scale):
+    """Mirrored to face right, on the kind's canvas."""
+    width, height, feet = CANVASES[name]
+    return canvas(width, height, group(content, mirrored=True), feet, scale)
 
 
 def fallen(content, t):
@@ -93,7 +104,7 @@ def infantry(name):
             return fallen(body, t)
         return body
 
-    return lambda action, t: frame(44, 54, pose(action, t), (25, 20))
+    return lambda action, t: frame(name, pose(action, t), 1.15)
 
 
 def rider(look, colour, action, t):
@@ -109,11 +120,11 @@ def rider(look, colour, action, t):
     return body
 
 
-def cavalry(look, colour):
-    return lambda action, t: canvas(72, 62, group(rider(look, colour, action, t), mirrored=True), (44, 22), 1.25)
+def cavalry(name, look, colour):
+    return lambda action, t: frame(name, rider(look, colour, action, t), 1.25)
 
 
-def machine(draw_machine, width, height, feet, scale):
+def machine(name, draw_machine, scale):
     """A siege engine or a cart: its crew stands behind it."""
     def pose(action, t):
         rolling = t if action == "walk" else 0
@@ -124,7 +135,7 @@ def machine(draw_machine, width, height, feet, scale):
             return fallen(body, t)
         return body
 
-    return lambda action, t: canvas(width, height, group(pose(action, t), mirrored=True), feet, scale)
+    return lambda action, t: frame(name, pose(action, t), scale)
 
 
 def spoked(x, y, radius, turn):
@@ -182,12 +193,12 @@ def catapult(action, t, rolling):
 
 
 DRAW = {name: infantry(name) for name in LOOKS} | {
-    "hussar": cavalry(HUSSAR, "#a8642e"),
-    "ironcavalry": cavalry(KNIGHT, "#4a4a52"),
-    "baggage": machine(baggage, 120, 60, (78, 20), 1.0),
-    "ballista": machine(ballista, 84, 62, (50, 22), 1.15),
-    "aries": machine(aries, 100, 62, (62, 22), 1.1),
-    "catapult": machine(catapult, 104, 80, (64, 28), 1.15),
+    "hussar": cavalry("hussar", HUSSAR, "#a8642e"),
+    "ironcavalry": cavalry("ironcavalry", KNIGHT, "#4a4a52"),
+    "baggage": machine("baggage", baggage, 1.0),
+    "ballista": machine("ballista", ballista, 1.15),
+    "aries": machine("aries", aries, 1.1),
+    "catapult": machine("catapult", catapult, 1.15),
 }
 
 

@@ -208,8 +208,8 @@ TEST_F(BattleFieldTest, AGroupTakesItsKindsFormationLookAndCount) {
     archers->prepareShow(0, BattleReplaySide::Resist);
     ASSERT_EQ(archers->figures().size(), 9u);
     EXPECT_TRUE(archers->figures()[0]->isFlippedX());
-    EXPECT_FLOAT_EQ(archers->figures()[0]->anchorPoint().x, 0.41f);
-    EXPECT_FLOAT_EQ(archers->figures()[0]->anchorPoint().y, 0.37666667f);
+    EXPECT_FLOAT_EQ(archers->figures()[0]->anchorPoint().x, 1 - 0.27617021f);
+    EXPECT_FLOAT_EQ(archers->figures()[0]->anchorPoint().y, 0.35684211f);
     EXPECT_EQ(archers->figures()[0]->opacity(), 0) << "a group of none is not seen";
     EXPECT_EQ(archers->figures()[0]->frame(), frameNamed("archer_idle_1.png"));
 

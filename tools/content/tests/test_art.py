@@ -1,8 +1,12 @@
+import importlib.util
 import itertools
 import plistlib
 import random
+from unittest import mock
 
-from content import packing
+from content import packing, raster
+from content.art import Drawing
+from content.cache import PACKAGE
 
 from .project import ProjectTest
 
@@ -100,3 +104,27 @@ class ArtTest(ProjectTest):
         x, y, width, height = glyphs["W"]["rect"]
         left, top, right, bottom = self.image("F/n.png").crop((x, y, x + width, y + height)).getbbox()
         self.assertTrue(0 < left < right < width and 0 < top < bottom < height)
+
+    def test_every_soldier_frame_holds_its_whole_figure(self):
+        # Drawn with room around it, a frame must show nothing beyond its own canvas: what lies there is cut off.
+        source = PACKAGE.parents[1] / "assets/art/battle/soldiers.py"
+        module = importlib.util.module_from_spec(importlib.util.spec_from_file_location("soldiers", source))
+        with mock.patch("content.art.sheet"):
+            module.__spec__.loader.exec_module(module)
+        room = 40
+        by_kind = {}
+        for name, drawing in module.soldier_frames().items():
+            if not name.endswith("_ranks.png"):
+                by_kind.setdefault(name.split("_")[0], []).append((name, drawing))
+        self.assertEqual(len(by_kind), 12)
+        for kind, frames in by_kind.items():
+            width, height = frames[0][1].width + 2 * room, frames[0][1].height + 2 * room
+            page = Drawing(width, height * len(frames), [
+                f'<svg x="{room}" y="{index * height + room}" width="{drawing.width}" height="{drawing.height}" '
+                f'overflow="visible">{drawing.body}</svg>' for index, (_, drawing) in enumerate(frames)
+            ])  # fmt: skip
+            image = raster.decode(raster.render(page.svg()))
+            for index, (name, drawing) in enumerate(frames):
+                cell = image.crop((0, index * height, width, (index + 1) * height))
+                cell.paste((0, 0, 0, 0), (room, room, room + drawing.width, room + drawing.height))
+                self.assertIsNone(cell.getbbox(), name)
