@@ -3,6 +3,7 @@
 #include "engine/base/Missing.h"
 #include "engine/base/Plist.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -102,6 +103,24 @@ TEST_F(ContentLoadingTest, UseCountsTellWhatCanBeDropped) {
     step();
     director.textures().removeUnused();
     EXPECT_EQ(director.textures().find("fx/sheet.png"), nullptr);
+}
+
+TEST_F(ContentLoadingTest, KeptPicturesFollowTheirFilesBytes) {
+    constexpr std::size_t kBudget = 1 << 20;
+    keepDecodedPictures(kBudget);
+    const auto loadAgain = [&](const char* path) {
+        director.textures().remove(path);
+        return director.textures().load(path)->image().pixel(0, 0).rgb();
+    };
+    writePng("flag.png", Image(4, 4, kRed));
+    EXPECT_THAT(loadAgain("flag.png"), IsColor(kRed));
+    EXPECT_THAT(loadAgain("flag.png"), IsColor(kRed));
+    writePng("flag.png", Image(4, 4, kBlue));
+    EXPECT_THAT(loadAgain("flag.png"), IsColor(kBlue));
+    writePng("other.png", Image(4, 4, kRed));
+    EXPECT_THAT(loadAgain("other.png"), IsColor(kRed)) << "the same pixels under another name";
+    keepDecodedPictures(0);
+    EXPECT_THAT(loadAgain("flag.png"), IsColor(kBlue));
 }
 
 TEST_F(ContentLoadingTest, APackedTrimmedPictureActsLikeItsOwnFile) {

@@ -571,6 +571,9 @@ TEST_F(NewCityHostileRepliesTest, ANewPlayersCityWithHostileAnswersAndPushesLeav
 /// One share of the tour's screens from the city.
 class HostileScreensTest : public HostileRepliesTest, public testing::WithParamInterface<int> {
 protected:
+    // Its screens, or its launches, each start a game anew.
+    static void SetUpTestSuite() { GameDriver::decodePicturesOnce(); }
+
     std::vector<tour::NamedStop> screensOfTheShard() const {
         const Sample sample = Sample::fromEnvironment();
         std::vector<tour::NamedStop> screens;

@@ -186,6 +186,9 @@ bool tutorialFinished() {
 /// What one action of either monkey does, and what it did last.
 class MonkeyJourneyTest : public JourneyTest {
 protected:
+    // Its screens, or its launches, each start a game anew.
+    static void SetUpTestSuite() { GameDriver::decodePicturesOnce(); }
+
     using JourneyTest::JourneyTest;
 
     /// Takes one action of the common kinds; false for the others, which the caller takes.

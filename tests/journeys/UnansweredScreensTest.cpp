@@ -71,6 +71,9 @@ std::string whatIsShown() {
 
 class UnansweredScreensTest : public CityJourneyTest, public testing::WithParamInterface<int> {
 protected:
+    // Its screens, or its launches, each start a game anew.
+    static void SetUpTestSuite() { GameDriver::decodePicturesOnce(); }
+
     std::vector<tour::NamedStop> screensOfTheShard() const {
         const Sample sample = Sample::fromEnvironment();
         std::vector<tour::NamedStop> screens;

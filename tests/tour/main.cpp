@@ -296,6 +296,8 @@ int main(int argc, char** argv) {
     program.add_flag("--verbose", verbose, "Show the game's whole log");
     CLI11_PARSE(program, argc, argv);
     spdlog::set_level(verbose ? spdlog::level::debug : spdlog::level::warn);
+    // Each screen opens in a game launched anew, which would otherwise decode the same sheets again each time.
+    GameDriver::decodePicturesOnce();
 
     try {
         if (selection.shard >= selection.shards) throw std::runtime_error("--shard must be below --shards");

@@ -1,5 +1,8 @@
 #include "engine/render/TextureCache.h"
 
+#include <mutex>
+#include <unordered_map>
+
 #include <spdlog/spdlog.h>
 
 #include "engine/base/Missing.h"
@@ -8,12 +11,59 @@
 namespace engine {
 namespace {
 
+/// The pictures kept by `keepDecodedPictures`, by their file's bytes, so that a file written anew is decoded anew.
+class KeptPictures {
+public:
+    static KeptPictures& instance() {
+        static KeptPictures kept;
+        return kept;
+    }
+
+    void setBudget(std::size_t bytes) {
+        const std::lock_guard lock(mutex_);
+        budget_ = bytes;
+        if (budget_ == 0) {
+            pictures_.clear();
+            used_ = 0;
+        }
+    }
+
+    std::optional<Image> decode(const std::string& bytes) {
+        {
+            const std::lock_guard lock(mutex_);
+            if (budget_ == 0) return Image::decode(bytes);
+            if (const auto kept = pictures_.find(bytes); kept != pictures_.end()) return kept->second;
+        }
+        std::optional<Image> image = Image::decode(bytes);
+        if (image) keep(bytes, *image);
+        return image;
+    }
+
+private:
+    void keep(const std::string& bytes, const Image& image) {
+        const std::size_t size = bytes.size() + image.pixels().size_bytes();
+        const std::lock_guard lock(mutex_);
+        if (used_ + size > budget_ || pictures_.contains(bytes)) return;
+        pictures_.emplace(bytes, image);
+        used_ += size;
+    }
+
+    std::mutex mutex_;
+    std::size_t budget_ = 0;
+    std::size_t used_ = 0;
+    std::unordered_map<std::string, Image> pictures_;
+};
+
 std::optional<Image> readImage(const std::string& fullPath) {
     const auto bytes = readFile(fullPath);
-    return bytes ? Image::decode(*bytes) : std::nullopt;
+    return bytes ? KeptPictures::instance().decode(*bytes) : std::nullopt;
 }
 
 }  // namespace
+
+void keepDecodedPictures(std::size_t budgetBytes) {
+    KeptPictures::instance().setBudget(budgetBytes);
+}
 
 Texture* TextureCache::load(std::string_view path) {
     if (Texture* cached = find(path)) return cached;

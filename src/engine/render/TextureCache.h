@@ -15,6 +15,12 @@ namespace engine {
 
 class Files;
 
+/// A process that launches the game again and again (the tour, the rounds of screens) keeps each picture that it
+/// decodes from a file, up to `budgetBytes` in all (the file's bytes and its pixels), and hands out copies of it in
+/// place of decoding it anew, since decoding the sheets is most of what a launch costs. The game keeps none: the budget
+/// is 0 unless this is called.
+void keepDecodedPictures(std::size_t budgetBytes);
+
 /// Textures by the path that they were asked for. One whose `referenceCount()` is 1 is held by the cache alone.
 class TextureCache {
 public:

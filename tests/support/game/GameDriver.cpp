@@ -11,6 +11,7 @@
 #include "app/GameController.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
+#include "engine/render/TextureCache.h"
 #include "routes/City.h"
 #include "shell/desktop/DesktopGame.h"
 #include "shell/desktop/views/ShellViews.h"
@@ -89,6 +90,12 @@ GameDriver::GameDriver(DesktopOptions options, std::int64_t startMillis)
     sandbox.clock = [this] { return nowMillis_.load(); };
     network_.emplace(server_.emplace(sandbox));
     setWallClock(sandbox.clock);
+}
+
+void GameDriver::decodePicturesOnce() {
+    // Every sheet and picture that the tour's screens show, decoded, takes about a third of this.
+    constexpr std::size_t kKeptPictureBytes = std::size_t{512} << 20;
+    engine::keepDecodedPictures(kKeptPictureBytes);
 }
 
 GameDriver::~GameDriver() {

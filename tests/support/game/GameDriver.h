@@ -39,6 +39,10 @@ public:
     explicit GameDriver(DesktopOptions options = {}, std::int64_t startMillis = kDefaultStartMillis);
     ~GameDriver();
 
+    /// For a process that launches the game again and again: from now on each picture is decoded once in it, and each
+    /// launch after the first takes copies (`engine::keepDecodedPictures`).
+    static void decodePicturesOnce();
+
     /// Read at each launch; the sandbox keeps those that it started with.
     DesktopOptions& options() { return options_; }
     sandbox::Server& sandbox() { return server_.value(); }
