@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::int64_t kMiB = 1024 * 1024;
+constexpr std::int64_t kBytesInMiB = 1024 * 1024;
 
 class UpdaterScenesTest : public UiTest {
 protected:
@@ -77,7 +77,7 @@ TEST_F(UpdaterScenesTest, TheDownloadCountsMegabytesAndTellsOfAFailure) {
     EXPECT_EQ(scene->phase(), ScenesDownload::Phase::Profile);
     EXPECT_EQ(progressText(), "Looking for new game files...");
 
-    scene->onDownloadAssetProgress(1, 3, 1 * kMiB, 3 * kMiB);
+    scene->onDownloadAssetProgress(1, 3, 1 * kBytesInMiB, 3 * kBytesInMiB);
     settle(AssetUpdateScene::kUpdateSeconds + kFrame);
     EXPECT_EQ(progressText(), "Downloading new game files (1.0MB/3.1MB)");
     EXPECT_THAT(toasts(),

@@ -29,7 +29,7 @@
 namespace {
 
 /// The player's alliance, and the alliance that has asked it for friendship.
-constexpr int kOwnAlliance = 1;
+constexpr int kOurAlliance = 1;
 constexpr int kAskingAlliance = 4;
 constexpr int kStonewardens = 12;
 /// The distance between two icons of the flag chooser's strip.
@@ -55,13 +55,13 @@ protected:
         return value;
     }
     int ownFlag() {
-        return fromRealm([](sandbox::Realm& realm) { return sandbox::findAlliance(realm, kOwnAlliance)->flag; });
+        return fromRealm([](sandbox::Realm& realm) { return sandbox::findAlliance(realm, kOurAlliance)->flag; });
     }
     int relationWith(int other) {
         return fromRealm([other](sandbox::Realm& realm) {
             for (const auto& relation : realm.parts.alliance.relations) {
-                if ((relation.first == kOwnAlliance && relation.second == other) ||
-                    (relation.first == other && relation.second == kOwnAlliance))
+                if ((relation.first == kOurAlliance && relation.second == other) ||
+                    (relation.first == other && relation.second == kOurAlliance))
                     return relation.relation;
             }
             return 1;
@@ -115,7 +115,7 @@ TEST_F(AllianceLifeJourneyTest, TheAllianceIsSharedToTheWorldAndThenLockedForAWh
         return line == lines.end() ? std::string("(none)") : line->share["inviteContent"].asString();
     });
     EXPECT_EQ(shared, "Bread &amp; shields for all") << "the comment travels escaped";
-    EXPECT_GT(fromRealm([](sandbox::Realm& realm) { return sandbox::findAlliance(realm, kOwnAlliance)->shareTime; }),
+    EXPECT_GT(fromRealm([](sandbox::Realm& realm) { return sandbox::findAlliance(realm, kOurAlliance)->shareTime; }),
               0);
 
     // The hall has reloaded: its share entry counts down and only says so when tapped.
@@ -258,7 +258,7 @@ TEST_F(AllianceLifeJourneyTest, TheShopIsStockedBoughtFromClearedAndLogged) {
     game.sleep(1);
     const int unionScore = fromRealm([](sandbox::Realm& realm) {
         for (const auto& alliance : realm.parts.alliance.alliances) {
-            if (alliance.id == kOwnAlliance) return alliance.helpScore;
+            if (alliance.id == kOurAlliance) return alliance.helpScore;
         }
         return 0;
     });
@@ -271,7 +271,7 @@ TEST_F(AllianceLifeJourneyTest, TheShopIsStockedBoughtFromClearedAndLogged) {
     EXPECT_LT(shop.unionScore(), unionScore);
     EXPECT_EQ(fromRealm([](sandbox::Realm& realm) {
                   for (const auto& alliance : realm.parts.alliance.alliances) {
-                      if (alliance.id == kOwnAlliance) return alliance.helpScore;
+                      if (alliance.id == kOurAlliance) return alliance.helpScore;
                   }
                   return 0;
               }),

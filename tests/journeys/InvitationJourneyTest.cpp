@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr auto kUse = "InviteFriendDialog/img_metal_border/btn_use";
-constexpr auto kField = "InviteFriendDialog/img_metal_border/panel_invite_code";
+constexpr auto kUseCode = "InviteFriendDialog/img_metal_border/btn_use";
+constexpr auto kCodeField = "InviteFriendDialog/img_metal_border/panel_invite_code";
 
 class InvitationJourneyTest : public CityJourneyTest {
 protected:
@@ -34,8 +34,8 @@ protected:
         return uid;
     }
     void send(std::string_view code) {
-        game.fill(kField, code);
-        game.tap(kUse);
+        game.fill(kCodeField, code);
+        game.tap(kUseCode);
         game.sleep(1);
     }
 };
@@ -44,7 +44,7 @@ TEST_F(InvitationJourneyTest, TheOwnCodeIsCopiedAFriendsIsTakenOnceAndTheOwnRefu
     const std::string friendCode = friendsCode();
     game.tap("MainBottomBar/btn_open_dialog");
     game.tap("MainBottomBarDialog/union_invite_btn_invite/btn_item");
-    game.wait(kUse);
+    game.wait(kUseCode);
     game.sleep(0.6);
 
     const std::string own = game.text("InviteFriendDialog/lbl_my_code");
@@ -52,30 +52,30 @@ TEST_F(InvitationJourneyTest, TheOwnCodeIsCopiedAFriendsIsTakenOnceAndTheOwnRefu
     game.tap("InviteFriendDialog/btn_copy");
     EXPECT_TRUE(toasted(tr("invite_ui_code_copy_success")));
 
-    game.tap(kUse);
+    game.tap(kUseCode);
     EXPECT_TRUE(toasted(tr("invite_ui_cannot_null_code")));
     send(own);
     EXPECT_EQ(invitedBy(), 0) << "one's own code is refused";
-    EXPECT_TRUE(game.find<engine::Button>(kUse).isTouchEnabled()) << "and the field stays open";
+    EXPECT_TRUE(game.find<engine::Button>(kUseCode).isTouchEnabled()) << "and the field stays open";
 
     send(friendCode);
     EXPECT_NE(invitedBy(), 0);
-    EXPECT_FALSE(game.find<engine::Button>(kUse).isTouchEnabled());
-    EXPECT_EQ(game.find<engine::Button>(kUse).titleText(), tr("invite_ui_btn_used_code"));
+    EXPECT_FALSE(game.find<engine::Button>(kUseCode).isTouchEnabled());
+    EXPECT_EQ(game.find<engine::Button>(kUseCode).titleText(), tr("invite_ui_btn_used_code"));
 
     game.tap("InviteFriendDialog/img_metal_border/btn_intro");
     game.tap(game.wait("InviteIntroductionDialog/btn_close"));
     game.waitGone("InviteIntroductionDialog/btn_close");
     game.tap("InviteFriendDialog/btn_share_facebook");
     game.tap("InviteFriendDialog/btn_back_Clone");
-    game.waitGone(kUse);
+    game.waitGone(kUseCode);
 
     // Opened again, the server's answer keeps the code locked.
     game.tap("MainBottomBar/btn_open_dialog");
     game.tap("MainBottomBarDialog/union_invite_btn_invite/btn_item");
-    game.wait(kUse);
+    game.wait(kUseCode);
     game.sleep(0.6);
-    EXPECT_FALSE(game.find<engine::Button>(kUse).isTouchEnabled());
+    EXPECT_FALSE(game.find<engine::Button>(kUseCode).isTouchEnabled());
 }
 
 }  // namespace

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr const char* kPanel = "BattleStrategyBottomControlPanel/";
+constexpr const char* kStrategyPanel = "BattleStrategyBottomControlPanel/";
 
 class LiveBattleJourneyTest : public CityJourneyTest {
 protected:
@@ -117,11 +117,11 @@ TEST_F(LiveBattleJourneyTest, TheAttackerCommandsEachRoundFromHisTroopsRowToTheR
 
     // All forward, then three reverts bring back the start of the round and a fourth does nothing.
     const std::vector<int> before{1, 1, 1};
-    game.tap(std::string(kPanel) + "btn_allforward");
+    game.tap(std::string(kStrategyPanel) + "btn_allforward");
     EXPECT_EQ(actions(), (std::vector<int>{1, 1, 1}));
     EXPECT_EQ(control()->editBar(), nullptr) << "a panel button closes the bar";
     EXPECT_EQ(control()->revertDepth(), 3u);
-    for (int i = 0; i < 3; ++i) game.tap(std::string(kPanel) + "btn_revert");
+    for (int i = 0; i < 3; ++i) game.tap(std::string(kStrategyPanel) + "btn_revert");
     EXPECT_EQ(control()->revertDepth(), 0u);
     EXPECT_EQ(actions(), before);
     EXPECT_NE(control()->attackSoldiers()[0].soldier.target, chosen);
@@ -143,7 +143,7 @@ TEST_F(LiveBattleJourneyTest, TheAttackerCommandsEachRoundFromHisTroopsRowToTheR
 
     // Ending the round disables the controls at once; the bot has ended its own, so the round plays, and the next
     // round is commanded again.
-    game.tap(std::string(kPanel) + "btn_endround");
+    game.tap(std::string(kStrategyPanel) + "btn_endround");
     EXPECT_FALSE(control()->controlPanel()->isControlEnabled());
     game.waitUntil("the first round", [] { return control()->currentRound() == 1; });
     game.waitUntil(
@@ -239,7 +239,7 @@ TEST_F(LiveBattleJourneyTest, GoingLivePostsARowInAllianceChatWhoseButtonOpensTh
     });
     game.tap(commandButton());
     game.waitUntil("the battle's groups", [] { return control() && !control()->attackSoldiers().empty(); });
-    game.tap(std::string("BattleStrategyControlDialog/") + kPanel + "btn_go_live");
+    game.tap(std::string("BattleStrategyControlDialog/") + kStrategyPanel + "btn_go_live");
     const auto inSandbox = [&](auto&& look) {
         game.sandbox().withRealm([&](sandbox::Realm& realm) { look(realm, sandbox::liveBattle(realm, battleId)); });
     };

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kMe = 1;
+constexpr int kCommander = 1;
 
 /// The player's second-tier archers (soldier id 36) and spearmen against a bot's militia, in the command window of the
 /// first round.
@@ -27,7 +27,7 @@ constexpr const char* kBattle = R"({
 
 class BattleControlDialogTest : public HandlerTest {
 protected:
-    BattleControlDialogTest() { writablePlayer().user.uid = kMe; }
+    BattleControlDialogTest() { writablePlayer().user.uid = kCommander; }
 };
 
 TEST_F(BattleControlDialogTest, AHigherTierGroupIsMarkedOnTheFieldWhenItsRowIsChosen) {

@@ -22,7 +22,7 @@ using testing::ElementsAre;
 
 namespace {
 
-constexpr int kMe = 1, kEnemy = 905, kStranger = 77;
+constexpr int kViewer = 1, kFoe = 905, kOnlooker = 77;
 
 TEST(BattleResultRulesTest, EachWatcherSeesHisOwnOutcome) {
     struct Case {
@@ -48,8 +48,8 @@ TEST(BattleResultRulesTest, EachWatcherSeesHisOwnOutcome) {
         EXPECT_EQ(battleResult::animationFor(c.watcher, c.live, c.result), c.animation);
         EXPECT_EQ(battleResult::messageKeyFor(c.watcher, c.result), c.message);
     }
-    EXPECT_EQ(battleResult::watcherOf(kEnemy, kMe, kEnemy), Watcher::Defender);
-    EXPECT_EQ(battleResult::watcherOf(kStranger, kMe, kEnemy), Watcher::Spectator);
+    EXPECT_EQ(battleResult::watcherOf(kFoe, kViewer, kFoe), Watcher::Defender);
+    EXPECT_EQ(battleResult::watcherOf(kOnlooker, kViewer, kFoe), Watcher::Spectator);
 }
 
 TEST(BattleResultRulesTest, TheExperienceBarRunsOnceForEachLevelPassedThrough) {
@@ -82,7 +82,7 @@ TEST(BattleResultRulesTest, ADefenceLossComesFromItsEntryOrIsNothing) {
 
 class BattleResultDialogTest : public HandlerTest {
 protected:
-    BattleResultDialogTest() { writablePlayer().user.uid = kMe; }
+    BattleResultDialogTest() { writablePlayer().user.uid = kViewer; }
 
     static BattleStrategyResultDialog* openLive(const MemBattleResult& result) {
         return openDialog<BattleStrategyResultDialog>(false, 31, result, "Battle", nullptr);
@@ -98,7 +98,7 @@ TEST_F(BattleResultDialogTest, TheReplaysResultShowsBothSidesAndTheirLosses) {
     header.resistuser = "";
     header.attackheroLevel = 0;
     routes::offerBattleResult(
-        {.reportId = 31, .attackUid = kMe, .resistUid = kEnemy, .result = 0, .protocolType = "Battle"}, header,
+        {.reportId = 31, .attackUid = kViewer, .resistUid = kFoe, .result = 0, .protocolType = "Battle"}, header,
         {{.sid = 6, .originalCount = 200, .leftCount = 180, .woundedCount = 5},
          {.sid = 4, .originalCount = 1300, .leftCount = 260}},
         {}, {{.sid = 6, .originalCount = 500, .leftCount = 0}});
@@ -120,8 +120,8 @@ TEST_F(BattleResultDialogTest, TheReplaysResultShowsBothSidesAndTheirLosses) {
 
 TEST_F(BattleResultDialogTest, CapturedHeroesArePresentedOneAfterTheOther) {
     MemBattleResult result;
-    result.attackUid = kMe;
-    result.resistUid = kEnemy;
+    result.attackUid = kViewer;
+    result.resistUid = kFoe;
     result.captiveHeroList = {MemHero{.level = 9, .name = "Aldric"}, MemHero{.level = 4, .name = "Berta"}};
     BattleStrategyResultDialog* dialog = openLive(result);
     advance(5);
@@ -141,8 +141,8 @@ TEST_F(BattleResultDialogTest, CapturedHeroesArePresentedOneAfterTheOther) {
 
 TEST_F(BattleResultDialogTest, TheDefenderLosesHisCapturedHeroAndASpectatorGetsNone) {
     MemBattleResult result;
-    result.attackUid = kEnemy;
-    result.resistUid = kMe;
+    result.attackUid = kFoe;
+    result.resistUid = kViewer;
     result.result = 0;
     result.captiveHeroList = {MemHero{.level = 9, .name = "Aldric"}};
     openLive(result);
@@ -153,7 +153,7 @@ TEST_F(BattleResultDialogTest, TheDefenderLosesHisCapturedHeroAndASpectatorGetsN
     captive()->instantHideDialog();
     ViewController::getInstance().getDialog<BattleStrategyResultDialog>()->instantHideDialog();
 
-    result.resistUid = kStranger;
+    result.resistUid = kOnlooker;
     openLive(result);
     advance(5);
     EXPECT_EQ(captive(), nullptr);

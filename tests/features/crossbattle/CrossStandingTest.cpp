@@ -16,7 +16,7 @@
 #include "util/ServerClock.h"
 
 using namespace testing;
-using namespace tacticRules;
+using tacticRules::ChooseType;
 
 namespace {
 

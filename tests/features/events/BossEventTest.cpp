@@ -22,15 +22,15 @@ using namespace testing;
 
 namespace {
 
-constexpr std::int64_t kHour = 3600;
+constexpr std::int64_t kBossHour = 3600;
 
 class BossEventTest : public HandlerTest {
 protected:
     BossEventTest() { runEvent(); }
 
     static void runEvent() {
-        writablePlayer().bossEventStartTime = static_cast<int>(now() - kHour);
-        writablePlayer().bossEventEndTime = static_cast<int>(now() + 10 * kHour);
+        writablePlayer().bossEventStartTime = static_cast<int>(now() - kBossHour);
+        writablePlayer().bossEventEndTime = static_cast<int>(now() + 10 * kBossHour);
     }
 
     static std::int64_t now() { return serverSeconds(); }
@@ -77,27 +77,27 @@ TEST_F(BossEventTest, TheEventsStateFollowsItsWindowItsListsAndItsKillsButNotThe
     const int at = static_cast<int>(now());
     writablePlayer().bossEventEndTime = at;
     writablePlayer().bossEventStartTime = at;
-    event().refreshBoss({big(400), small(230, 10, kHour)});
+    event().refreshBoss({big(400), small(230, 10, kBossHour)});
     EXPECT_EQ(event().curState, BossEventState::SmallBosses) << "the window's first and last second count";
     EXPECT_EQ(event().getCurBossBig()->wid, big(0).wid) << "a big boss that stands first";
 
     runEvent();
     MemBoss later = big(1000, "Later");
     later.wid = TilePosition{250, 250}.gridId();
-    event().refreshBoss({big(400), later, small(230, 10, kHour), small(230, 0, kHour)});
+    event().refreshBoss({big(400), later, small(230, 10, kBossHour), small(230, 0, kBossHour)});
     EXPECT_EQ(event().getCurBossBig()->name, "Later") << "of two big bosses the later counts";
     EXPECT_EQ(event().getBossDataByWid(small(230, 0, 0).wid)->hp, 0) << "of a tile listed twice the later counts";
 
-    event().refreshBoss({small(230, 10, kHour), big(1000)});
+    event().refreshBoss({small(230, 10, kBossHour), big(1000)});
     event().onBossHpChanged(small(230, 0, 0).wid, 0);
     EXPECT_EQ(event().curState, BossEventState::SmallBosses) << "blood alone does not move the state";
-    event().onBossKilled(small(230, 0, kHour), now() + 99 * kHour);
+    event().onBossKilled(small(230, 0, kBossHour), now() + 99 * kBossHour);
     EXPECT_EQ(event().curState, BossEventState::BigBoss);
     EXPECT_EQ(event().nextBossFreshTime, 0) << "a small boss's next wave is not the event's";
-    event().onBossKilled(big(0), now() + 6 * kHour);
+    event().onBossKilled(big(0), now() + 6 * kBossHour);
     EXPECT_EQ(event().curState, BossEventState::AwaitingNextWave);
     EXPECT_EQ(event().getCurrentPercent(), 0);
-    ServerClock::getInstance().advance(6 * kHour * 1000);
+    ServerClock::getInstance().advance(6 * kBossHour * 1000);
     EXPECT_EQ(event().getCurrentPercent(), 100) << "the state waits for a list, but the bar has filled";
     event().onBossKilled(big(0), now() - 1);
     EXPECT_EQ(event().curState, BossEventState::Over) << "a next wave already past";
@@ -114,18 +114,18 @@ TEST_F(BossEventTest, TheEntryShowsOneLineForEachStateAndOnlyARunningEventLeadsT
     const std::vector<Case> cases = {
         {"not begun",
          [] {
-             writablePlayer().bossEventStartTime = static_cast<int>(now() + kHour);
+             writablePlayer().bossEventStartTime = static_cast<int>(now() + kBossHour);
              event().refreshBoss({});
          },
          tr("boss_event_progress_wait_for_start"), false},
         {"small bosses out",
          [] {
-             event().refreshBoss({small(230, 10, kHour), big(1000)});
+             event().refreshBoss({small(230, 10, kBossHour), big(1000)});
          },
          tr("boss_event_progress_attack_small"), true},
         {"the great boss, nameless",
          [] {
-             event().refreshBoss({small(230, 0, kHour), big(600, "")});
+             event().refreshBoss({small(230, 0, kBossHour), big(600, "")});
          },
          tr("boss_event_progress_attack_boss", ""), true},
         {"the next wave",
@@ -169,8 +169,8 @@ TEST_F(BossEventTest, TheCountdownToTheNextWaveRunsOnAndStaysAtZeroWhenTheWaveIs
 }
 
 TEST_F(BossEventTest, TheWaveReusesItsRowsStripesThemFromTheBottomAndGoesToABossOnlyWhereThereIsOne) {
-    event().refreshBoss({small(231, 10, kHour), small(232, 0, kHour), small(233, 10, -5), big(500), small(234, 9, 60),
-                         small(235, 9, 60)});
+    event().refreshBoss({small(231, 10, kBossHour), small(232, 0, kBossHour), small(233, 10, -5), big(500),
+                         small(234, 9, 60), small(235, 9, 60)});
     auto* dialog = open<BossProgressDetailDialog>();
     auto* holder = dialog->find<engine::Widget>("pnl_boss_detail");
     const auto rows = [holder] {
@@ -192,7 +192,7 @@ TEST_F(BossEventTest, TheWaveReusesItsRowsStripesThemFromTheBottomAndGoesToABoss
     advance(0.6f);
     EXPECT_EQ(textOf(rows()[3], "pnl_union/lbl_union"), tr("boss_event_ui_lbl_boss_state_end")) << "it left the map";
 
-    event().refreshBoss({small(231, 10, kHour), small(232, 10, kHour)});
+    event().refreshBoss({small(231, 10, kBossHour), small(232, 10, kBossHour)});
     auto* first = rows()[0];
     dialog->prepareShow();
     ASSERT_EQ(rows().size(), 2u);

@@ -8,7 +8,7 @@ using namespace testing;
 
 namespace {
 
-std::string infoReply(int signCount, bool today, const std::string& collected) {
+std::string signInfoReply(int signCount, bool today, const std::string& collected) {
     return R"({"userSignInfo": {"signCount": )" + std::to_string(signCount) + R"(, "todayIsSign": )" +
            (today ? "true" : "false") + R"(}, "countRewardList": [
         {"gid": 67, "name": "Notes", "count": 5, "signCount": 3},
@@ -38,7 +38,7 @@ using enum SignDayItemState;
 TEST_F(SignDialogTest, TheFirstStageNotCollectedIsSelectedAndOnlyReachedOnesAreCollectable) {
     SignDialog* dialog = openSign();
     EXPECT_THAT(requests, ElementsAre("Event/getSignInfo"));
-    receive("Event/getSignInfo", infoReply(12, true, R"({"days": 3})"));
+    receive("Event/getSignInfo", signInfoReply(12, true, R"({"days": 3})"));
     EXPECT_THAT(states(dialog), ElementsAre(Collected, Collectable, NotReached));
     EXPECT_EQ(dialog->selectedStage(), 12);
     EXPECT_EQ(dialog->circles(), 12);
@@ -59,7 +59,7 @@ TEST_F(SignDialogTest, TheFirstStageNotCollectedIsSelectedAndOnlyReachedOnesAreC
 TEST_F(SignDialogTest, SigningCountsTheDayOnceAndNeverPastTheCycle) {
     SignDialog* dialog = openSign();
     record<LogicTriggerEvent::SignedIn>();
-    receive("Event/getSignInfo", infoReply(24, false, R"({"days": 3}, {"days": 12})"));
+    receive("Event/getSignInfo", signInfoReply(24, false, R"({"days": 3}, {"days": 12})"));
     forget();
     tapOn(dialog, "img_back/img_bottom/btn_sign");
     EXPECT_THAT(requests, ElementsAre("Event/signToday"));
@@ -75,13 +75,13 @@ TEST_F(SignDialogTest, SigningCountsTheDayOnceAndNeverPastTheCycle) {
 
 TEST_F(SignDialogTest, TheLastStageOfAFullCycleBeginsTheNextWithNothingOfTheOld) {
     SignDialog* dialog = openSign();
-    receive("Event/getSignInfo", infoReply(25, true, R"({"days": 3}, {"days": 12})"));
+    receive("Event/getSignInfo", signInfoReply(25, true, R"({"days": 3}, {"days": 12})"));
     forget();
     tapOn(dialog, "img_back/img_bottom/img_signgift_list/btn_get");
     receive("Event/getSignCountReward", R"({"userReward": {"days": 25}})");
     EXPECT_EQ(dialog->circles(), 0);
     EXPECT_THAT(requests, ElementsAre("Event/getSignCountReward", "Event/getSignInfo"));
-    receive("Event/getSignInfo", infoReply(0, false, ""));
+    receive("Event/getSignInfo", signInfoReply(0, false, ""));
     EXPECT_THAT(states(dialog), ElementsAre(NotReached, NotReached, NotReached)) << "the old stages are gone";
     EXPECT_EQ(dialog->circles(), 0);
     ASSERT_EQ(dialog->cells().size(), 2u) << "the goods of the first stage, once each";

@@ -225,7 +225,7 @@ TEST_F(HotelTest, ARefreshBoughtIsUsedInOneRequestWhoseAnswerTheHotelTakesForEit
 
 namespace {
 
-constexpr int kHall = 11;
+constexpr int kHeroHall = 11;
 
 class StarHeroTest : public HandlerTest {
 protected:
@@ -239,7 +239,7 @@ protected:
 TEST_F(StarHeroTest, TheStarHeroIsHiredOnlyWithARoomAndEnoughGemsAndTheWelcomeNamesHim) {
     writablePlayer().user.money = 1000;
     writableCity().addBuilding(
-        {.bid = BuildingKind::Office, .cid = kCityId, .id = kHall, .level = 2, .inner = 1, .x = 5});
+        {.bid = BuildingKind::Office, .cid = kCityId, .id = kHeroHall, .level = 2, .inner = 1, .x = 5});
     writableCity().city.currentCityHeroCount = 1;
     auto* panel = addWidget<StarHeroPanel>();
     panel->prepareShow(0);

@@ -12,7 +12,13 @@
 #include "util/json/Parse.h"
 
 using namespace engine;
-using namespace tacticRules;
+using tacticRules::attackOrDefault;
+using tacticRules::BattleType;
+using tacticRules::choices;
+using tacticRules::ChooseType;
+using tacticRules::Records;
+using tacticRules::resistOrDefault;
+using tacticRules::settingOf;
 using testing::ElementsAre;
 
 namespace {
@@ -30,8 +36,8 @@ TEST(TacticRulesTest, EachKindOfBattleReadsAndWritesItsOwnFields) {
     struct Case {
         BattleType type;
         int sid;
-        Setting before;
-        Setting after;
+        tacticRules::Setting before;
+        tacticRules::Setting after;
     };
     const Case cases[] = {
         {BattleType::Deplunder, 1, {1, 2, 0}, {3, 4, 1}},
@@ -46,9 +52,9 @@ TEST(TacticRulesTest, EachKindOfBattleReadsAndWritesItsOwnFields) {
     for (const Case& one : cases) {
         SCOPED_TRACE(static_cast<int>(one.type));
         EXPECT_EQ(settingOf(records, one.type, one.sid), one.before);
-        EXPECT_TRUE(write(records, one.type, one.sid, one.after));
+        EXPECT_TRUE(tacticRules::write(records, one.type, one.sid, one.after));
         EXPECT_EQ(settingOf(records, one.type, one.sid), one.after);
-        EXPECT_FALSE(write(records, one.type, one.sid, one.after)) << "the same values change nothing";
+        EXPECT_FALSE(tacticRules::write(records, one.type, one.sid, one.after)) << "the same values change nothing";
     }
     // The two phases of one entry stay apart, and the scouts' setting follows its two numbers.
     EXPECT_EQ(records.resist.deinvades[0].action, 2);
@@ -58,7 +64,7 @@ TEST(TacticRulesTest, EachKindOfBattleReadsAndWritesItsOwnFields) {
     EXPECT_EQ(records.resist.depatrol.join, 1);
     EXPECT_EQ(records.resist.depatrol.target, 3);
     EXPECT_EQ(settingOf(records, BattleType::Field, 5), std::nullopt) << "a kind without an entry has none";
-    EXPECT_FALSE(write(records, BattleType::Plunder, 5, {1, 1, std::nullopt}));
+    EXPECT_FALSE(tacticRules::write(records, BattleType::Plunder, 5, {1, 1, std::nullopt}));
 }
 
 TEST(TacticRulesTest, OnlyTheWallPhaseOfAnOccupationAimsAtTheWallAndArchersAlsoAtTheTower) {

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kBar = "WorldTopBar/imageview_background/";
+constexpr const char* kTopBar = "WorldTopBar/imageview_background/";
 
 class PlacesJourney : public CityJourneyTest {
 protected:
@@ -66,7 +66,7 @@ TEST_F(PlacesJourney, ATileIsKeptAsAnEnemyFoundOnItsTabAndJumpedTo) {
 
 TEST_F(PlacesJourney, ThePlaceTypedIsJumpedToAndTheOverviewJumpsWhereItIsTapped) {
     WorldGround& world = enterWorld();
-    game.tap(std::string(kBar) + "btn_search");
+    game.tap(std::string(kTopBar) + "btn_search");
     game.wait("WorldSearchDialog/btn_search");
     game.sleep(0.6);
     game.fill("WorldSearchDialog/edit_x", "123");
@@ -76,7 +76,7 @@ TEST_F(PlacesJourney, ThePlaceTypedIsJumpedToAndTheOverviewJumpsWhereItIsTapped)
     game.waitGone("WorldSearchDialog");
     game.waitUntil("the typed place", [&] { return world.getViewCenterTilePos() == TilePosition{123, 500}; });
 
-    game.tap(std::string(kBar) + "btn_worldmap");
+    game.tap(std::string(kTopBar) + "btn_worldmap");
     game.wait("WorldMapDialog/pnl_map");
     game.sleep(1);
     game.tap(engine::Vec2{30 + 330, 432 + 330});

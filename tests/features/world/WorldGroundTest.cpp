@@ -34,7 +34,7 @@ using testing::ElementsAre;
 
 namespace {
 
-constexpr int kMiddle = 250'250;
+constexpr int kMiddleOfTheWorld = 250'250;
 constexpr const char* kBlock = "World/getMapRawBlockData";
 constexpr const char* kCities = "World/getMapGridCityInfo";
 constexpr const char* kFriends = "Union/getMyUnionFriendRelation";
@@ -67,7 +67,7 @@ protected:
         record<WorldBlocksRequested, WorldBlocksReceived>();
         ground = create<WorldGround>();
         view().getCurrentSubScene()->getGameLayer()->addChild(ground);
-        ground->load(kMiddle);
+        ground->load(kMiddleOfTheWorld);
     }
 
     /// Lets the view rest until the blocks in sight are asked for.
@@ -169,10 +169,10 @@ TEST_F(WorldGroundTest, TheTilesAtTheViewCentreAreBuiltBeforeThoseAboutIt) {
     rest();
     // A block further up the map, whose tiles come first by their ids, and the block at the centre.
     receive(kBlock, blockReply(blockOfTileId(TilePosition{250, 240}.tileId())));
-    receive(kBlock, blockReply(blockOfTileId(kMiddle)));
+    receive(kBlock, blockReply(blockOfTileId(kMiddleOfTheWorld)));
     step();
     EXPECT_EQ(ground->loadedTileCount(), 33u);
-    EXPECT_NE(ground->getLoadedTile(kMiddle), nullptr);
+    EXPECT_NE(ground->getLoadedTile(kMiddleOfTheWorld), nullptr);
     EXPECT_NE(ground->getLoadedTile(TilePosition{251, 251}.tileId()), nullptr);
     EXPECT_EQ(ground->getLoadedTile(TilePosition{259, 240}.tileId()), nullptr);
     step(6);
@@ -182,9 +182,9 @@ TEST_F(WorldGroundTest, TheTilesAtTheViewCentreAreBuiltBeforeThoseAboutIt) {
 TEST_F(WorldGroundTest, TheTilesLayTheirDiamondsSolidAndBlendOnlyWhatRisesAboveThem) {
     constexpr int kForest = 3;
     rest();
-    receive(kBlock, blockReply(blockOfTileId(kMiddle), 0, kForest));
+    receive(kBlock, blockReply(blockOfTileId(kMiddleOfTheWorld), 0, kForest));
     step(6);
-    const GroundTile* tile = ground->getLoadedTile(kMiddle);
+    const GroundTile* tile = ground->getLoadedTile(kMiddleOfTheWorld);
     ASSERT_NE(tile, nullptr);
     const SpriteFrameCache& frames = director.spriteFrames();
     EXPECT_EQ(tile->groundFrame(), frames.frame("world_tile_forest_lv2.png"));
@@ -244,7 +244,7 @@ TEST_F(WorldGroundTest, ATilePictureIsSolidWithinItsDiamondAndWhatRisesAboveItCl
 
 TEST_F(WorldGroundTest, ABadgeComesIntoSightWithItsTileUnderAMovingFinger) {
     rest();
-    const int block = blockOfTileId(kMiddle);
+    const int block = blockOfTileId(kMiddleOfTheWorld);
     // Five tiles down and right of the centre, below the view until the finger lifts the map.
     const int tileId = TilePosition{255, 255}.tileId();
     receive(kBlock,
@@ -262,7 +262,7 @@ TEST_F(WorldGroundTest, ABadgeComesIntoSightWithItsTileUnderAMovingFinger) {
 
 TEST_F(WorldGroundTest, ABlockBecomesTilesOverFourFramesAndItsCitiesAreAskedForInOneBatch) {
     rest();
-    const int block = blockOfTileId(kMiddle);
+    const int block = blockOfTileId(kMiddleOfTheWorld);
     receive(kBlock, blockReply(block, 3));
     EXPECT_EQ(ground->pendingRecordCount(), 100u);
     for (const std::size_t built : {33u, 66u, 99u, 100u}) {
@@ -302,7 +302,7 @@ TEST_F(WorldGroundTest, TheBusyCountFallsForEveryRequestThatRaisedItAlsoWhenRefu
 
 TEST_F(WorldGroundTest, CitiesTakeTheirPictureAndPlateAndTheRestKeepTheirGround) {
     rest();
-    const int block = blockOfTileId(kMiddle);
+    const int block = blockOfTileId(kMiddleOfTheWorld);
     receive(kBlock, blockReply(block, 2));
     step(4);
     const int first = widToTileId(block * 100);
@@ -329,7 +329,7 @@ TEST_F(WorldGroundTest, CitiesTakeTheirPictureAndPlateAndTheRestKeepTheirGround)
 
 TEST_F(WorldGroundTest, BlocksThatLeaveTheViewTakeTheirTilesAlong) {
     rest();
-    const int block = blockOfTileId(kMiddle);
+    const int block = blockOfTileId(kMiddleOfTheWorld);
     receive(kBlock, blockReply(block));
     step(4);
     EXPECT_EQ(ground->loadedTileCount(), 100u);
@@ -341,7 +341,7 @@ TEST_F(WorldGroundTest, BlocksThatLeaveTheViewTakeTheirTilesAlong) {
 
 TEST_F(WorldGroundTest, TheOwnFieldsShowTheirBadgeAndBorder) {
     rest();
-    const int block = blockOfTileId(kMiddle);
+    const int block = blockOfTileId(kMiddleOfTheWorld);
     receive(kBlock, blockReply(block));
     step(4);
     const int wid = block * 100 + 5;
@@ -359,7 +359,7 @@ TEST_F(WorldGroundTest, TheOwnFieldsShowTheirBadgeAndBorder) {
 
 TEST_F(WorldGroundTest, MonstersStandOnTheirTilesWithTheLevelOfTheLatestReply) {
     rest();
-    const int block = blockOfTileId(kMiddle);
+    const int block = blockOfTileId(kMiddleOfTheWorld);
     const int wid = block * 100 + 42;
     const int other = block * 100 + 43;
     receive(
@@ -392,7 +392,7 @@ TEST_F(WorldGroundTest, MonstersStandOnTheirTilesWithTheLevelOfTheLatestReply) {
 
 TEST_F(WorldGroundTest, LakesShineAndAnAttackedCityBurnsUntilItsTimePasses) {
     rest();
-    const int block = blockOfTileId(kMiddle);
+    const int block = blockOfTileId(kMiddleOfTheWorld);
     receive(kBlock, blockReply(block, 1, 6));
     step(4);
     const int lake = widToTileId(block * 100 + 1);
@@ -415,13 +415,13 @@ TEST_F(WorldGroundTest, LakesShineAndAnAttackedCityBurnsUntilItsTimePasses) {
 }
 
 TEST_F(WorldGroundTest, ATownsGovernedSquareShowsOnItsEventAndGoesOnTheBars) {
-    trigger<GovernedRegionShown>(kMiddle, CityType::Player);
+    trigger<GovernedRegionShown>(kMiddleOfTheWorld, CityType::Player);
     EXPECT_EQ(ground->governRegion(), nullptr);
-    trigger<GovernedRegionShown>(kMiddle, CityType::County);
+    trigger<GovernedRegionShown>(kMiddleOfTheWorld, CityType::County);
     ASSERT_NE(ground->governRegion(), nullptr);
     EXPECT_TRUE(ground->governRegion()->isVisible());
     const float county = ground->governRegion()->scaleX();
-    trigger<GovernedRegionShown>(kMiddle, CityType::Shire);
+    trigger<GovernedRegionShown>(kMiddleOfTheWorld, CityType::Shire);
     EXPECT_FLOAT_EQ(ground->governRegion()->scaleX(), county * 5);
     trigger<GovernedRegionHidden>();
     EXPECT_FALSE(ground->governRegion()->isVisible());
@@ -431,11 +431,11 @@ TEST_F(WorldGroundTest, TheBossStandsOnItsSquareWhileItLivesAndItsGateBurnsAndCo
     const std::int64_t now = serverSeconds();
     writablePlayer().bossEventStartTime = static_cast<int>(now - 60);
     writablePlayer().bossEventEndTime = static_cast<int>(now + 86'400);
-    const int wid = tileIdToWid(kMiddle);
+    const int wid = tileIdToWid(kMiddleOfTheWorld);
     const MemBoss boss{.wid = wid, .hp = 50, .type = 1, .face = 9002, .oriHp = 100, .name = "Grimfang"};
     writableWorld().bosses().refreshBoss({boss});
     rest();
-    const int block = blockOfTileId(kMiddle);
+    const int block = blockOfTileId(kMiddleOfTheWorld);
     receive(kBlock, blockReply(block, 0, 4, "[]", wid));
     step(4);
     ASSERT_TRUE(ground->boss()->isVisible());
@@ -445,16 +445,17 @@ TEST_F(WorldGroundTest, TheBossStandsOnItsSquareWhileItLivesAndItsGateBurnsAndCo
     ground->boss()->refreshBossInfo(MemBoss{.wid = wid, .type = 0, .face = 9002});
     EXPECT_TRUE(ground->boss()->getSecondAnimation()->isVisible()) << "small bosses come in pairs";
     ground->boss()->refreshBossInfo(boss);
-    for (const int tile : {kMiddle, kMiddle - 1, kMiddle - 1000, kMiddle - 1001}) {
+    for (const int tile :
+         {kMiddleOfTheWorld, kMiddleOfTheWorld - 1, kMiddleOfTheWorld - 1000, kMiddleOfTheWorld - 1001}) {
         EXPECT_TRUE(ground->isCidInBossRegionCids(tile));
     }
-    EXPECT_FALSE(ground->isCidInBossRegionCids(kMiddle + 1));
+    EXPECT_FALSE(ground->isCidInBossRegionCids(kMiddleOfTheWorld + 1));
 
     // A tap behind the boss tile, on its square, opens its blood after the flash.
     const auto screenPointOf = [&](int tileId) {
         return ground->content()->convertToWorldSpace(tile_geometry::layerPoint(TilePosition::fromTileId(tileId)));
     };
-    tapGround(screenPointOf(kMiddle - 1));
+    tapGround(screenPointOf(kMiddleOfTheWorld - 1));
     advance(0.7f);
     ASSERT_NE(view().getDialog(DialogType::BossInfoDialog), nullptr);
     view().removeAllDialogs();
@@ -471,15 +472,15 @@ TEST_F(WorldGroundTest, TheBossStandsOnItsSquareWhileItLivesAndItsGateBurnsAndCo
     EXPECT_TRUE(ground->bossDoor()->isBurning());
     EXPECT_EQ(ground->bossDoor()->stateText(), tr("boss_event_ui_lbl_boss_state_wait_next_wave"));
     EXPECT_EQ(ground->bossDoor()->countdownText(), TimeUtil::formatTimeSecondsToHMS(now + 90 - serverSeconds()));
-    tapGround(screenPointOf(kMiddle));
+    tapGround(screenPointOf(kMiddleOfTheWorld));
     advance(0.7f);
     EXPECT_NE(view().getDialog(DialogType::BossKillDetailDialog), nullptr);
 
     // The block leaves the view: the gate goes out with it.
-    EXPECT_TRUE(ground->isNearView(*ground->getLoadedTile(kMiddle)));
-    ground->load(kMiddle + 200);
+    EXPECT_TRUE(ground->isNearView(*ground->getLoadedTile(kMiddleOfTheWorld)));
+    ground->load(kMiddleOfTheWorld + 200);
     step();
-    EXPECT_FALSE(ground->isNearView(*ground->getLoadedTile(kMiddle))) << "far from the view, it is not drawn";
+    EXPECT_FALSE(ground->isNearView(*ground->getLoadedTile(kMiddleOfTheWorld))) << "far from the view, it is not drawn";
     rest();
     EXPECT_FALSE(ground->bossDoor()->isVisible());
     EXPECT_FALSE(ground->bossDoor()->isBurning());

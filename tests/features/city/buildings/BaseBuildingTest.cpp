@@ -302,7 +302,7 @@ TEST_F(BaseBuildingTest, ABuildingThatLeavesTheStageAndComesBackKeepsItsAnimatio
         return sprite.frame() != before;
     };
     ASSERT_TRUE(moves(*worker));
-    const Ref<IsometryNode> kept = ground;
+    const engine::Ref<IsometryNode> kept = ground;
     ground->removeFromParent(false);
     advance(0.5f);
     scene->addChild(ground);

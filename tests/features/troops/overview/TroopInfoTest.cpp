@@ -22,7 +22,7 @@ using testing::IsEmpty;
 namespace {
 
 /// The tiles (12, 34) and (15, 34), both in the block of grid 301.
-constexpr int kField = 34'012;
+constexpr int kTroopField = 34'012;
 constexpr int kOtherField = 34'015;
 
 MemReportTroop troop(int id, TroopState state, int target, int isGather = 0) {
@@ -51,15 +51,15 @@ TEST(TroopInfoUtilTest, PicturesFollowTheOrderAndTheState) {
 }
 
 TEST(TroopInfoUtilTest, APlaceNameCannotBreakTheMarkup) {
-    EXPECT_EQ(TroopInfoUtil::getTroopLocationJumpStr("<b>Ash</b>", kField),
+    EXPECT_EQ(TroopInfoUtil::getTroopLocationJumpStr("<b>Ash</b>", kTroopField),
               "&lt;b&gt;Ash&lt;/b&gt;\n<font color='#4762a7'>(12,34)</font>");
-    EXPECT_EQ(TroopInfoUtil::getTroopLocationStr("Ash", kField), "Ash\n(12,34)");
+    EXPECT_EQ(TroopInfoUtil::getTroopLocationStr("Ash", kTroopField), "Ash\n(12,34)");
 }
 
 TEST(TroopInfoUtilTest, EachFieldIsNamedOnceInAscendingOrder) {
-    const std::vector<MemReportTroop> troops{troop(1, TroopState::Guard, kOtherField),
-                                             troop(2, TroopState::Guard, kField), troop(3, TroopState::Guard, kField),
-                                             troop(4, TroopState::Guard, 50'050, 1)};
+    const std::vector<MemReportTroop> troops{
+        troop(1, TroopState::Guard, kOtherField), troop(2, TroopState::Guard, kTroopField),
+        troop(3, TroopState::Guard, kTroopField), troop(4, TroopState::Guard, 50'050, 1)};
     EXPECT_EQ(TroopInfoUtil::fieldGridIds(troops, false), (std::vector<int>{30'142, 30'145}));
     EXPECT_EQ(TroopInfoUtil::fieldGridIds(troops, true), (std::vector<int>{50'500}));
     EXPECT_THAT(TroopInfoUtil::fieldGridIds({}, true), IsEmpty());
@@ -80,8 +80,8 @@ protected:
 };
 
 TEST_F(TroopInfoTest, TheMarchesTabShowsWhatIsUnderWayAndCommandsABattle) {
-    writableQueues().troopQueues.put(troop(1, TroopState::March, kField));
-    writableQueues().troopQueues.put(troop(2, TroopState::Guard, kField));
+    writableQueues().troopQueues.put(troop(1, TroopState::March, kTroopField));
+    writableQueues().troopQueues.put(troop(2, TroopState::Guard, kTroopField));
     MemReportTroop battle = troop(3, TroopState::InBattle, kOtherField);
     battle.task = StartTroopOrder::Boss;
     writableQueues().troopQueues.put(battle);
@@ -126,8 +126,8 @@ TEST_F(TroopInfoTest, TheSwitchWaitsForTheSettingsAndKeepsTheOther) {
 }
 
 TEST_F(TroopInfoTest, TheStationedTabGathersAndCollectsByField) {
-    writableQueues().troopQueues.put(troop(1, TroopState::Guard, kField));
-    writableQueues().troopQueues.put(troop(2, TroopState::Guard, kField));
+    writableQueues().troopQueues.put(troop(1, TroopState::Guard, kTroopField));
+    writableQueues().troopQueues.put(troop(2, TroopState::Guard, kTroopField));
     writableQueues().troopQueues.put(troop(3, TroopState::March, kOtherField));
     TroopInfoDialog* dialog = open();
     ASSERT_TRUE(dialog && dialog->panel());
