@@ -1,8 +1,11 @@
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "engine/base/Missing.h"
 #include "engine/base/Plist.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/render/TextureCache.h"
 #include "support/EngineTest.h"
 
@@ -19,15 +22,16 @@ struct ContentLoadingTest : EngineTest {
     }
 
     /// A sheet whose one frame is red, 8 by 4, and lies 2 from the left and 10 from the top of a picture of 20 by 20.
-    void writeSheet(std::string_view path, std::string_view frame, std::string_view rect = "8 4 8 4") {
+    void writeSheet(std::string_view path, std::string_view frame, std::string_view rect = "8 4 8 4",
+                    std::string_view more = "") {
         Image image(16, 8, kBlue);
         for (int y = 4; y < 8; ++y) std::fill_n(&image.row(y)[8], 8, kRed);
         writePng(siblingPath(path, "sheet.png"), image);
         writeFile(path, fmt::format("<plist><dict><key>texture</key><string>sheet.png</string><key>frames</key><dict>"
                                     "<key>{}</key><dict><key>rect</key><string>{}</string>"
-                                    "<key>trim</key><string>2 10</string><key>size</key><string>20 20</string>"
+                                    "<key>trim</key><string>2 10</string><key>size</key><string>20 20</string>{}"
                                     "</dict></dict></dict></plist>",
-                                    frame, rect));
+                                    frame, rect, more));
     }
 };
 
@@ -143,6 +147,27 @@ TEST_F(ContentLoadingTest, APackedTrimmedPictureActsLikeItsOwnFile) {
     EXPECT_EQ(pixel({9, 6}), kBlack);
     EXPECT_EQ(flag->alphaAt({10.5f, 6.5f}), 255);
     EXPECT_EQ(flag->alphaAt({9.5f, 6.5f}), 0);
+}
+
+TEST_F(ContentLoadingTest, AFramesOutlineIsReadOnlyWhereItIsWholeAndWithinThePartKept) {
+    struct Case {
+        std::string_view outline;
+        std::vector<Vec2> read;
+    };
+    // The part kept runs from 2 to 10 across and from 10 to 14 down.
+    const std::vector<Vec2> triangle{{2, 10}, {10, 10.5f}, {6.25f, 14}};
+    for (const auto& [outline, read] :
+         {Case{"2 10 10 10.5 6.25 14", triangle}, Case{"2 10 10 10.5", {}}, Case{"2 10 10 10.5 6.25", {}},
+          Case{"2 10 10.5 10.5 6.25 14", {}}, Case{"2 9 10 10.5 6.25 14", {}}, Case{"2 10 10 10.5 6.25 x", {}},
+          Case{"2 10 3 10 4 10 5 10 6 10 7 10 8 10 9 10 10 10 10 11 10 12 9 14 3 14", {}}}) {
+        SCOPED_TRACE(outline);
+        director.spriteFrames().unloadSheet("a.plist");
+        writeSheet("a.plist", "a", "8 4 8 4", fmt::format("<key>outline</key><string>{}</string>", outline));
+        ASSERT_TRUE(director.spriteFrames().loadSheet("a.plist")) << "a damaged outline leaves the frame whole";
+        const SpriteFrame* frame = director.spriteFrames().frame("a");
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(std::vector(frame->outline().begin(), frame->outline().end()), read);
+    }
 }
 
 TEST_F(ContentLoadingTest, ASheetReachedFromAnotherFolderIsLoadedOnce) {

@@ -15,6 +15,29 @@ std::optional<Quad> SpriteFrame::quad(const Rect& part, const Rect& area) const 
         covered, {texel.x / whole.width, texel.y / whole.height, kept.width / whole.width, kept.height / whole.height});
 }
 
+std::size_t SpriteFrame::outlineWithin(const Quad& quad, std::span<Vertex> corners) const {
+    if (outline_.empty() || outline_.size() > corners.size()) return 0;
+    // The quad places its texture's coordinates evenly, across from its bottom left corner to its bottom right and up
+    // to its top left: an outline's corner goes where its texture coordinates fall.
+    const Vertex& origin = quad.bottomLeft;
+    const Vec2 acrossUv = quad.bottomRight.uv - origin.uv;
+    const Vec2 upUv = quad.topLeft.uv - origin.uv;
+    if (acrossUv.x == 0 || upUv.y == 0 || acrossUv.y != 0 || upUv.x != 0) return 0;
+    const Vec2 across = quad.bottomRight.position - origin.position;
+    const Vec2 up = quad.topLeft.position - origin.position;
+    const Size whole = texture_->size();
+    constexpr float kSlack = 1e-4f;
+    for (std::size_t i = 0; i < outline_.size(); ++i) {
+        const Vec2 texel = rect_.origin() + outline_[i] - trim_;
+        const Vec2 uv{texel.x / whole.width, texel.y / whole.height};
+        const float along = (uv.x - origin.uv.x) / acrossUv.x;
+        const float upward = (uv.y - origin.uv.y) / upUv.y;
+        if (along < -kSlack || along > 1 + kSlack || upward < -kSlack || upward > 1 + kSlack) return 0;
+        corners[i] = {origin.position + across * along + up * upward, origin.color, uv};
+    }
+    return outline_.size();
+}
+
 Rect SpriteFrame::texelsRead(const Rect& part) const {
     const Rect kept = part.intersection({trim_, rect_.size()});
     if (kept.empty()) return {};

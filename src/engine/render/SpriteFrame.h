@@ -1,6 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include "engine/render/Quad.h"
 #include "engine/render/Texture.h"
@@ -27,6 +30,16 @@ public:
     std::optional<Quad> quad(const Rect& part, const Rect& area) const;
     std::optional<Quad> quad(const Rect& area) const { return quad({{}, size_}, area); }
 
+    /// The corners, in order, of a convex polygon within the part kept that holds every texel of the picture that is
+    /// not wholly clear and what filtering reads around it, in the picture's own pixels; empty if the sheet gives
+    /// none. Drawn in place of the whole quad, it shows the same pixels and leaves the clear margins out.
+    std::span<const Vec2> outline() const { return outline_; }
+    void setOutline(std::vector<Vec2> corners) { outline_ = std::move(corners); }
+    /// Writes the outline's corners as `quad` places them, which shows the whole picture however it is placed, flipped
+    /// or tinted, and returns how many. None where the picture has no outline, `corners` has too little room, or the
+    /// quad shows a part of the picture only.
+    std::size_t outlineWithin(const Quad& quad, std::span<Vertex> corners) const;
+
     /// From 0 to 255; 0 outside the picture.
     int alphaAt(Vec2 pixel) const;
     /// The texels of the texture that filtering reads to show `part` of the picture: those of the part that was kept
@@ -40,6 +53,7 @@ private:
     Rect rect_;
     Vec2 trim_;
     Size size_;
+    std::vector<Vec2> outline_;
     mutable std::optional<bool> opaque_;
 };
 

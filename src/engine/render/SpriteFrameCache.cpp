@@ -2,6 +2,7 @@
 
 #include <array>
 #include <sstream>
+#include <vector>
 
 #include "engine/base/Missing.h"
 #include "engine/files/Files.h"
@@ -21,6 +22,24 @@ bool readNumbers(const Json::Value& value, std::array<float, Count>& numbers) {
     return !stream.fail();
 }
 
+/// The corners of a frame's outline, which must lie within the part of the picture that was kept, or the frame would
+/// show its neighbours in the sheet. Without a sound outline the frame is drawn whole, which shows the same.
+std::vector<Vec2> readOutline(const Json::Value& value, const Rect& kept) {
+    constexpr std::size_t kMostCorners = 12;
+    if (!value.isString()) return {};
+    std::istringstream stream(value.asString());
+    std::vector<float> numbers;
+    for (float number = 0; stream >> number;) numbers.push_back(number);
+    if (!stream.eof() || numbers.size() % 2 != 0 || numbers.size() < 6 || numbers.size() > 2 * kMostCorners) return {};
+    std::vector<Vec2> corners;
+    for (std::size_t i = 0; i < numbers.size(); i += 2) {
+        const Vec2 corner{numbers[i], numbers[i + 1]};
+        if (corner.x < kept.x || corner.x > kept.maxX() || corner.y < kept.y || corner.y > kept.maxY()) return {};
+        corners.push_back(corner);
+    }
+    return corners;
+}
+
 Ref<SpriteFrame> readFrame(const Json::Value& entry, Texture* texture) {
     std::array<float, 4> numbers{};
     if (!entry.isObject() || !entry.isMember("rect") || !readNumbers(entry["rect"], numbers)) return nullptr;
@@ -31,7 +50,9 @@ Ref<SpriteFrame> readFrame(const Json::Value& entry, Texture* texture) {
     std::array trim{0.f, 0.f};
     std::array size{rect.width, rect.height};
     if (!readNumbers(entry["trim"], trim) || !readNumbers(entry["size"], size)) return nullptr;
-    return makeRef<SpriteFrame>(texture, rect, Vec2{trim[0], trim[1]}, Size{size[0], size[1]});
+    auto frame = makeRef<SpriteFrame>(texture, rect, Vec2{trim[0], trim[1]}, Size{size[0], size[1]});
+    frame->setOutline(readOutline(entry["outline"], {frame->trim(), rect.size()}));
+    return frame;
 }
 
 }  // namespace

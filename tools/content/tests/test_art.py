@@ -33,6 +33,36 @@ class ArtTest(ProjectTest):
             packed.tobytes(), self.image("spot.png").crop((left, top, left + width, top + height)).tobytes()
         )
 
+    def test_a_trimmed_frame_has_an_outline_that_holds_all_it_shows_and_leaves_its_clear_corners_out(self):
+        self.build({"art/a.py": """
+            house = Drawing(120, 90, polygon([(60, 4), (116, 45), (60, 86), (4, 45)], GOLD))
+            sheet("Images/s.plist", {"house": house, "block": Drawing(30, 20, rect(2, 2, 26, 16, DANGER)),
+                                     "flat": Drawing(30, 20, polygon([(15, 2), (28, 10), (15, 18), (2, 10)], GOLD))})
+            sheet("Images/whole.plist", {"house": house}, trim=False)
+        """})  # fmt: skip
+        frames = self.frames("Images/s.plist")
+        self.assertNotIn("outline", frames["block"], "a rectangle has no clear corners")
+        self.assertNotIn("outline", frames["flat"], "too small to be worth the corners")
+        self.assertNotIn("outline", self.frames("Images/whole.plist")["house"], "only trimmed frames are outlined")
+        frame = frames["house"]
+        (x, y, width, height), (left, top) = numbers(frame["rect"]), numbers(frame["trim"])
+        words = [float(word) for word in frame["outline"].split()]
+        corners = list(zip(words[::2], words[1::2]))
+        self.assertLessEqual(len(corners), packing.MOST_CORNERS)
+        self.assertTrue(all(left <= cx <= left + width and top <= cy <= top + height for cx, cy in corners))
+        self.assertLess(packing._area(corners), 0.6 * width * height)
+        # Each texel that is not wholly clear, and the half texel around it that filtering reads, lies within.
+        alpha = self.image("Images/s.png").crop((x, y, x + width, y + height)).getchannel("A")
+        turn = 1 if sum(a[0] * b[1] - b[0] * a[1] for a, b in zip(corners, corners[1:] + corners[:1])) > 0 else -1
+        for ty in range(height):
+            for tx in range(width):
+                if not alpha.getpixel((tx, ty)):
+                    continue
+                for px, py in itertools.product((tx - 0.5, tx + 1.5), (ty - 0.5, ty + 1.5)):
+                    point = (min(max(px, 0), width) + left, min(max(py, 0), height) + top)
+                    for a, b in zip(corners, corners[1:] + corners[:1]):
+                        self.assertGreaterEqual(turn * packing._cross(a, b, point), 0, (tx, ty))
+
     def test_frames_with_the_same_pixels_share_one_place(self):
         self.build({"art/a.py": """
             dot = Drawing(20, 20, circle(10, 10, 6, GOLD))

@@ -1,8 +1,10 @@
 #include "features/city/ground/IsometryNode.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteFrame.h"
 #include "features/city/ground/IsometrySprite.h"
 
 using namespace engine;
@@ -52,6 +54,26 @@ Rect boundsOf(const Piece& piece) {
         high = {std::max(high.x, at.x), std::max(high.y, at.y)};
     }
     return {low, Size{high.x - low.x, high.y - low.y}};
+}
+
+/// Whether a side of the quad lies half way between pixels' edges, where a picture shown texel for texel has the
+/// middle of each pixel on the edge between two texels, and which of them GL samples nearest turns on how it rounds
+/// within each triangle.
+bool sidesMeetPixelsHalfWay(const Quad& quad, const Transform& toWorld, Vec2 pixelsPerPoint) {
+    constexpr float kSlack = 1e-3f;
+    const Vec2 corner = toWorld.apply(quad.bottomLeft.position);
+    const auto halfWay = [](float pixels) { return std::abs(pixels - std::floor(pixels) - 0.5f) < kSlack; };
+    return halfWay(corner.x * pixelsPerPoint.x) || halfWay(corner.y * pixelsPerPoint.y);
+}
+
+/// The picture's outline within its quad, which leaves its clear margins out; none where the frame has no outline.
+/// A quad whose sides meet the pixels half way keeps its two triangles, so that it samples the texels it always did.
+Piece outlineOf(const IsometrySprite& sprite, const Quad& quad, const Transform& toWorld, Vec2 pixelsPerPoint) {
+    Piece outline;
+    const SpriteFrame* frame = sprite.frame();
+    if (frame && !frame->outline().empty() && !sidesMeetPixelsHalfWay(quad, toWorld, pixelsPerPoint))
+        outline.count = static_cast<int>(frame->outlineWithin(quad, outline.corners));
+    return outline;
 }
 
 /// Whether a piece covers any area at all.
@@ -120,7 +142,14 @@ void IsometryNode::gather(Renderer& renderer, const Node& parent, const Transfor
             if (sprite->solidDiamond() && quad->topLeft.color.a == 255 && material.blend == kNormalBlend) {
                 split(renderer, *sprite, material, *quad, toWorld, pass);
             } else if (pass == Pass::Rest) {
-                pending_.push_back({material, quad->transformed(toWorld), toWorld.bounds(boundsOf(*quad))});
+                if (Piece outline = outlineOf(*sprite, *quad, toWorld, renderer.pixelsPerPoint()); outline.count > 0) {
+                    for (int i = 0; i < outline.count; ++i)
+                        outline.corners[i].position = toWorld.apply(outline.corners[i].position);
+                    pending_.push_back({material, {}, boundsOf(outline), static_cast<int>(pieces_.size())});
+                    pieces_.push_back(outline);
+                } else {
+                    pending_.push_back({material, quad->transformed(toWorld), toWorld.bounds(boundsOf(*quad))});
+                }
             }
         }
         gather(renderer, *sprite, toWorld, pass);
@@ -130,9 +159,12 @@ void IsometryNode::gather(Renderer& renderer, const Node& parent, const Transfor
 void IsometryNode::split(Renderer& renderer, const IsometrySprite& sprite, const Material& material, const Quad& quad,
                          const Transform& toWorld, Pass pass) {
     const SolidDiamond& diamond = *sprite.solidDiamond();
-    Piece rest;
-    for (const Vertex& corner : {quad.bottomLeft, quad.bottomRight, quad.topRight, quad.topLeft})
-        rest.corners[rest.count++] = corner;
+    // The clear margins outside the picture's outline are left out of the pieces; the diamond lies within it.
+    Piece rest = pass == Pass::Rest ? outlineOf(sprite, quad, toWorld, renderer.pixelsPerPoint()) : Piece{};
+    if (rest.count == 0) {
+        for (const Vertex& corner : {quad.bottomLeft, quad.bottomRight, quad.topRight, quad.topLeft})
+            rest.corners[rest.count++] = corner;
+    }
     const Vec2 middle = diamond.centre, reach = diamond.reach;
     // Counterclockwise, so that the diamond lies left of each side.
     const std::array<Vec2, 4> corners{Vec2{middle.x, middle.y - reach.y}, Vec2{middle.x + reach.x, middle.y},

@@ -24,9 +24,9 @@ public:
     /// flat on the ground. Without it on stage the node draws them first itself.
     engine::Node* solidLayer();
 
-    /// A convex part of a picture, in world space.
+    /// A convex part of a picture, in world space: an outline of twelve corners, cut by the four sides of a diamond.
     struct Piece {
-        std::array<engine::Vertex, 10> corners;
+        std::array<engine::Vertex, 16> corners;
         int count = 0;
     };
 

@@ -1,9 +1,11 @@
 #include "features/city/life/CitySky.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "ui/GraphicsUtil.h"
 
@@ -36,6 +38,15 @@ void SkyWindShadow::randType() {
 
 void SkyWindShadow::randSpeed() {
     speed_ = {randomFloat(kMinSpeed, kMaxSpeed), 0};
+}
+
+void SkyWindShadow::draw(Renderer& renderer, const Transform& toWorld) {
+    if (opacity() == 0 || !frame() || !renderer.isVisible({{}, contentSize()}, toWorld)) return;
+    const auto shown = quad();
+    std::array<Vertex, 12> corners;
+    const std::size_t count = shown ? frame()->outlineWithin(*shown, corners) : 0;
+    if (count == 0 || shown->topLeft.color.a == 0) return Sprite::draw(renderer, toWorld);
+    renderer.drawPolygon(material(texture()), std::span(corners).first(count), toWorld);
 }
 
 SkyEagle* SkyEagle::create() {

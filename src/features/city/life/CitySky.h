@@ -26,6 +26,9 @@ public:
     void setSpeed(engine::Vec2 speed) { speed_ = speed; }
     engine::Vec2 getSpeed() const { return speed_; }
 
+    /// Only within its picture's outline: the clear margins of a cloud's shadow are left out.
+    void draw(engine::Renderer& renderer, const engine::Transform& toWorld) override;
+
 private:
     engine::Vec2 speed_;
 };
