@@ -32,10 +32,9 @@ namespace {
 
 constexpr std::string_view kSheets[] = {"Images/battlereplay_ground.plist",
                                         "Images/battlereplay_soldier_animation.plist"};
-/// The field's pictures that are not in its sheets: its ground and the round's and the losses' digits.
+/// The field's pictures that are not in its sheets: its ground and the round's digits.
 constexpr std::string_view kPictures[] = {"Images/battlereplay_wild_ground.jpg",
-                                          "Images/battlereplay_ui_round_digits.png",
-                                          "Images/battlereplay_ui_damage_digits.png"};
+                                          "Images/battlereplay_ui_round_digits.png"};
 constexpr std::string_view kMusic = "music/battle_bgm.ogg";
 constexpr std::string_view kBar = "/imageview_username_bg/imageview_bar";
 constexpr std::string_view kGlow = "/imageview_username_bg/imageview_bar/imageview_glow";

@@ -335,6 +335,26 @@ TEST_F(BattleFieldTest, AnIdleFormationIsOneQuadOfItsRanksThatShowsWhatItsFigure
     }
 }
 
+TEST_F(BattleFieldTest, AHitsSplashAndLossDrawInTheSoldiersCallUnderTheGroupsDrawnAfterIt) {
+    needGraphics();
+    // Two groups of a crowded side, the second drawn after the first and over its splash and its loss.
+    auto* struck = addWidget<BaseReplaySoldier>(4);
+    auto* next = addWidget<BaseReplaySoldier>(4);
+    for (BaseReplaySoldier* unit : {struck, next}) {
+        unit->prepareShow(300, BattleReplaySide::Attack);
+        unit->countTip()->setVisible(false);
+    }
+    struck->setPosition({300, 400});
+    next->setPosition({310, 395});
+    const engine::RenderStats& stats = Director::get().renderer().stats();
+    const int calls = draw();
+    const int triangles = stats.triangles;
+    struck->hit(1, 4, 60, 300, 20, 280, {});
+    advance(0.15f);
+    EXPECT_EQ(draw(), calls) << "the splash and the digits join the soldiers' call";
+    EXPECT_GE(stats.triangles, triangles + 2 + 6) << "the splash and the three digits of \"/20\" are drawn";
+}
+
 TEST_F(BattleFieldTest, BulkActionsChangeEveryFigure) {
     auto* militia = addWidget<BaseReplaySoldier>(2);
     militia->prepareShow(10, BattleReplaySide::Attack);
