@@ -327,6 +327,10 @@ TEST_F(BattleFieldTest, AnIdleFormationIsOneQuadOfItsRanksThatShowsWhatItsFigure
                 EXPECT_LE(worst, 3) << what << ": the ranks differ from the figures by that much";
                 EXPECT_TRUE(std::ranges::any_of(whole.pixels(), [&](engine::Color4 c) { return c != grass; })) << what;
             }
+            // Figures turned upside down after the ranks were drawn stand otherwise, so they draw one by one.
+            unit->setBulkFlipY(true);
+            EXPECT_EQ(picture([&] { unit->visit(renderer, {}); }).second, 2 * static_cast<int>(figures.size()));
+            unit->setBulkFlipY(false);
             // A fading formation shows its figures through each other, so it draws them one by one.
             unit->setBulkOpacity(128);
             EXPECT_EQ(picture([&] { unit->visit(renderer, {}); }).second, 2 * static_cast<int>(figures.size()));

@@ -105,15 +105,21 @@ Vec2 placeInFormation(const BaseReplayUnit::Formation& f, int index, float sign)
 /// is placed at each figure and the lot goes to the renderer in one call; a figure that looks otherwise draws itself,
 /// after the figures before it. What is off screen the renderer drops. A frame that has a picture of the whole
 /// formation (its ranks) is drawn as that one quad while every figure shows it whole, in its place: the picture holds
-/// the figures as they would be drawn one over another.
+/// the figures as they would be drawn one over another. Whether they do is found again only after the unit has changed
+/// its figures, which it does through its bulk setters alone, and not every frame.
 class FormationBatch : public BatchNode {
 public:
     using BatchNode::BatchNode;
 
-    void setFormation(const BaseReplayUnit::Formation& formation) { formation_ = formation; }
+    void setFormation(const BaseReplayUnit::Formation& formation) {
+        formation_ = formation;
+        figuresChanged();
+    }
     /// `whole` shows the formation's figures all showing `figure`, the first figure's picture at its lower edge and
     /// (columns - 1) column spacings from its left.
     void addRanks(SpriteFrame* figure, SpriteFrame* whole) { ranks_.push_back({figure, whole}); }
+    /// The unit calls this whenever it changes a figure's frame, look or place, or adds figures.
+    void figuresChanged() { front_.reset(); }
 
     void visit(Renderer& renderer, const Transform& parentToWorld) override {
         const auto& figures = children();
@@ -156,21 +162,11 @@ private:
                    const Material& material) {
         const auto ranks = std::ranges::find(ranks_, first.frame(), &Ranks::figure);
         const Formation& f = formation_;
-        if (ranks == ranks_.end() || quad.topLeft.color.a != 255 || material.brightness != 1 || first.isFlippedY() ||
-            first.contentSize() != first.frame()->size() ||
-            children().size() != static_cast<std::size_t>(f.columns * f.rows))
-            return false;
+        if (ranks == ranks_.end() || quad.topLeft.color.a != 255 || material.brightness != 1) return false;
+        if (!front_) front_ = frontInPlace(first);
+        if (!*front_) return false;
+        const Transform* front = &(*front_)->toParent();
         const float sign = first.isFlippedX() ? -1.0f : 1.0f;
-        const Transform* front = nullptr;
-        for (const Ref<Node>& node : children()) {
-            const auto& figure = static_cast<const Sprite&>(*node);
-            const Transform& place = figure.toParent();
-            if (!figure.isVisible() || !looksAlike(figure, first) || place.a != 1 || place.b != 0 || place.c != 0 ||
-                place.d != 1 || figure.position() != placeInFormation(f, -figure.zOrder(), sign))
-                return false;
-            if (figure.zOrder() == 0) front = &place;
-        }
-        if (!front) return false;
         if (!ranksSprite_) {
             ranksSprite_ = makeRef<Sprite>();
             ranksSprite_->setAnchorPoint({0, 0});
@@ -190,11 +186,32 @@ private:
         return true;
     }
 
+    /// The front figure, if every figure shows what the first does, unscaled, each in its place; else null.
+    const Sprite* frontInPlace(const Sprite& first) const {
+        const Formation& f = formation_;
+        if (first.isFlippedY() || first.contentSize() != first.frame()->size() ||
+            children().size() != static_cast<std::size_t>(f.columns * f.rows))
+            return nullptr;
+        const float sign = first.isFlippedX() ? -1.0f : 1.0f;
+        const Sprite* front = nullptr;
+        for (const Ref<Node>& node : children()) {
+            const auto& figure = static_cast<const Sprite&>(*node);
+            const Transform& place = figure.toParent();
+            if (!figure.isVisible() || !looksAlike(figure, first) || place.a != 1 || place.b != 0 || place.c != 0 ||
+                place.d != 1 || figure.position() != placeInFormation(f, -figure.zOrder(), sign))
+                return nullptr;
+            if (figure.zOrder() == 0) front = &figure;
+        }
+        return front;
+    }
+
     using Formation = BaseReplayUnit::Formation;
     Formation formation_;
     std::vector<Ranks> ranks_;
     Ref<Sprite> ranksSprite_;
     std::vector<Quad> placed_;
+    /// What `frontInPlace` found since the figures last changed, if it was asked.
+    std::optional<const Sprite*> front_;
 };
 
 }  // namespace
@@ -297,6 +314,7 @@ void BaseReplayUnit::addAnimUnits(int columns, int rows) {
         container_->addChild(figure);
         figures_.push_back(figure);
     }
+    figuresChanged();
 }
 
 void BaseReplayUnit::addRanks(SpriteFrame* figure, SpriteFrame* whole) {
@@ -327,6 +345,7 @@ void BaseReplayUnit::layoutAnimUnits() {
             figure->setZOrder(-(f.rows * i + j));
         }
     }
+    figuresChanged();
 }
 
 void BaseReplayUnit::prepareShow(int count, BattleReplaySide side) {
@@ -493,22 +512,31 @@ void BaseReplayUnit::lostCount(int lost) {
 
 void BaseReplayUnit::setBulkFlipX(bool flipped) {
     for (Sprite* figure : figures_) figure->setFlipX(flipped);
+    figuresChanged();
 }
 
 void BaseReplayUnit::setBulkFlipY(bool flipped) {
     for (Sprite* figure : figures_) figure->setFlipY(flipped);
+    figuresChanged();
 }
 
 void BaseReplayUnit::setBulkAnchorPoint(Vec2 anchor) {
     for (Sprite* figure : figures_) figure->setAnchorPoint(anchor);
+    figuresChanged();
 }
 
 void BaseReplayUnit::setBulkDisplayFrame(SpriteFrame* frame) {
     for (Sprite* figure : figures_) figure->setFrame(frame);
+    figuresChanged();
 }
 
 void BaseReplayUnit::setBulkOpacity(int opacity) {
     for (Sprite* figure : figures_) figure->setOpacity(opacity);
+    figuresChanged();
+}
+
+void BaseReplayUnit::figuresChanged() {
+    if (container_) static_cast<FormationBatch*>(container_)->figuresChanged();
 }
 
 void BaseReplayUnit::setBulkBrightness(float brightness) {
