@@ -359,6 +359,40 @@ TEST_F(BattleFieldTest, AHitsSplashAndLossDrawInTheSoldiersCallUnderTheGroupsDra
     EXPECT_GE(stats.triangles, triangles + 2 + 6) << "the splash and the three digits of \"/20\" are drawn";
 }
 
+TEST_F(BattleFieldTest, AFormationBetweenPixelsLooksTheSameInACallThatFiltersAsInOneThatDoesNot) {
+    needGraphics();
+    engine::Renderer& renderer = Director::get().renderer();
+    const engine::Color4 grass(72, 128, 56, 255);
+    engine::SpriteFrame* splash = Director::get().spriteFrames().picture("Animation/underattack.png");
+    ASSERT_NE(splash, nullptr);
+    for (const char* frame : {"spearmen_idle_1.png", "spearmen_walk_2.png"}) {
+        auto* unit = addWidget<BaseReplaySoldier>(4);
+        unit->prepareShow(100, BattleReplaySide::Attack);
+        unit->countTip()->setVisible(false);
+        unit->setPosition({200.37f, 30.61f});
+        unit->setBulkDisplayFrame(Director::get().spriteFrames().frame(frame));
+        const engine::Image alone = renderer.renderOffscreen(300, 160, grass, [&] { unit->visit(renderer, {}); });
+        // A scaled picture of the soldiers' sheet in the corner joins their call, which then filters.
+        const engine::Image joined = renderer.renderOffscreen(300, 160, grass, [&] {
+            unit->visit(renderer, {});
+            engine::Sprite scaled;
+            scaled.setFrame(splash);
+            scaled.setAnchorPoint({0, 0});
+            scaled.setScale(0.55f);
+            scaled.visit(renderer, {});
+        });
+        int worst = 0;
+        for (int y = 0; y < alone.height(); ++y) {
+            for (int x = 40; x < alone.width(); ++x) {
+                const engine::Color4 a = alone.row(y)[x], b = joined.row(y)[x];
+                worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            }
+        }
+        EXPECT_LE(worst, 1) << frame;
+        unit->removeFromParent();
+    }
+}
+
 TEST_F(BattleFieldTest, BulkActionsChangeEveryFigure) {
     auto* militia = addWidget<BaseReplaySoldier>(2);
     militia->prepareShow(10, BattleReplaySide::Attack);

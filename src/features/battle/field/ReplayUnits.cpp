@@ -101,6 +101,24 @@ Vec2 placeInFormation(const BaseReplayUnit::Formation& f, int index, float sign)
     return {sign * (j * f.rowShift - i * f.columnSpacing), j * f.rowSpacing};
 }
 
+/// An upright quad that shows its texels one to a pixel, moved by less than a pixel so that its corners fall on whole
+/// pixels: there the nearest texel and filtering give the same colours, so the figures look alike in a call that
+/// filters (where a hit's splash or loss, which scale, join them) and in one that does not. Any other quad as it is.
+Quad onWholePixels(Quad quad, Vec2 pixelsPerPoint) {
+    constexpr float kTolerance = 0.004f;
+    const Vec2 corner = quad.topLeft.position;
+    const float across = (quad.topRight.position.x - corner.x) * pixelsPerPoint.x;
+    const float up = (quad.bottomLeft.position.y - corner.y) * pixelsPerPoint.y;
+    if (quad.topRight.position.y != corner.y || quad.bottomLeft.position.x != corner.x ||
+        std::abs(across - std::round(across)) > kTolerance || std::abs(up - std::round(up)) > kTolerance)
+        return quad;
+    const Vec2 shift{(std::round(corner.x * pixelsPerPoint.x) - corner.x * pixelsPerPoint.x) / pixelsPerPoint.x,
+                     (std::round(corner.y * pixelsPerPoint.y) - corner.y * pixelsPerPoint.y) / pixelsPerPoint.y};
+    for (Vertex* vertex : {&quad.topLeft, &quad.bottomLeft, &quad.topRight, &quad.bottomRight})
+        vertex->position = vertex->position + shift;
+    return quad;
+}
+
 /// The figures of a formation. They show one picture with one look, so the quad of the first, worked out once a frame,
 /// is placed at each figure and the lot goes to the renderer in one call; a figure that looks otherwise draws itself,
 /// after the figures before it. What is off screen the renderer drops. A frame that has a picture of the whole
@@ -132,6 +150,7 @@ public:
         if (quad && drawRanks(renderer, toWorld, first, *quad, material)) return;
         // Placed in the world, so that each corner lands where a quad drawn at the figure's own place would.
         placed_.clear();
+        const Vec2 perPixel = renderer.pixelsPerPoint();
         const auto drawPlaced = [&] {
             renderer.drawQuads(material, placed_);
             placed_.clear();
@@ -143,7 +162,7 @@ public:
                 figure.visit(renderer, toWorld);
             } else if (figure.isVisible() && quad && quad->topLeft.color.a > 0) {
                 const Transform place = toWorld * figure.toParent();
-                if (place.determinant() != 0) placed_.push_back(quad->transformed(place));
+                if (place.determinant() != 0) placed_.push_back(onWholePixels(quad->transformed(place), perPixel));
             }
         }
         drawPlaced();
@@ -182,7 +201,9 @@ private:
         const float behind = static_cast<float>(f.columns - 1) * f.columnSpacing;
         const float left =
             sign > 0 ? front->tx - behind : front->tx + first.contentSize().width + behind - ranks->whole->size().width;
-        renderer.drawQuad(material, whole->transformed(toWorld * Transform::translation({left, front->ty})));
+        renderer.drawQuad(material,
+                          onWholePixels(whole->transformed(toWorld * Transform::translation({left, front->ty})),
+                                        renderer.pixelsPerPoint()));
         return true;
     }
 
