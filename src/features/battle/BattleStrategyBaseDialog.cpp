@@ -32,6 +32,9 @@ namespace {
 
 constexpr std::string_view kSheets[] = {"Images/battlereplay_ground.plist",
                                         "Images/battlereplay_soldier_animation.plist"};
+/// The sheet that the content tool packs from the battle screens' own small pictures: the rows' icons, the defences'
+/// pictures and the effects' clips.
+constexpr std::string_view kPackedSheet = "atlas/battle-0.plist";
 /// The field's pictures that are not in its sheets: its ground and the round's digits.
 constexpr std::string_view kPictures[] = {"Images/battlereplay_wild_ground.jpg",
                                           "Images/battlereplay_ui_round_digits.png"};
@@ -56,12 +59,12 @@ struct BattleScreensShown {
     int count = 0;
 };
 
-/// Lets the caches go of the battle's sheets and pictures, which no other screen shows: what still draws them keeps
-/// them until it goes, and the next battle loads them again.
+/// Lets the caches go of the battle's sheets and pictures: what still draws them keeps them until it goes, and the next
+/// battle, or another screen that asks for one of its packed pictures, loads them again.
 void releaseBattleArt() {
     auto& frames = Director::get().spriteFrames();
     auto& textures = Director::get().textures();
-    for (std::string_view sheet : kSheets) {
+    for (std::string_view sheet : {kSheets[0], kSheets[1], kPackedSheet}) {
         frames.unloadSheet(sheet);
         textures.remove(std::filesystem::path(sheet).replace_extension(".png").string());
     }

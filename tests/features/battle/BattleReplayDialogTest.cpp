@@ -164,8 +164,8 @@ TEST_F(BattleReplayDialogTest, HiddenPositionsAndAFailedRequestLeaveTheScreenUsa
 
 TEST_F(BattleReplayDialogTest, TheLastBattleScreenToCloseTakesTheBattlesArtOutOfTheCachesAndTheNextLoadsItAgain) {
     const std::vector<std::string> art{"Images/battlereplay_ground.png", "Images/battlereplay_soldier_animation.png",
-                                       "Images/battlereplay_wild_ground.jpg",
-                                       "Images/battlereplay_ui_round_digits.png"};
+                                       "Images/battlereplay_wild_ground.jpg", "Images/battlereplay_ui_round_digits.png",
+                                       "atlas/battle-0.png"};
     const auto cached = [&] {
         std::vector<std::string> found;
         for (const std::string& path : art)
