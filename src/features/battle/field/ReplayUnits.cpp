@@ -137,7 +137,7 @@ public:
     /// (columns - 1) column spacings from its left.
     void addRanks(SpriteFrame* figure, SpriteFrame* whole) { ranks_.push_back({figure, whole}); }
     /// The unit calls this whenever it changes a figure's frame, look or place, or adds figures.
-    void figuresChanged() { front_.reset(); }
+    void figuresChanged() { ranksInPlace_.reset(); }
 
     void visit(Renderer& renderer, const Transform& parentToWorld) override {
         const auto& figures = children();
@@ -145,9 +145,9 @@ public:
         const Transform toWorld = parentToWorld * toParent();
         if (toWorld.determinant() == 0) return;
         const auto& first = static_cast<const Sprite&>(*figures.front());
-        const std::optional<Quad> quad = first.quad();
         const Material material = first.material(first.texture());
-        if (quad && drawRanks(renderer, toWorld, first, *quad, material)) return;
+        if (drawRanks(renderer, toWorld, first, material)) return;
+        const std::optional<Quad> quad = first.quad();
         // Placed in the world, so that each corner lands where a quad drawn at the figure's own place would.
         placed_.clear();
         const Vec2 perPixel = renderer.pixelsPerPoint();
@@ -177,14 +177,33 @@ private:
     /// Draws the formation as the picture of its ranks, if it has one for what its figures show and they show it
     /// whole, unscaled, unfaded and each in its place. A fading or brightened formation is drawn figure by figure,
     /// since the figures behind show through those in front as they fade or overflow as they brighten.
-    bool drawRanks(Renderer& renderer, const Transform& toWorld, const Sprite& first, const Quad& quad,
-                   const Material& material) {
+    bool drawRanks(Renderer& renderer, const Transform& toWorld, const Sprite& first, const Material& material) {
+        if (ranks_.empty() || !first.frame() || material.brightness != 1) return false;
+        const Color4 color = first.displayedColor().premultiplied();
+        if (color.a != 255) return false;
+        if (!ranksInPlace_) ranksInPlace_ = placedRanks(first);
+        if (!ranksInPlace_->inPlace) return false;
+        if (!ranksInPlace_->quad) return true;
+        Quad whole = *ranksInPlace_->quad;
+        whole.setColor(color);
+        renderer.drawQuad(material, onWholePixels(whole.transformed(toWorld), renderer.pixelsPerPoint()));
+        return true;
+    }
+
+    /// Whether the figures stand in place for a picture of their ranks, and its quad there, in the formation's own
+    /// space and without colour; no quad where the picture shows nothing.
+    struct PlacedRanks {
+        bool inPlace = false;
+        std::optional<Quad> quad;
+    };
+
+    PlacedRanks placedRanks(const Sprite& first) {
         const auto ranks = std::ranges::find(ranks_, first.frame(), &Ranks::figure);
+        if (ranks == ranks_.end()) return {};
+        const Sprite* frontFigure = frontInPlace(first);
+        if (!frontFigure) return {};
+        const Transform& front = frontFigure->toParent();
         const Formation& f = formation_;
-        if (ranks == ranks_.end() || quad.topLeft.color.a != 255 || material.brightness != 1) return false;
-        if (!front_) front_ = frontInPlace(first);
-        if (!*front_) return false;
-        const Transform* front = &(*front_)->toParent();
         const float sign = first.isFlippedX() ? -1.0f : 1.0f;
         if (!ranksSprite_) {
             ranksSprite_ = makeRef<Sprite>();
@@ -192,19 +211,14 @@ private:
         }
         if (ranksSprite_->frame() != ranks->whole.get()) ranksSprite_->setFrame(ranks->whole.get());
         ranksSprite_->setFlipX(first.isFlippedX());
-        std::optional<Quad> whole = ranksSprite_->quad();
-        if (!whole) return true;
-        for (Vertex* corner : {&whole->topLeft, &whole->bottomLeft, &whole->topRight, &whole->bottomRight})
-            corner->color = quad.topLeft.color;
+        const std::optional<Quad> whole = ranksSprite_->quad();
+        if (!whole) return {.inPlace = true};
         // The first figure's picture lies (columns - 1) column spacings from the left of the ranks, or from their
         // right when they face left.
         const float behind = static_cast<float>(f.columns - 1) * f.columnSpacing;
         const float left =
-            sign > 0 ? front->tx - behind : front->tx + first.contentSize().width + behind - ranks->whole->size().width;
-        renderer.drawQuad(material,
-                          onWholePixels(whole->transformed(toWorld * Transform::translation({left, front->ty})),
-                                        renderer.pixelsPerPoint()));
-        return true;
+            sign > 0 ? front.tx - behind : front.tx + first.contentSize().width + behind - ranks->whole->size().width;
+        return {.inPlace = true, .quad = whole->transformed(Transform::translation({left, front.ty}))};
     }
 
     /// The front figure, if every figure shows what the first does, unscaled, each in its place; else null.
@@ -231,8 +245,8 @@ private:
     std::vector<Ranks> ranks_;
     Ref<Sprite> ranksSprite_;
     std::vector<Quad> placed_;
-    /// What `frontInPlace` found since the figures last changed, if it was asked.
-    std::optional<const Sprite*> front_;
+    /// What `placedRanks` found since the figures last changed, if it was asked.
+    std::optional<PlacedRanks> ranksInPlace_;
 };
 
 }  // namespace
