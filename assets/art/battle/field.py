@@ -9,6 +9,9 @@ from content.art import circle, glow, icons, pictures, rect, text
 from content.iso import *
 
 SHEET = "Images/battlereplay_ground.plist"
+# The splash of a hit plays over the soldiers that it struck and under the groups drawn after them, so it is drawn
+# from their sheet and joins their draw call.
+SOLDIER_SHEET = "Images/battlereplay_soldier_animation.plist"
 WIDTH, HEIGHT = 1280, 560
 
 
@@ -102,7 +105,7 @@ def under_attack():
         (k * math.pi / 4 for k in range(8))))
     skeleton("Animation/underattack", {"splash": part(splash, opacity=0, additive=True)},
              {"animation": {"splash.opacity": tween(0.35, 0, 1, 0), "splash.scale": tween(0.35, 0.4, 1.1)}},
-             size=(64, 64))
+             size=(64, 64), sheet=SOLDIER_SHEET)
 
 
 def wall_shake():
@@ -148,7 +151,9 @@ sheet(SHEET, {
   | {f"defence_barricade_{n}.png": barricade(n - 1) for n in range(1, 3)}, trim=False)
 
 character_sheet("Images/battlereplay_ui_round_digits.png", 30, 31, GOLD)
-character_sheet("Images/battlereplay_ui_damage_digits.png", 23, 32, "#ff5a3a", characters="/0123456789")
+# A loss floats over the soldiers that it struck and under the groups drawn after them, so it joins their call too.
+character_sheet("Images/battlereplay_ui_damage_digits.png", 23, 32, "#ff5a3a", characters="/0123456789",
+                sheet=SOLDIER_SHEET)
 under_attack()
 wall_shake()
 volley("jian", ARROW, 0.5)

@@ -1,6 +1,7 @@
 #include "features/battle/BattleStrategyBaseDialog.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include <fmt/format.h>
 
@@ -31,6 +32,12 @@ namespace {
 
 constexpr std::string_view kSheets[] = {"Images/battlereplay_ground.plist",
                                         "Images/battlereplay_soldier_animation.plist"};
+/// The sheet that the content tool packs from the battle screens' own small pictures: the rows' icons, the defences'
+/// pictures and the effects' clips.
+constexpr std::string_view kPackedSheet = "atlas/battle-0.plist";
+/// The field's pictures that are not in its sheets: its ground and the round's digits.
+constexpr std::string_view kPictures[] = {"Images/battlereplay_wild_ground.jpg",
+                                          "Images/battlereplay_ui_round_digits.png"};
 constexpr std::string_view kMusic = "music/battle_bgm.ogg";
 constexpr std::string_view kBar = "/imageview_username_bg/imageview_bar";
 constexpr std::string_view kGlow = "/imageview_username_bg/imageview_bar/imageview_glow";
@@ -47,6 +54,23 @@ constexpr int kLossZ = 50;
 /// The field's borders within its panel: the soldier lists' width on each side, room for the banner at the top.
 constexpr float kFieldTopRoom = 120, kFieldBottom = 20;
 
+/// How many battle screens stand. The battle's art is kept while any does.
+struct BattleScreensShown {
+    int count = 0;
+};
+
+/// Lets the caches go of the battle's sheets and pictures: what still draws them keeps them until it goes, and the next
+/// battle, or another screen that asks for one of its packed pictures, loads them again.
+void releaseBattleArt() {
+    auto& frames = Director::get().spriteFrames();
+    auto& textures = Director::get().textures();
+    for (std::string_view sheet : {kSheets[0], kSheets[1], kPackedSheet}) {
+        frames.unloadSheet(sheet);
+        textures.remove(std::filesystem::path(sheet).replace_extension(".png").string());
+    }
+    for (std::string_view picture : kPictures) textures.remove(picture);
+}
+
 }  // namespace
 
 const char* BattleStrategyBaseDialog::soldierPanel(bool attack) {
@@ -56,7 +80,14 @@ const char* BattleStrategyBaseDialog::soldierPanel(bool attack) {
 BattleStrategyBaseDialog::BattleStrategyBaseDialog(DialogKind type)
     : BaseDialog(type, "KarthaneUI/game_battlecontrol_ui_battlecontrol_dialog.json") {}
 
+BattleStrategyBaseDialog::~BattleStrategyBaseDialog() {
+    if (!holdsArt_ || !Director::exists()) return;
+    if (--Director::get().service<BattleScreensShown>().count == 0) releaseBattleArt();
+}
+
 void BattleStrategyBaseDialog::bind() {
+    if (!holdsArt_) ++Director::get().service<BattleScreensShown>().count;
+    holdsArt_ = true;
     for (std::string_view sheet : kSheets) Director::get().spriteFrames().loadSheet(sheet);
     auto* panel = child<Widget>("panel_battlefield");
     const Size size = panel->size();

@@ -31,6 +31,8 @@ public:
     static constexpr float kListWidth = 262;
 
     explicit BattleStrategyBaseDialog(DialogKind type);
+    /// The last battle screen to go takes the battle's sheets and pictures out of the caches.
+    ~BattleStrategyBaseDialog() override;
 
     BattleStrategyField* field() const { return field_; }
     /// The log opened over this screen, which follows the steps the field plays while it is open.
@@ -122,4 +124,6 @@ private:
     BattleStrategyHeroClippingFace* resistFace_ = nullptr;
     HealthBar attackBar_, resistBar_;
     std::vector<std::pair<int, int>> defences_;
+    /// Counted among the battle screens that keep the battle's art loaded.
+    bool holdsArt_ = false;
 };

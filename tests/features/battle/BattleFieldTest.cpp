@@ -327,11 +327,69 @@ TEST_F(BattleFieldTest, AnIdleFormationIsOneQuadOfItsRanksThatShowsWhatItsFigure
                 EXPECT_LE(worst, 3) << what << ": the ranks differ from the figures by that much";
                 EXPECT_TRUE(std::ranges::any_of(whole.pixels(), [&](engine::Color4 c) { return c != grass; })) << what;
             }
+            // Figures turned upside down after the ranks were drawn stand otherwise, so they draw one by one.
+            unit->setBulkFlipY(true);
+            EXPECT_EQ(picture([&] { unit->visit(renderer, {}); }).second, 2 * static_cast<int>(figures.size()));
+            unit->setBulkFlipY(false);
             // A fading formation shows its figures through each other, so it draws them one by one.
             unit->setBulkOpacity(128);
             EXPECT_EQ(picture([&] { unit->visit(renderer, {}); }).second, 2 * static_cast<int>(figures.size()));
             unit->removeFromParent();
         }
+    }
+}
+
+TEST_F(BattleFieldTest, AHitsSplashAndLossDrawInTheSoldiersCallUnderTheGroupsDrawnAfterIt) {
+    needGraphics();
+    // Two groups of a crowded side, the second drawn after the first and over its splash and its loss.
+    auto* struck = addWidget<BaseReplaySoldier>(4);
+    auto* next = addWidget<BaseReplaySoldier>(4);
+    for (BaseReplaySoldier* unit : {struck, next}) {
+        unit->prepareShow(300, BattleReplaySide::Attack);
+        unit->countTip()->setVisible(false);
+    }
+    struck->setPosition({300, 400});
+    next->setPosition({310, 395});
+    const engine::RenderStats& stats = Director::get().renderer().stats();
+    const int calls = draw();
+    const int triangles = stats.triangles;
+    struck->hit(1, 4, 60, 300, 20, 280, {});
+    advance(0.15f);
+    EXPECT_EQ(draw(), calls) << "the splash and the digits join the soldiers' call";
+    EXPECT_GE(stats.triangles, triangles + 2 + 6) << "the splash and the three digits of \"/20\" are drawn";
+}
+
+TEST_F(BattleFieldTest, AFormationBetweenPixelsLooksTheSameInACallThatFiltersAsInOneThatDoesNot) {
+    needGraphics();
+    engine::Renderer& renderer = Director::get().renderer();
+    const engine::Color4 grass(72, 128, 56, 255);
+    engine::SpriteFrame* splash = Director::get().spriteFrames().picture("Animation/underattack.png");
+    ASSERT_NE(splash, nullptr);
+    for (const char* frame : {"spearmen_idle_1.png", "spearmen_walk_2.png"}) {
+        auto* unit = addWidget<BaseReplaySoldier>(4);
+        unit->prepareShow(100, BattleReplaySide::Attack);
+        unit->countTip()->setVisible(false);
+        unit->setPosition({200.37f, 30.61f});
+        unit->setBulkDisplayFrame(Director::get().spriteFrames().frame(frame));
+        const engine::Image alone = renderer.renderOffscreen(300, 160, grass, [&] { unit->visit(renderer, {}); });
+        // A scaled picture of the soldiers' sheet in the corner joins their call, which then filters.
+        const engine::Image joined = renderer.renderOffscreen(300, 160, grass, [&] {
+            unit->visit(renderer, {});
+            engine::Sprite scaled;
+            scaled.setFrame(splash);
+            scaled.setAnchorPoint({0, 0});
+            scaled.setScale(0.55f);
+            scaled.visit(renderer, {});
+        });
+        int worst = 0;
+        for (int y = 0; y < alone.height(); ++y) {
+            for (int x = 40; x < alone.width(); ++x) {
+                const engine::Color4 a = alone.row(y)[x], b = joined.row(y)[x];
+                worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            }
+        }
+        EXPECT_LE(worst, 1) << frame;
+        unit->removeFromParent();
     }
 }
 

@@ -162,6 +162,42 @@ TEST_F(BattleReplayDialogTest, HiddenPositionsAndAFailedRequestLeaveTheScreenUsa
     EXPECT_TRUE(empty->field()->attackUnits().empty());
 }
 
+TEST_F(BattleReplayDialogTest, TheLastBattleScreenToCloseTakesTheBattlesArtOutOfTheCachesAndTheNextLoadsItAgain) {
+    const std::vector<std::string> art{"Images/battlereplay_ground.png", "Images/battlereplay_soldier_animation.png",
+                                       "Images/battlereplay_wild_ground.jpg", "Images/battlereplay_ui_round_digits.png",
+                                       "atlas/battle-0.png"};
+    const auto cached = [&] {
+        std::vector<std::string> found;
+        for (const std::string& path : art)
+            if (director.textures().find(path)) found.push_back(path);
+        return found;
+    };
+    BattleStrategyReplayDialog* dialog = open();
+    advance(1.0f);
+    draw();
+    EXPECT_EQ(cached(), art);
+    EXPECT_TRUE(director.spriteFrames().hasFrame("spearmen_idle_1.png"));
+
+    dialog->instantHideDialog();
+    step();
+    EXPECT_EQ(view().getDialog<BattleStrategyReplayDialog>(), nullptr);
+    EXPECT_THAT(cached(), testing::IsEmpty());
+    EXPECT_FALSE(director.spriteFrames().isSheetLoaded("Images/battlereplay_soldier_animation.plist"));
+    EXPECT_FALSE(director.spriteFrames().hasFrame("spearmen_idle_1.png"));
+
+    forget();
+    dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    advance(1.0f);
+    ASSERT_FALSE(dialog->field()->attackUnits().empty());
+    const auto& [sid, unit] = *dialog->field()->attackUnits().begin();
+    ASSERT_NE(unit->getUnitDisplayFrame(), nullptr) << "the next battle's soldiers have their frames";
+    EXPECT_EQ(unit->getUnitDisplayFrame()->texture(),
+              director.textures().find("Images/battlereplay_soldier_animation.png"));
+    draw();
+    EXPECT_EQ(cached(), art);
+}
+
 TEST(BattleRulesTest, AStoredResultIsTurnedByItsOwnersSideAndALiveOneStands) {
     using battleRules::ResultView;
     struct Case {

@@ -42,12 +42,17 @@ def bitmap_font(path, size, colour=GOLD, characters=DIGITS + " +-.,:/%x", font="
     file(path, json.dumps(described | ({"scale": scale} if scale != 1 else {})))
 
 
-def character_sheet(path, width, height, colour=GOLD, characters=DIGITS, font="bold", outline=OUTLINE):
-    """Declares a row of cells of the given size, one for each character."""
+def character_sheet(path, width, height, colour=GOLD, characters=DIGITS, font="bold", outline=OUTLINE, sheet=None):
+    """Declares a row of cells of the given size, one for each character. With `sheet` the row is a frame of that
+    sheet, which code asks for by `path`, so that the characters draw in one call with the sheet's other frames."""
     size = min(height * 0.95, width * 1.35)
     letters = [_letter(character, width, height, size, colour, font, outline) for character in characters]
     cells = (cell(letter, index * width, 0) for index, letter in enumerate(letters))
-    picture(path, Drawing(width * len(letters), height, cells), packed=False)
+    row = Drawing(width * len(letters), height, cells)
+    if sheet:
+        sheet_picture(sheet, path, row)
+    else:
+        picture(path, row, packed=False)
 
 
 def _letter(character, width, height, size, colour, font, outline):

@@ -101,19 +101,43 @@ Vec2 placeInFormation(const BaseReplayUnit::Formation& f, int index, float sign)
     return {sign * (j * f.rowShift - i * f.columnSpacing), j * f.rowSpacing};
 }
 
+/// An upright quad that shows its texels one to a pixel, moved by less than a pixel so that its corners fall on whole
+/// pixels: there the nearest texel and filtering give the same colours, so the figures look alike in a call that
+/// filters (where a hit's splash or loss, which scale, join them) and in one that does not. Any other quad as it is.
+Quad onWholePixels(Quad quad, Vec2 pixelsPerPoint) {
+    constexpr float kTolerance = 0.004f;
+    const Vec2 corner = quad.topLeft.position;
+    const float across = (quad.topRight.position.x - corner.x) * pixelsPerPoint.x;
+    const float up = (quad.bottomLeft.position.y - corner.y) * pixelsPerPoint.y;
+    if (quad.topRight.position.y != corner.y || quad.bottomLeft.position.x != corner.x ||
+        std::abs(across - std::round(across)) > kTolerance || std::abs(up - std::round(up)) > kTolerance)
+        return quad;
+    const Vec2 shift{(std::round(corner.x * pixelsPerPoint.x) - corner.x * pixelsPerPoint.x) / pixelsPerPoint.x,
+                     (std::round(corner.y * pixelsPerPoint.y) - corner.y * pixelsPerPoint.y) / pixelsPerPoint.y};
+    for (Vertex* vertex : {&quad.topLeft, &quad.bottomLeft, &quad.topRight, &quad.bottomRight})
+        vertex->position = vertex->position + shift;
+    return quad;
+}
+
 /// The figures of a formation. They show one picture with one look, so the quad of the first, worked out once a frame,
 /// is placed at each figure and the lot goes to the renderer in one call; a figure that looks otherwise draws itself,
 /// after the figures before it. What is off screen the renderer drops. A frame that has a picture of the whole
 /// formation (its ranks) is drawn as that one quad while every figure shows it whole, in its place: the picture holds
-/// the figures as they would be drawn one over another.
+/// the figures as they would be drawn one over another. Whether they do is found again only after the unit has changed
+/// its figures, which it does through its bulk setters alone, and not every frame.
 class FormationBatch : public BatchNode {
 public:
     using BatchNode::BatchNode;
 
-    void setFormation(const BaseReplayUnit::Formation& formation) { formation_ = formation; }
+    void setFormation(const BaseReplayUnit::Formation& formation) {
+        formation_ = formation;
+        figuresChanged();
+    }
     /// `whole` shows the formation's figures all showing `figure`, the first figure's picture at its lower edge and
     /// (columns - 1) column spacings from its left.
     void addRanks(SpriteFrame* figure, SpriteFrame* whole) { ranks_.push_back({figure, whole}); }
+    /// The unit calls this whenever it changes a figure's frame, look or place, or adds figures.
+    void figuresChanged() { ranksInPlace_.reset(); }
 
     void visit(Renderer& renderer, const Transform& parentToWorld) override {
         const auto& figures = children();
@@ -121,11 +145,12 @@ public:
         const Transform toWorld = parentToWorld * toParent();
         if (toWorld.determinant() == 0) return;
         const auto& first = static_cast<const Sprite&>(*figures.front());
-        const std::optional<Quad> quad = first.quad();
         const Material material = first.material(first.texture());
-        if (quad && drawRanks(renderer, toWorld, first, *quad, material)) return;
+        if (drawRanks(renderer, toWorld, first, material)) return;
+        const std::optional<Quad> quad = first.quad();
         // Placed in the world, so that each corner lands where a quad drawn at the figure's own place would.
         placed_.clear();
+        const Vec2 perPixel = renderer.pixelsPerPoint();
         const auto drawPlaced = [&] {
             renderer.drawQuads(material, placed_);
             placed_.clear();
@@ -137,7 +162,7 @@ public:
                 figure.visit(renderer, toWorld);
             } else if (figure.isVisible() && quad && quad->topLeft.color.a > 0) {
                 const Transform place = toWorld * figure.toParent();
-                if (place.determinant() != 0) placed_.push_back(quad->transformed(place));
+                if (place.determinant() != 0) placed_.push_back(onWholePixels(quad->transformed(place), perPixel));
             }
         }
         drawPlaced();
@@ -152,42 +177,67 @@ private:
     /// Draws the formation as the picture of its ranks, if it has one for what its figures show and they show it
     /// whole, unscaled, unfaded and each in its place. A fading or brightened formation is drawn figure by figure,
     /// since the figures behind show through those in front as they fade or overflow as they brighten.
-    bool drawRanks(Renderer& renderer, const Transform& toWorld, const Sprite& first, const Quad& quad,
-                   const Material& material) {
+    bool drawRanks(Renderer& renderer, const Transform& toWorld, const Sprite& first, const Material& material) {
+        if (ranks_.empty() || !first.frame() || material.brightness != 1) return false;
+        const Color4 color = first.displayedColor().premultiplied();
+        if (color.a != 255) return false;
+        if (!ranksInPlace_) ranksInPlace_ = placedRanks(first);
+        if (!ranksInPlace_->inPlace) return false;
+        if (!ranksInPlace_->quad) return true;
+        Quad whole = *ranksInPlace_->quad;
+        whole.setColor(color);
+        renderer.drawQuad(material, onWholePixels(whole.transformed(toWorld), renderer.pixelsPerPoint()));
+        return true;
+    }
+
+    /// Whether the figures stand in place for a picture of their ranks, and its quad there, in the formation's own
+    /// space and without colour; no quad where the picture shows nothing.
+    struct PlacedRanks {
+        bool inPlace = false;
+        std::optional<Quad> quad;
+    };
+
+    PlacedRanks placedRanks(const Sprite& first) {
         const auto ranks = std::ranges::find(ranks_, first.frame(), &Ranks::figure);
+        if (ranks == ranks_.end()) return {};
+        const Sprite* frontFigure = frontInPlace(first);
+        if (!frontFigure) return {};
+        const Transform& front = frontFigure->toParent();
         const Formation& f = formation_;
-        if (ranks == ranks_.end() || quad.topLeft.color.a != 255 || material.brightness != 1 || first.isFlippedY() ||
-            first.contentSize() != first.frame()->size() ||
-            children().size() != static_cast<std::size_t>(f.columns * f.rows))
-            return false;
         const float sign = first.isFlippedX() ? -1.0f : 1.0f;
-        const Transform* front = nullptr;
-        for (const Ref<Node>& node : children()) {
-            const auto& figure = static_cast<const Sprite&>(*node);
-            const Transform& place = figure.toParent();
-            if (!figure.isVisible() || !looksAlike(figure, first) || place.a != 1 || place.b != 0 || place.c != 0 ||
-                place.d != 1 || figure.position() != placeInFormation(f, -figure.zOrder(), sign))
-                return false;
-            if (figure.zOrder() == 0) front = &place;
-        }
-        if (!front) return false;
         if (!ranksSprite_) {
             ranksSprite_ = makeRef<Sprite>();
             ranksSprite_->setAnchorPoint({0, 0});
         }
         if (ranksSprite_->frame() != ranks->whole.get()) ranksSprite_->setFrame(ranks->whole.get());
         ranksSprite_->setFlipX(first.isFlippedX());
-        std::optional<Quad> whole = ranksSprite_->quad();
-        if (!whole) return true;
-        for (Vertex* corner : {&whole->topLeft, &whole->bottomLeft, &whole->topRight, &whole->bottomRight})
-            corner->color = quad.topLeft.color;
+        const std::optional<Quad> whole = ranksSprite_->quad();
+        if (!whole) return {.inPlace = true};
         // The first figure's picture lies (columns - 1) column spacings from the left of the ranks, or from their
         // right when they face left.
         const float behind = static_cast<float>(f.columns - 1) * f.columnSpacing;
         const float left =
-            sign > 0 ? front->tx - behind : front->tx + first.contentSize().width + behind - ranks->whole->size().width;
-        renderer.drawQuad(material, whole->transformed(toWorld * Transform::translation({left, front->ty})));
-        return true;
+            sign > 0 ? front.tx - behind : front.tx + first.contentSize().width + behind - ranks->whole->size().width;
+        return {.inPlace = true, .quad = whole->transformed(Transform::translation({left, front.ty}))};
+    }
+
+    /// The front figure, if every figure shows what the first does, unscaled, each in its place; else null.
+    const Sprite* frontInPlace(const Sprite& first) const {
+        const Formation& f = formation_;
+        if (first.isFlippedY() || first.contentSize() != first.frame()->size() ||
+            children().size() != static_cast<std::size_t>(f.columns * f.rows))
+            return nullptr;
+        const float sign = first.isFlippedX() ? -1.0f : 1.0f;
+        const Sprite* front = nullptr;
+        for (const Ref<Node>& node : children()) {
+            const auto& figure = static_cast<const Sprite&>(*node);
+            const Transform& place = figure.toParent();
+            if (!figure.isVisible() || !looksAlike(figure, first) || place.a != 1 || place.b != 0 || place.c != 0 ||
+                place.d != 1 || figure.position() != placeInFormation(f, -figure.zOrder(), sign))
+                return nullptr;
+            if (figure.zOrder() == 0) front = &figure;
+        }
+        return front;
     }
 
     using Formation = BaseReplayUnit::Formation;
@@ -195,6 +245,8 @@ private:
     std::vector<Ranks> ranks_;
     Ref<Sprite> ranksSprite_;
     std::vector<Quad> placed_;
+    /// What `placedRanks` found since the figures last changed, if it was asked.
+    std::optional<PlacedRanks> ranksInPlace_;
 };
 
 }  // namespace
@@ -297,6 +349,7 @@ void BaseReplayUnit::addAnimUnits(int columns, int rows) {
         container_->addChild(figure);
         figures_.push_back(figure);
     }
+    figuresChanged();
 }
 
 void BaseReplayUnit::addRanks(SpriteFrame* figure, SpriteFrame* whole) {
@@ -327,6 +380,7 @@ void BaseReplayUnit::layoutAnimUnits() {
             figure->setZOrder(-(f.rows * i + j));
         }
     }
+    figuresChanged();
 }
 
 void BaseReplayUnit::prepareShow(int count, BattleReplaySide side) {
@@ -493,22 +547,31 @@ void BaseReplayUnit::lostCount(int lost) {
 
 void BaseReplayUnit::setBulkFlipX(bool flipped) {
     for (Sprite* figure : figures_) figure->setFlipX(flipped);
+    figuresChanged();
 }
 
 void BaseReplayUnit::setBulkFlipY(bool flipped) {
     for (Sprite* figure : figures_) figure->setFlipY(flipped);
+    figuresChanged();
 }
 
 void BaseReplayUnit::setBulkAnchorPoint(Vec2 anchor) {
     for (Sprite* figure : figures_) figure->setAnchorPoint(anchor);
+    figuresChanged();
 }
 
 void BaseReplayUnit::setBulkDisplayFrame(SpriteFrame* frame) {
     for (Sprite* figure : figures_) figure->setFrame(frame);
+    figuresChanged();
 }
 
 void BaseReplayUnit::setBulkOpacity(int opacity) {
     for (Sprite* figure : figures_) figure->setOpacity(opacity);
+    figuresChanged();
+}
+
+void BaseReplayUnit::figuresChanged() {
+    if (container_) static_cast<FormationBatch*>(container_)->figuresChanged();
 }
 
 void BaseReplayUnit::setBulkBrightness(float brightness) {

@@ -81,6 +81,7 @@ public:
     /// The mark point, for blood, effects and the selection circles.
     virtual engine::Vec2 getSpillBloodPos() const;
 
+    /// A figure changes only through these, which tell the formation to look at its figures again.
     void setBulkFlipX(bool flipped);
     void setBulkFlipY(bool flipped);
     void setBulkAnchorPoint(engine::Vec2 anchor);
@@ -116,6 +117,7 @@ protected:
     void stopDefenceHit();
     void lostCount(int lost);
     void startDieFadeout();
+    void figuresChanged();
     /// Runs a main sequence, after stopping the one that ran.
     void runMain(std::vector<engine::Action*> steps);
 
