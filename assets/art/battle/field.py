@@ -152,7 +152,8 @@ sheet(SHEET, {
 
 character_sheet("Images/battlereplay_ui_round_digits.png", 30, 31, GOLD)
 # A loss floats over the soldiers that it struck and under the groups drawn after them, so it joins their call too.
-character_sheet("Images/battlereplay_ui_damage_digits.png", 23, 32, "#ff5a3a", characters="/0123456789",
+# The field writes a loss as the cell before the digits ("/") and the number, so that cell is drawn as a minus.
+character_sheet("Images/battlereplay_ui_damage_digits.png", 23, 32, "#ff5a3a", characters="-0123456789",
                 sheet=SOLDIER_SHEET)
 under_attack()
 wall_shake()
