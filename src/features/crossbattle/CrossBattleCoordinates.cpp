@@ -1,6 +1,7 @@
 #include "features/crossbattle/CrossBattleCoordinates.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <utility>
@@ -164,6 +165,10 @@ void CrossBattleCoordinates::add(int tileId, std::string_view text, Vec2 centre)
 bool CrossBattleCoordinates::isClear(const Quad& letter) const {
     const Texture* picture = font_->picture->texture();
     if (!picture) return false;
+    // A font has few letters, and reading the sheet's pixels is dear, so each letter's picture is read once.
+    const std::array texels{letter.topLeft.uv, letter.bottomRight.uv};
+    const auto known = std::ranges::find(clearLetters_, texels, &std::pair<std::array<Vec2, 2>, bool>::first);
+    if (known != clearLetters_.end()) return known->second;
     // With the texel beyond each edge, which filtering reads.
     const float left = std::min(letter.topLeft.uv.x, letter.bottomRight.uv.x) * static_cast<float>(picture->width());
     const float top = std::min(letter.topLeft.uv.y, letter.bottomRight.uv.y) * static_cast<float>(picture->height());
@@ -171,7 +176,7 @@ bool CrossBattleCoordinates::isClear(const Quad& letter) const {
     const float bottom = std::max(letter.topLeft.uv.y, letter.bottomRight.uv.y) * static_cast<float>(picture->height());
     const Rect part{std::floor(left) - 1, std::floor(top) - 1, std::ceil(right) - std::floor(left) + 2,
                     std::ceil(bottom) - std::floor(top) + 2};
-    return picture->isClearWithin(part);
+    return clearLetters_.emplace_back(texels, picture->isClearWithin(part)).second;
 }
 
 std::optional<Quad> CrossBattleCoordinates::asWord(const Word& word, std::span<const Quad> letters) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -96,6 +98,8 @@ private:
     std::vector<engine::Quad> wordQuads_;
     std::vector<Placed> placed_;
     engine::Color4 placedColor_;
+    /// Whether each letter's picture, by its texels' corners, is wholly clear, as found so far.
+    mutable std::vector<std::pair<std::array<engine::Vec2, 2>, bool>> clearLetters_;
     /// Whether drawing the picture of the words failed, so that the labels show their letters.
     bool wordsFailed_ = false;
     /// Whether the labels have changed since they were placed.
