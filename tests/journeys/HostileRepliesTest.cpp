@@ -41,6 +41,7 @@
 #include "protocol/AppMessageFactory.h"
 #include "protocol/City.h"
 #include "protocol/ReplyClass.h"
+#include "shell/desktop/DesktopShell.h"
 #include "support/Sample.h"
 #include "support/game/JourneyTest.h"
 #include "support/game/NewLord.h"
@@ -416,6 +417,9 @@ protected:
     /// answers to those requests, and looks that the game still answers.
     void attackScreen(const tour::NamedStop& screen) {
         ++figures_.screens;
+        // The way to a screen may leave the phone without a network, as the lost connection's does; the screens after
+        // it have theirs, or a connection that a hostile body ends could never be tried again.
+        game.shell().device().networkAvailable = true;
         game.sandbox().clearRequests();
         if (!openScreen(screen)) return;
         std::set<const ReplyExample*> asked;
