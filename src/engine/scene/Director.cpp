@@ -2,11 +2,8 @@
 
 #include <cassert>
 
-#if __has_include(<malloc.h>)
-#include <malloc.h>
-#endif
-
 #include "engine/actions/ActionManager.h"
+#include "engine/base/Memory.h"
 #include "engine/base/Missing.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -15,23 +12,6 @@ namespace engine {
 namespace {
 
 Director* current = nullptr;
-
-/// Pictures come and go in buffers of megabytes: decoded, converted, premultiplied and let go. Once the first of them
-/// is freed, glibc would serve the next from its heap and keep what they leave behind resident for good; from this
-/// size on, each buffer gets pages of its own, which go back to the system as it is freed.
-/// Fixing that size also keeps glibc from raising what it leaves free at the top of its heap, 128 KB, before it hands
-/// pages back. A software GL driver frees more than that of a crowded frame's triangles as the next frame starts, and
-/// the pages would go back and be faulted in again every frame; up to this much of them stays.
-void returnLargeBuffersToTheSystem() {
-#ifdef M_MMAP_THRESHOLD
-    constexpr int kOwnPagesFrom = 1 << 20;
-    mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
-#endif
-#ifdef M_TRIM_THRESHOLD
-    constexpr int kKeptFreeTop = 2 << 20;
-    mallopt(M_TRIM_THRESHOLD, kKeptFreeTop);
-#endif
-}
 
 }  // namespace
 
@@ -51,6 +31,7 @@ Director::~Director() {
     }
     releaseFrameObjects();
     current = nullptr;
+    returnFreeMemory();
 }
 
 Director& Director::get() {
@@ -83,11 +64,13 @@ void Director::step(float dt) {
     service<ActionManager>().step(dt);
     scheduler_.step(dt);
     releaseFrameObjects();
+    if (std::exchange(leftScene_, false)) returnFreeMemory();
 }
 
 void Director::enterNextScene() {
     const Ref<Scene> next = std::exchange(nextScene_, nullptr);
     if (next.get() == scene_.get()) return;
+    leftScene_ = scene_ != nullptr;
     leaveScene();
     scene_ = next;
     scene_->onEnter();
@@ -105,6 +88,7 @@ void Director::clearStage() {
     nextScene_ = nullptr;
     setOverlay(nullptr);
     releaseFrameObjects();
+    returnFreeMemory();
 }
 
 void Director::setOverlay(Node* overlay) {

@@ -173,6 +173,8 @@ private:
     double time_ = 0;
     std::optional<std::chrono::steady_clock::time_point> lastFrame_;
     bool paused_ = false;
+    /// A scene went in this step: its memory is handed back once the step has let go of it.
+    bool leftScene_ = false;
     bool ended_ = false;
     bool turned_ = false;
 };

@@ -8,6 +8,7 @@
 #include "app/audio/AudioManager.h"
 #include "data/stores/KindStore.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Memory.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/text/AtlasTextNode.h"
@@ -69,6 +70,7 @@ void releaseBattleArt() {
         textures.remove(std::filesystem::path(sheet).replace_extension(".png").string());
     }
     for (std::string_view picture : kPictures) textures.remove(picture);
+    returnFreeMemory();
 }
 
 }  // namespace

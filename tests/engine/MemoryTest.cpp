@@ -1,0 +1,42 @@
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "engine/base/Memory.h"
+
+namespace {
+
+double residentMegabytesNow() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+TEST(MemoryTest, TheHeapsFreePagesGoBackToTheSystemWhenAsked) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || !defined(__GLIBC__)
+    GTEST_SKIP() << "the heap is not the system allocator's here";
+#endif
+    // Blocks small enough to stay in the heap once freed, and one after them that keeps its top from shrinking.
+    constexpr std::size_t kBlock = 64 * 1024;
+    constexpr std::size_t kBlocks = 512;
+    std::vector<std::unique_ptr<char[]>> blocks;
+    for (std::size_t i = 0; i < kBlocks; ++i) {
+        blocks.push_back(std::make_unique_for_overwrite<char[]>(kBlock));
+        std::memset(blocks.back().get(), 1, kBlock);
+    }
+    const auto keepsTheTop = std::make_unique_for_overwrite<char[]>(kBlock);
+    std::memset(keepsTheTop.get(), 1, kBlock);
+    const double held = residentMegabytesNow();
+
+    blocks.clear();
+    engine::returnFreeMemory();
+    EXPECT_LT(residentMegabytesNow(), held - 24) << "32 MB were freed";
+}
+
+}  // namespace
