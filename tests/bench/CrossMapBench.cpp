@@ -26,6 +26,8 @@ constexpr int kFramesToSettle = 180;
 /// Enough for the ground to draw every tile and detail of the whole map, at ten records a frame.
 constexpr int kMostFramesToStream = 600;
 constexpr int kSwallowed = 60;
+/// Long enough for the map's slower pass to have laid the coordinates out and the frames after it to have drawn them.
+constexpr int kFramesToShow = 30;
 constexpr int kMarches = 20;
 constexpr TilePosition kStart{20, 20};
 // What a run adds to the view as it opens, as bits of its argument.
@@ -98,6 +100,9 @@ void crossMapPanning(benchmark::State& state) {
     if (!isStreamed(*ground)) return state.SkipWithError("the map is still streaming");
     if (parts & kLocations) trigger<LogicTriggerEvent::CrossTopBarPressed>();
     if (parts & kWithMarches) sendMarches();
+    // What the map does once for the coordinates and the marches (the labels' first layout, the one painting of their
+    // words, the first drawing of each kind of quad) falls in these frames, before the pan and its warm-up.
+    for (int frame = 0; frame < kFramesToShow; ++frame) shown.runFrame(untimed);
     panFrames(state, shown, kFramesToSettle).report(state);
     state.counters["tiles"] = static_cast<double>(ground->tileCount());
     state.counters["tilesDrawn"] = static_cast<double>(ground->shownTileCount());

@@ -36,13 +36,18 @@ for kind, (look, count) in KINDS.items():
             figures[f"world_troop_icon_{kind}_{name}_{number}.png"] = company(look, count, away, number)
 
 DASH = '<rect x="%g" y="2" width="16" height="4" rx="2" fill="#ffffff"/>'
-# Eight dashes a march's spacing apart, which a long line draws as one picture.
-DASH_SPACING, DASHES_IN_GROUP = 33, 8
+# Sixteen and eight dashes a march's spacing apart, which a long line draws as one picture each.
+DASH_SPACING = 33
+
+
+def dashes(count):
+    return Drawing(20 + DASH_SPACING * (count - 1), 8, "".join(DASH % (2 + DASH_SPACING * i) for i in range(count)))
+
 
 sheet(MARCHES, figures | {
     "world_troop_path_seg.png": Drawing(20, 8, DASH % 2),
-    "world_troop_path_seg_8.png": Drawing(20 + DASH_SPACING * (DASHES_IN_GROUP - 1), 8,
-                                          "".join(DASH % (2 + DASH_SPACING * i) for i in range(DASHES_IN_GROUP))),
+    "world_troop_path_seg_8.png": dashes(8),
+    "world_troop_path_seg_16.png": dashes(16),
     "world_troop_halo.png": Drawing(48, 48, circle(24, 24, 22, glow(WHITE))),
 }, trim=False)
 

@@ -1,6 +1,7 @@
 #include "ui/map/TroopPath.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -20,14 +21,16 @@ constexpr int kHaloZ = -1;
 constexpr int kFigureFrames = 6;
 constexpr int kHalfOfPartial = GroundTroopPath::kPartialCount / 2;
 
-constexpr std::size_t kDashesInGroup = 8;
-constexpr const char* kDashGroupFrame = "world_troop_path_seg_8.png";
+/// The pictures of several dashes, the longest first. A driver's cost goes with the quads more than with their length,
+/// so a long line is drawn in as few pictures as it can.
+constexpr std::array<std::pair<std::size_t, const char*>, 2> kDashGroups{
+    {{16, "world_troop_path_seg_16.png"}, {8, "world_troop_path_seg_8.png"}}};
 
-/// Eight dashes from the first one's place on, in its colour.
-std::optional<Quad> dashGroup(const SpriteFrame& group, const Quad& dash) {
+/// `count` dashes from the first one's place on, in its colour.
+std::optional<Quad> dashGroup(const SpriteFrame& group, std::size_t count, const Quad& dash) {
     const Vec2 low = dash.bottomLeft.position;
     const Vec2 high = dash.topRight.position;
-    const float spread = GroundTroopPath::kSpacing * (kDashesInGroup - 1);
+    const float spread = GroundTroopPath::kSpacing * static_cast<float>(count - 1);
     auto quad = group.quad({low, Size{high.x - low.x + spread, high.y - low.y}});
     if (quad) quad->setColor(dash.topLeft.color);
     return quad;
@@ -92,15 +95,36 @@ void DashStrip::layOut(std::size_t first, std::size_t end) {
     const auto look = lead.quad();
     if (!look || look->topLeft.color.a == 0) return;
     const Quad one = look->transformed(lead.toParent());
-    if (!std::exchange(groupLooked_, true)) group_ = Director::get().spriteFrames().frame(kDashGroupFrame);
-    const auto eight = group_ && group_->texture() == lead.texture() ? dashGroup(*group_, one) : std::nullopt;
-    // Groups of eight from the line's first dash, so that a group keeps its dashes as the view moves.
-    auto index = first / kDashesInGroup * kDashesInGroup;
+    if (!std::exchange(groupsLooked_, true)) {
+        SpriteFrameCache& frames = Director::get().spriteFrames();
+        for (std::size_t i = 0; i < kDashGroups.size(); ++i) {
+            if (frames.hasFrame(kDashGroups[i].second)) groups_[i] = frames.frame(kDashGroups[i].second);
+        }
+    }
+    std::array<std::optional<Quad>, kDashGroups.size()> looks;
+    std::size_t step = 1;
+    for (std::size_t i = 0; i < kDashGroups.size(); ++i) {
+        if (!groups_[i] || groups_[i]->texture() != lead.texture()) continue;
+        looks[i] = dashGroup(*groups_[i], kDashGroups[i].first, one);
+        if (looks[i]) step = std::max(step, kDashGroups[i].first);
+    }
+    // Each group stands a whole number of its length from the line's first dash, so that it keeps its dashes as the
+    // view moves; a line's last dashes that fill no group go in shorter ones, or one by one.
+    auto index = first / step * step;
     while (index < end) {
-        const bool whole = eight && index + kDashesInGroup <= places_.size();
+        const Quad* shown = &one;
+        std::size_t count = 1;
+        for (std::size_t i = 0; i < kDashGroups.size(); ++i) {
+            const std::size_t length = kDashGroups[i].first;
+            if (looks[i] && index % length == 0 && index + length <= places_.size()) {
+                shown = &*looks[i];
+                count = length;
+                break;
+            }
+        }
         const Transform along = Transform::translation({places_[index] - places_[first], 0});
-        quads_.push_back((whole ? *eight : one).transformed(along));
-        index += whole ? kDashesInGroup : 1;
+        quads_.push_back(shown->transformed(along));
+        index += count;
     }
     material_ = lead.material(lead.texture());
 }

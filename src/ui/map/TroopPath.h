@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,10 @@
 
 /// Dashes in order along a line, of which only those about the screen are drawn: a long march then costs a frame no
 /// more than a short one. Dashes in order look alike and stand a spacing apart, so they go to the renderer as one run,
-/// eight at a time in a picture of eight; their places along the line are kept here, where a frame finds them without
-/// visiting each dash. The quads of the dashes about the screen are kept too, in the strip's own space: while the view
-/// keeps to the same dashes, a frame only moves them onto the screen and reads no dash. Dashes out of order (a
-/// stranger's two groups, each fading) are all visited.
+/// sixteen or eight at a time in a picture of as many; their places along the line are kept here, where a frame finds
+/// them without visiting each dash. The quads of the dashes about the screen are kept too, in the strip's own space:
+/// while the view keeps to the same dashes, a frame only moves them onto the screen and reads no dash. Dashes out of
+/// order (a stranger's two groups, each fading) are all visited.
 class DashStrip : public engine::Node {
 public:
     DashStrip(const std::vector<engine::Sprite*>& dashes, const bool& inOrder) : dashes_(dashes), inOrder_(inOrder) {}
@@ -29,8 +30,9 @@ private:
 
     const std::vector<engine::Sprite*>& dashes_;
     const bool& inOrder_;
-    engine::Ref<engine::SpriteFrame> group_;
-    bool groupLooked_ = false;
+    /// The pictures of sixteen and of eight dashes, where the sheet has them.
+    std::array<engine::Ref<engine::SpriteFrame>, 2> groups_;
+    bool groupsLooked_ = false;
     std::vector<engine::Quad> quads_;
     std::vector<float> places_;
     /// Which dashes `quads_` holds, in `material_`, when `laidOut_`.

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "data/records/Troop.h"
@@ -18,12 +20,15 @@ constexpr float kSpacing = GroundTroopPath::kSpacing;
 
 struct MapLayersTest : EngineTest {
     MapLayersTest() {
-        // One texture: eight dashes 33 apart over a single one, as the tile sheet has them.
-        Texture* sheet = addPicture("dashes.png", 256, 16, kTransparent);
-        for (int left = 0; left < 8 * 33; left += 33) sheet->update(left, 0, Image(20, 8, kWhite));
-        sheet->update(0, 8, Image(20, 8, kWhite));
-        director.spriteFrames().addFrame("world_troop_path_seg_8.png", makeRef<SpriteFrame>(sheet, Rect{0, 0, 251, 8}));
-        director.spriteFrames().addFrame("world_troop_path_seg.png", makeRef<SpriteFrame>(sheet, Rect{0, 8, 20, 8}));
+        // One texture: sixteen dashes 33 apart over eight, over a single one, as the tile sheet has them.
+        Texture* sheet = addPicture("dashes.png", 528, 24, kTransparent);
+        for (int left = 0; left < 16 * 33; left += 33) sheet->update(left, 0, Image(20, 8, kWhite));
+        for (int left = 0; left < 8 * 33; left += 33) sheet->update(left, 8, Image(20, 8, kWhite));
+        sheet->update(0, 16, Image(20, 8, kWhite));
+        director.spriteFrames().addFrame("world_troop_path_seg_16.png",
+                                         makeRef<SpriteFrame>(sheet, Rect{0, 0, 515, 8}));
+        director.spriteFrames().addFrame("world_troop_path_seg_8.png", makeRef<SpriteFrame>(sheet, Rect{0, 8, 251, 8}));
+        director.spriteFrames().addFrame("world_troop_path_seg.png", makeRef<SpriteFrame>(sheet, Rect{0, 16, 20, 8}));
     }
 
     int trianglesDrawn() {
@@ -47,15 +52,26 @@ struct MapLayersTest : EngineTest {
     }
 };
 
-TEST_F(MapLayersTest, ALongLineDrawsItsDashesEightToAPictureWhereTheySingly) {
-    auto* path = add<GroundTroopPath>();
-    constexpr int kDashes = 18;
-    constexpr Vec2 kStart{40, 300};
-    show(*path, kStart, kDashes);
-    ASSERT_EQ(path->segmentCount(), static_cast<std::size_t>(kDashes));
-    // Two pictures of eight, then the last two dashes one by one.
-    EXPECT_EQ(trianglesDrawn(), 2 * 4);
-    expectDashes(kStart, 0, kDashes);
+TEST_F(MapLayersTest, ALongLineDrawsItsDashesSixteenOrEightToAPictureWhereTheySingly) {
+    // Sixteen dashes and the last two one by one; sixteen, eight and three, the line's start off the screen; and, where
+    // the sixteen are in another sheet than the dash, eights and the rest one by one.
+    for (const auto& [dashes, left, quads, withSixteen] :
+         {std::tuple{18, 20.f, 3, true}, std::tuple{27, -180.f, 5, true}, std::tuple{19, 20.f, 5, false},
+          std::tuple{18, 20.f, 4, false}}) {
+        SCOPED_TRACE(dashes);
+        if (!withSixteen) {
+            director.spriteFrames().addFrame(
+                "world_troop_path_seg_16.png",
+                makeRef<SpriteFrame>(addPicture("elsewhere.png", 515, 8), Rect{0, 0, 515, 8}));
+        }
+        auto* path = add<GroundTroopPath>();
+        const Vec2 start{left, 300};
+        show(*path, start, dashes);
+        ASSERT_EQ(path->segmentCount(), static_cast<std::size_t>(dashes));
+        EXPECT_EQ(trianglesDrawn(), 2 * quads);
+        expectDashes(start, left < 0 ? 6 : 0, dashes);
+        path->removeFromParent();
+    }
 }
 
 TEST_F(MapLayersTest, OnlyTheDashesAboutTheScreenAreDrawnAndALineShownAgainDrawsItsNewOnes) {
@@ -65,9 +81,9 @@ TEST_F(MapLayersTest, OnlyTheDashesAboutTheScreenAreDrawnAndALineShownAgainDraws
     constexpr int kLastOnScreen = 321;
     const Vec2 start{7 - kSpacing * kFirstOnScreen, 300};
     show(*path, start, 400);
-    // The pictures of eight that reach a dash's length about the screen, counted from the line's first dash: those of
-    // dashes 296, 304, 312 and 320.
-    EXPECT_EQ(trianglesDrawn(), 2 * 4);
+    // The pictures of sixteen that reach a dash's length about the screen, counted from the line's first dash: those of
+    // dashes 288, 304 and 320.
+    EXPECT_EQ(trianglesDrawn(), 2 * 3);
     expectDashes(start, kFirstOnScreen, kLastOnScreen + 1);
 
     const Vec2 shorter{100, 500};
@@ -82,7 +98,7 @@ TEST_F(MapLayersTest, ALinesDashesFollowTheViewAndALineShownAgainTakesItsNewColo
     constexpr int kDashes = 18;
     const Vec2 start{40, 300};
     show(*path, start, kDashes);
-    EXPECT_EQ(trianglesDrawn(), 2 * 4);
+    EXPECT_EQ(trianglesDrawn(), 2 * 3);
     // The same dashes about the screen, in another colour.
     constexpr Color3 kOther{0, 255, 0};
     path->prepareShow(start, start + Vec2{kSpacing * kDashes + 1, 0}, MemTroopInWorld{}, true, kOther);
