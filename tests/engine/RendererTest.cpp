@@ -465,6 +465,43 @@ TEST_F(RendererTest, NineSliceWritesItsLargeSolidPartsWithoutBlendingAndLeavesOu
     }
 }
 
+TEST_F(RendererTest, NineSliceDrawsItsPartsInOneLineAsOneQuadWhereItIsShownAtItsOwnLengthThatWay) {
+    // 30 by 30: red corners, green sides, a blue middle, or a clear one that is left out.
+    for (const bool clearMiddle : {false, true}) {
+        const std::string name = clearMiddle ? "framed.png" : "tiled.png";
+        Texture* tiled = addPicture(name, 30, 30, kRed);
+        tiled->update(10, 0, Image(10, 30, kGreen));
+        tiled->update(0, 10, Image(30, 10, kGreen));
+        // A part counts as clear with the texel beyond each of its sides, which filtering reads too.
+        tiled->update(9, 9, clearMiddle ? Image(12, 12) : Image(12, 12, kBlue));
+        struct Case {
+            Size shown;
+            int triangles;
+        };
+        for (const Case& shown : {Case{{30, 30}, clearMiddle ? 8 : 2}, Case{{200, 30}, clearMiddle ? 8 : 6},
+                                  Case{{30, 120}, clearMiddle ? 8 : 6}, Case{{200, 120}, clearMiddle ? 16 : 18}}) {
+            scene->removeAllChildren();
+            auto* panel = add<NineSlice>(name);
+            panel->setAnchorPoint({0, 0});
+            panel->setInsets({10, 10, 10, 10});
+            panel->setContentSize(shown.shown);
+            draw();
+            const auto where = fmt::format("{} at {} x {}", name, shown.shown.width, shown.shown.height);
+            EXPECT_EQ(director.renderer().stats().triangles, shown.triangles) << where;
+            const float right = shown.shown.width - 5;
+            const float top = shown.shown.height - 5;
+            const float middleX = shown.shown.width / 2;
+            const float middleY = shown.shown.height / 2;
+            for (const auto& [point, color] :
+                 {std::pair{Vec2{5, 5}, kRed}, std::pair{Vec2{right, top}, kRed}, std::pair{Vec2{middleX, 5}, kGreen},
+                  std::pair{Vec2{5, middleY}, kGreen}, std::pair{Vec2{right, middleY}, kGreen},
+                  std::pair{Vec2{middleX, middleY}, clearMiddle ? kBlack : kBlue}}) {
+                EXPECT_EQ(pixel(point), color) << where << " at " << point.x << ", " << point.y;
+            }
+        }
+    }
+}
+
 TEST_F(RendererTest, ABandAtTheTopTakesFromTheCountWhatItHidesOfATurnedPolygonNotOfItsBounds) {
     // A diamond whose upper half lies beneath an opaque band across the top.
     const Size screen = Director::kDefaultDesignSize;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/render/Renderer.h"
 
@@ -9,6 +10,16 @@ namespace engine {
 namespace {
 
 using Cuts = std::array<float, 4>;
+
+/// Parts `first` to `end` (not included) of the three across or down.
+struct Span {
+    std::size_t first;
+    std::size_t end;
+};
+
+constexpr Span kAll{0, 3};
+
+enum class Way : std::uint8_t { Skipped, Written, Blended };
 
 /// The world points that a solid part covers at least to be written without blending.
 constexpr float kSolidAtLeast = 720 * 40;
@@ -74,19 +85,55 @@ void NineSlice::draw(Renderer& renderer, const Transform& toWorld) {
         solid.blend = kReplaceBlend;
     const Fill fill = frame()->isOpaque() ? Fill::Opaque : Fill::Unknown;
     const Transform pictureToWorld = toWorld * flipTransform();
-    for (std::size_t row = 0; row < 3; ++row) {
-        for (std::size_t column = 0; column < 3; ++column) {
-            const Texels texels = texels_.parts[row * 3 + column];
-            // Blending clear texels leaves every pixel as it was.
-            if (texels == Texels::Clear && paint.blend == kNormalBlend) continue;
-            const Rect area{x[column], size.height - y[row + 1], x[column + 1] - x[column], y[row + 1] - y[row]};
-            auto slice = frame()->quad(partOf(row, column), area);
-            if (!slice) continue;
-            slice->setColor(color);
-            // A small part is not worth the draw call that a run of its own may cost.
-            const bool isSolid =
-                texels == Texels::Solid && area.width * area.height * std::abs(toWorld.determinant()) >= kSolidAtLeast;
-            renderer.drawQuad(isSolid ? solid : paint, *slice, pictureToWorld, isSolid ? Fill::Opaque : fill);
+    // How a part is drawn: left out (clear), written (solid and large enough) or blended.
+    const auto wayOf = [&](std::size_t row, std::size_t column) {
+        const Texels texels = texels_.parts[row * 3 + column];
+        if (texels == Texels::Clear && paint.blend == kNormalBlend) return Way::Skipped;
+        // A small part is not worth the draw call that a run of its own may cost.
+        const float area = (x[column + 1] - x[column]) * (y[row + 1] - y[row]) * std::abs(toWorld.determinant());
+        return texels == Texels::Solid && area >= kSolidAtLeast ? Way::Written : Way::Blended;
+    };
+    const auto drawPart = [&](Span rows, Span columns, Way way) {
+        if (way == Way::Skipped) return;
+        const Rect area{x[columns.first], size.height - y[rows.end], x[columns.end] - x[columns.first],
+                        y[rows.end] - y[rows.first]};
+        const Rect texels{picture.x + u[columns.first], picture.y + v[rows.first], u[columns.end] - u[columns.first],
+                          v[rows.end] - v[rows.first]};
+        auto slice = frame()->quad(texels, area);
+        if (!slice) return;
+        slice->setColor(color);
+        const bool written = way == Way::Written;
+        renderer.drawQuad(written ? solid : paint, *slice, pictureToWorld, written ? Fill::Opaque : fill);
+    };
+    // Where the picture is shown at its own length across or down, its parts that way lie texel for texel in one line,
+    // and those drawn alike go as one quad: a name plate stretched only across is three quads, not nine.
+    const auto alike = [&](Span rows, Span columns) {
+        const Way way = wayOf(rows.first, columns.first);
+        for (std::size_t row = rows.first; row < rows.end; ++row) {
+            for (std::size_t column = columns.first; column < columns.end; ++column) {
+                if (wayOf(row, column) != way) return false;
+            }
+        }
+        return true;
+    };
+    const auto drawLine = [&](Span rows, Span columns) {
+        if (alike(rows, columns)) return drawPart(rows, columns, wayOf(rows.first, columns.first));
+        for (std::size_t row = rows.first; row < rows.end; ++row) {
+            for (std::size_t column = columns.first; column < columns.end; ++column)
+                drawPart({row, row + 1}, {column, column + 1}, wayOf(row, column));
+        }
+    };
+    const bool rowsJoin = y == v;
+    const bool columnsJoin = x == u;
+    if (rowsJoin && columnsJoin && alike(kAll, kAll)) return drawPart(kAll, kAll, wayOf(0, 0));
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Span one{i, i + 1};
+        if (rowsJoin) {
+            drawLine(kAll, one);
+        } else if (columnsJoin) {
+            drawLine(one, kAll);
+        } else {
+            for (std::size_t column = 0; column < 3; ++column) drawPart(one, {column, column + 1}, wayOf(i, column));
         }
     }
 }
