@@ -348,7 +348,7 @@ void Renderer::addPolygon(const Material& material, std::span<const Vertex> corn
     const bool opaque = isOpaque(material, shown, fill);
     // A backdrop over the whole surface hides all that came before it, which need not be drawn at all.
     if (opaque && coversSurface(shown, box, worldSize_)) discardRuns();
-    if (clearPending_ && writesOver(material, shown)) keepSolid(shown);
+    if (clearPending_ && writesOver(material, shown)) keepSolid(shown, isUprightRectangle(shown, box));
     std::size_t at = runFor(material, box, shown.size());
     const bool band = opaque && isBandAtAnEdge(shown, box, worldSize_);
     if (band) at = hideBeneath(box, at);
@@ -584,16 +584,33 @@ void Renderer::discardRuns() {
     openRuns_ = 0;
     covers_.clear();
     polygonsGathered_ = 0;
-    solidCorners_.clear();
-    solidFirsts_.clear();
+    dropSolids();
 }
 
-void Renderer::keepSolid(std::span<const Vertex> corners) {
+void Renderer::keepSolid(std::span<const Vertex> corners, bool upright) {
+    // Any of them that cover the world are proof enough, so past a number the others are let go.
+    constexpr std::size_t kMostSlanted = 256;
+    if (!upright && solidFirsts_.size() - uprightSolids_ >= kMostSlanted) return;
+    uprightSolids_ += upright ? 1 : 0;
     solidFirsts_.push_back(static_cast<std::uint32_t>(solidCorners_.size()));
+    solidUpright_.push_back(upright);
     for (const Vertex& corner : corners) solidCorners_.push_back(corner.position);
 }
 
+void Renderer::dropSolids() {
+    solidCorners_.clear();
+    solidFirsts_.clear();
+    solidUpright_.clear();
+    uprightSolids_ = 0;
+}
+
 bool Renderer::solidsCoverTheWorld() {
+    // Most often a backdrop and bars cover it, which the upright rectangles alone show for little.
+    return (uprightSolids_ > 0 && solidsCoverTheWorld(true)) ||
+           (uprightSolids_ < solidFirsts_.size() && solidsCoverTheWorld(false));
+}
+
+bool Renderer::solidsCoverTheWorld(bool uprightOnly) {
     const float width = worldSize_.width;
     const float height = worldSize_.height;
     if (solidFirsts_.empty() || !(width > 0) || !(height > 0)) return false;
@@ -602,14 +619,26 @@ bool Renderer::solidsCoverTheWorld() {
         const std::size_t end = i + 1 < count ? solidFirsts_[i + 1] : solidCorners_.size();
         return std::span<const Vec2>(solidCorners_).subspan(solidFirsts_[i], end - solidFirsts_[i]);
     };
+    const auto leftOut = [this, uprightOnly](std::size_t i) { return uprightOnly && !solidUpright_[i]; };
     double area = 0;
-    for (std::size_t i = 0; i < count; ++i) area += areaOf(solid(i));
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!leftOut(i)) area += areaOf(solid(i));
+    }
     if (area < static_cast<double>(width) * height) return false;
     // Between two heights at which corners lie, each side of a polygon is straight, so where a chain of polygons
     // covers the width at both heights, each overlapping or touching the next, it covers it all the way between.
     solidHeights_.assign({0, height});
-    for (const Vec2 corner : solidCorners_) {
-        if (corner.y > 0 && corner.y < height) solidHeights_.push_back(corner.y);
+    solidReaches_.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        // From its lowest corner to its highest; none for one left out.
+        Vec2 reach{std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
+        if (!leftOut(i)) {
+            for (const Vec2 corner : solid(i)) {
+                if (corner.y > 0 && corner.y < height) solidHeights_.push_back(corner.y);
+                reach = {std::min(reach.x, corner.y), std::max(reach.y, corner.y)};
+            }
+        }
+        solidReaches_.push_back(reach);
     }
     std::ranges::sort(solidHeights_);
     solidHeights_.erase(std::unique(solidHeights_.begin(), solidHeights_.end()), solidHeights_.end());
@@ -620,9 +649,8 @@ bool Renderer::solidsCoverTheWorld() {
         const float high = solidHeights_[h + 1];
         solidSpans_.clear();
         for (std::size_t i = 0; i < count; ++i) {
+            if (!(solidReaches_[i].x <= low && solidReaches_[i].y >= high)) continue;
             const auto corners = solid(i);
-            const auto [lowest, highest] = std::ranges::minmax(corners, {}, &Vec2::y);
-            if (lowest.y > low || highest.y < high) continue;
             const auto [leftLow, rightLow] = spanAt(corners, low);
             const auto [leftHigh, rightHigh] = spanAt(corners, high);
             solidSpans_.push_back({leftLow, rightLow, leftHigh, rightHigh});
@@ -788,8 +816,7 @@ void Renderer::beginFrame(Size surface) {
     stats_ = {};
     surface_ = surface;
     clearPending_ = true;
-    solidCorners_.clear();
-    solidFirsts_.clear();
+    dropSolids();
 }
 
 void Renderer::setView(const Rect& viewport, Size worldSize) {

@@ -164,9 +164,11 @@ private:
     void drawRuns();
     void clearSurface();
     /// Keeps an opaque polygon that writes its pixels whatever lies beneath, while the frame may leave out the clear.
-    void keepSolid(std::span<const Vertex> corners);
-    /// Whether the solid polygons kept cover every pixel of the world shown.
+    void keepSolid(std::span<const Vertex> corners, bool upright);
+    void dropSolids();
+    /// Whether the solid polygons kept, or the upright rectangles among them, cover every pixel of the world shown.
     bool solidsCoverTheWorld();
+    bool solidsCoverTheWorld(bool uprightOnly);
 
     GlDevice device_;
     ClipStack clips_;
@@ -201,8 +203,13 @@ private:
     /// The corners of the solid polygons gathered before it, and where each polygon's corners begin.
     std::vector<Vec2> solidCorners_;
     std::vector<std::uint32_t> solidFirsts_;
+    /// Whether each is an upright rectangle, and how many are.
+    std::vector<std::uint8_t> solidUpright_;
+    std::size_t uprightSolids_ = 0;
     /// For the test of the solids' cover: the heights at which their corners lie, and their spans between two.
     std::vector<float> solidHeights_;
+    /// Of each solid, the heights of its lowest and highest corners.
+    std::vector<Vec2> solidReaches_;
     struct SolidSpan {
         float leftLow, rightLow, leftHigh, rightHigh;
     };
