@@ -245,21 +245,24 @@ bool blends(const Batch& batch) {
 }
 
 /// Whether each texel of the polygon falls on one pixel, upright and mirrored at most, to within a quarter of a pixel
-/// across the polygon; or its texture coordinates stay within one texel, as those of a solid patch do.
-bool isPixelExact(std::span<const Vertex> corners, Size texels, Vec2 pixelsPerPoint) {
+/// across the polygon; or its texture coordinates stay within one texel, as those of a solid patch do. A count of
+/// corners known when this is compiled, as a quad's is, unrolls the loops.
+template <std::size_t Extent>
+bool isPixelExact(std::span<const Vertex, Extent> corners, Size texels, Vec2 pixelsPerPoint) {
     constexpr float kSlack = 0.25f;
     const Vertex& first = corners.front();
     Vec2 lowUv = first.uv;
     Vec2 highUv = first.uv;
-    for (const Vertex& corner : corners) {
+    for (const Vertex& corner : corners.subspan(1)) {
         lowUv = {std::min(lowUv.x, corner.uv.x), std::min(lowUv.y, corner.uv.y)};
         highUv = {std::max(highUv.x, corner.uv.x), std::max(highUv.y, corner.uv.y)};
     }
     if ((highUv.x - lowUv.x) * texels.width <= 1 && (highUv.y - lowUv.y) * texels.height <= 1) return true;
-    // Across, pixels go the way of the texels or against it; up, against it or the way of it.
+    // Across, pixels go the way of the texels or against it; up, against it or the way of it. The first corner lies
+    // nowhere from itself.
     float across = 0;
     float up = 0;
-    for (const Vertex& corner : corners) {
+    for (const Vertex& corner : corners.subspan(1)) {
         const float pixelsAcross = (corner.position.x - first.position.x) * pixelsPerPoint.x;
         const float pixelsUp = (corner.position.y - first.position.y) * pixelsPerPoint.y;
         const float texelsAcross = (corner.uv.x - first.uv.x) * texels.width;
@@ -271,6 +274,13 @@ bool isPixelExact(std::span<const Vertex> corners, Size texels, Vec2 pixelsPerPo
             return false;
     }
     return true;
+}
+
+bool isPixelExact(std::span<const Vertex> corners, Size texels, Vec2 pixelsPerPoint) {
+    constexpr std::size_t kQuad = 4;
+    if (corners.size() == kQuad)
+        return isPixelExact(std::span<const Vertex, kQuad>(corners.data(), kQuad), texels, pixelsPerPoint);
+    return isPixelExact<std::dynamic_extent>(corners, texels, pixelsPerPoint);
 }
 
 Vertex placed(const Vertex& vertex, const Transform& toWorld) {
