@@ -358,7 +358,7 @@ void Renderer::addPolygon(const Material& material, std::span<const Vertex> corn
     const bool opaque = isOpaque(material, shown, fill);
     // A backdrop over the whole surface hides all that came before it, which need not be drawn at all.
     if (opaque && coversSurface(shown, box, worldSize_)) discardRuns();
-    if (clearPending_ && writesOver(material, shown)) keepSolid(shown, isUprightRectangle(shown, box));
+    if (opaque && clearPending_ && writesOver(material, shown)) keepSolid(shown, isUprightRectangle(shown, box));
     std::size_t at = runFor(material, box, shown.size());
     const bool band = opaque && isBandAtAnEdge(shown, box, worldSize_);
     if (band) at = hideBeneath(box, at);
