@@ -116,6 +116,7 @@ void fightingField(benchmark::State& state) {
     state.counters["blendedKpx"] = pixels.blendedPixels / 1000 / std::max(frames, 1);
     state.counters["writtenKpx"] = pixels.writtenPixels / 1000 / std::max(frames, 1);
     state.counters["overdraw"] = (pixels.blendedPixels + pixels.writtenPixels) / std::max(pixels.surfacePixels, 1.);
+    state.counters["cleared"] = pixels.clears / std::max(frames, 1);
     state.counters["residentMB"] = bench::residentMegabytes();
     state.counters["round"] = field->getCurrentRound();
 }

@@ -83,6 +83,7 @@ void FrameTimes::report(benchmark::State& state) const {
     state.counters["blendedKpx"] = perFrame(blendedPixels / 1000);
     state.counters["writtenKpx"] = perFrame(writtenPixels / 1000);
     state.counters["triangles"] = perFrame(triangles);
+    state.counters["cleared"] = perFrame(clears);
     if (surfacePixels > 0) state.counters["overdraw"] = (blendedPixels + writtenPixels) / surfacePixels;
 }
 
@@ -92,6 +93,7 @@ void countFrame(FrameTimes& times, const Renderer& renderer) {
     times.blendedPixels += stats.blendedPixels;
     times.writtenPixels += stats.writtenPixels;
     times.triangles += stats.triangles;
+    times.clears += stats.cleared ? 1 : 0;
     times.surfacePixels += static_cast<double>(renderer.viewport().width) * renderer.viewport().height;
 }
 

@@ -13,8 +13,10 @@
 /// and drawCalls, allocations and pageFaults (per frame; the faults are the whole process's, the GL driver's included),
 /// residentMB (the process's resident memory in millions of bytes), and the thousands of pixels a frame that its draw
 /// calls blend (blendedKpx) and write without blending (writtenKpx), and both together over the surface's pixels
-/// (overdraw), and the triangles a frame that the draw calls hand to GL (triangles). Run with LP_NUM_THREADS=1 for the
-/// frame of a weak GPU. `LayerCount` prints those pixels for each texture, largest first, above the benchmark's line.
+/// (overdraw), the triangles a frame that the draw calls hand to GL (triangles), and the share of the frames that
+/// cleared the surface before drawing (cleared; the others covered it whole with what they wrote). Run with
+/// LP_NUM_THREADS=1 for the frame of a weak GPU. `LayerCount` prints those pixels for each texture, largest first,
+/// above the benchmark's line.
 
 #include <atomic>
 #include <chrono>
@@ -62,6 +64,7 @@ struct FrameTimes {
     double writtenPixels = 0;
     double surfacePixels = 0;
     double triangles = 0;
+    double clears = 0;
 
     void report(benchmark::State& state) const;
     double mainThreadMillis(int frames) const { return millisecondsOf(update + submit) / frames; }

@@ -75,7 +75,7 @@ public:
     /// Draws one layer of the kind and waits for the rasteriser.
     void frame(const Kind* kind) {
         Renderer& renderer = director_.renderer();
-        renderer.beginFrame();
+        renderer.beginFrame(kScreen);
         renderer.setView({0, 0, kScreen.width, kScreen.height}, kScreen);
         if (kind) draw(renderer, *kind);
         renderer.flush();

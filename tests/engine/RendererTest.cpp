@@ -1,3 +1,5 @@
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -337,6 +339,73 @@ TEST_F(RendererTest, QuadsGivenInOneCallAreGatheredAsIfGivenOneAtATime) {
             EXPECT_EQ(pixel({110, 100}), acrossTheClip ? kBlack : kRed) << shown;
         }
         EXPECT_EQ(drawCalls[0], drawCalls[1]) << acrossTheClip;
+    }
+}
+
+/// Diamonds of an opaque picture laid edge to edge over the screen from a point between pixels, as an isometric
+/// ground lays its tiles; one of them may be left out.
+struct Diamonds : Node {
+    Texture* picture = nullptr;
+    BlendFunc blend = kNormalBlend;
+    std::optional<Vec2> missing;
+
+    void draw(Renderer& renderer, const Transform& toWorld) override {
+        constexpr Vec2 kReach{90, 64};
+        const Material shown{picture, Shader::Plain, blend};
+        for (int row = -1; row * kReach.y <= 1300; ++row) {
+            for (int column = -1; column * 2 * kReach.x <= 760; ++column) {
+                const Vec2 middle{(2 * column + row % 2) * kReach.x + 0.37f, row * kReach.y + 0.61f};
+                if (missing && distance(*missing, middle) < 1) continue;
+                const std::array<Vertex, 4> corners{Vertex{{middle.x, middle.y - kReach.y}, Color4(kWhite), {0.5f, 1}},
+                                                    Vertex{{middle.x + kReach.x, middle.y}, Color4(kWhite), {1, 0.5f}},
+                                                    Vertex{{middle.x, middle.y + kReach.y}, Color4(kWhite), {0.5f, 0}},
+                                                    Vertex{{middle.x - kReach.x, middle.y}, Color4(kWhite), {0, 0.5f}}};
+                renderer.drawPolygon(shown, corners, toWorld);
+            }
+        }
+    }
+};
+
+TEST_F(RendererTest, AFrameIsClearedUnlessWhatItWritesOverWhatIsThereCoversEveryPixel) {
+    // Each frame follows a white one. Opaque diamonds edge to edge, or written over what is there, leave nothing of
+    // it to clear; one diamond missing, a picture that may blend, or nothing at all, and the frame is black beneath.
+    Texture* solid = addPicture("solid.png", 8, 8, kBlue);
+    // Its clear corner is never shown.
+    Texture* clearCorner = addPicture("clear-corner.png", 8, 8, kBlue);
+    clearCorner->update(0, 0, Image(1, 1));
+    const Size screen = Director::kDefaultDesignSize;
+    addPicture("white.png", static_cast<int>(screen.width), static_cast<int>(screen.height), kWhite);
+    const Vec2 oneMiddle{2 * 90 * 2 + 0.37f, 10 * 64 + 0.61f};
+    struct Case {
+        const char* name;
+        Texture* picture;
+        BlendFunc blend;
+        bool oneMissing;
+        bool cleared;
+        Color3 atTheMissingOne;
+    };
+    for (const Case& shown : {Case{"opaque", solid, kNormalBlend, false, false, kBlue},
+                              Case{"written over", clearCorner, kReplaceBlend, false, false, kBlue},
+                              Case{"one missing", solid, kNormalBlend, true, true, kBlack},
+                              Case{"translucent", clearCorner, kNormalBlend, false, true, kBlue},
+                              Case{"nothing", nullptr, kNormalBlend, false, true, kBlack}}) {
+        scene->removeAllChildren();
+        addSprite("white.png", screen.center());
+        draw();
+        EXPECT_FALSE(director.renderer().stats().cleared) << shown.name;
+        scene->removeAllChildren();
+        if (shown.picture) {
+            auto* diamonds = add<Diamonds>();
+            diamonds->picture = shown.picture;
+            diamonds->blend = shown.blend;
+            if (shown.oneMissing) diamonds->missing = oneMiddle;
+        }
+        draw();
+        EXPECT_EQ(director.renderer().stats().cleared, shown.cleared) << shown.name;
+        // The middle of a diamond, and two corners of the screen.
+        EXPECT_EQ(pixel(oneMiddle), shown.atTheMissingOne) << shown.name;
+        EXPECT_EQ(pixel({5, 5}), shown.picture ? kBlue : kBlack) << shown.name;
+        EXPECT_EQ(pixel({715, 1275}), shown.picture ? kBlue : kBlack) << shown.name;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 
 #include <spdlog/spdlog.h>
 
@@ -54,6 +55,36 @@ bool isOpaque(const Material& material, std::span<const Vertex> corners, Fill fi
     const bool hides = material.blend == kReplaceBlend ||
                        (material.blend == kNormalBlend && (fill == Fill::Opaque || material.texture->isOpaque()));
     return hides && std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color.a == 255; });
+}
+
+/// Whether the polygon writes its pixels whatever lies beneath, so that the frame need not clear them: opaque
+/// throughout, with no texel of another picture read at its edges, or written over what is there.
+bool writesOver(const Material& material, std::span<const Vertex> corners) {
+    if (!material.texture || material.shader != Shader::Plain) return false;
+    if (material.blend == kReplaceBlend) return true;
+    return material.blend == kNormalBlend && material.texture->isOpaque() &&
+           std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color.a == 255; });
+}
+
+/// Where a convex polygon crosses the height `y`, from left to right; empty (left above right) where it does not.
+std::pair<float, float> spanAt(std::span<const Vec2> corners, float y) {
+    float left = std::numeric_limits<float>::infinity();
+    float right = -left;
+    const Vec2* from = &corners.back();
+    for (const Vec2& to : corners) {
+        if ((from->y <= y && y <= to.y) || (to.y <= y && y <= from->y)) {
+            if (from->y == to.y) {
+                left = std::min({left, from->x, to.x});
+                right = std::max({right, from->x, to.x});
+            } else {
+                const float x = from->x + (to.x - from->x) * ((y - from->y) / (to.y - from->y));
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        from = &to;
+    }
+    return {left, right};
 }
 
 /// Whether the polygon is the whole of an upright rectangle as wide as the surface, at its top or bottom.
@@ -214,21 +245,24 @@ bool blends(const Batch& batch) {
 }
 
 /// Whether each texel of the polygon falls on one pixel, upright and mirrored at most, to within a quarter of a pixel
-/// across the polygon; or its texture coordinates stay within one texel, as those of a solid patch do.
-bool isPixelExact(std::span<const Vertex> corners, Size texels, Vec2 pixelsPerPoint) {
+/// across the polygon; or its texture coordinates stay within one texel, as those of a solid patch do. A count of
+/// corners known when this is compiled, as a quad's is, unrolls the loops.
+template <std::size_t Extent>
+bool isPixelExact(std::span<const Vertex, Extent> corners, Size texels, Vec2 pixelsPerPoint) {
     constexpr float kSlack = 0.25f;
     const Vertex& first = corners.front();
     Vec2 lowUv = first.uv;
     Vec2 highUv = first.uv;
-    for (const Vertex& corner : corners) {
+    for (const Vertex& corner : corners.subspan(1)) {
         lowUv = {std::min(lowUv.x, corner.uv.x), std::min(lowUv.y, corner.uv.y)};
         highUv = {std::max(highUv.x, corner.uv.x), std::max(highUv.y, corner.uv.y)};
     }
     if ((highUv.x - lowUv.x) * texels.width <= 1 && (highUv.y - lowUv.y) * texels.height <= 1) return true;
-    // Across, pixels go the way of the texels or against it; up, against it or the way of it.
+    // Across, pixels go the way of the texels or against it; up, against it or the way of it. The first corner lies
+    // nowhere from itself.
     float across = 0;
     float up = 0;
-    for (const Vertex& corner : corners) {
+    for (const Vertex& corner : corners.subspan(1)) {
         const float pixelsAcross = (corner.position.x - first.position.x) * pixelsPerPoint.x;
         const float pixelsUp = (corner.position.y - first.position.y) * pixelsPerPoint.y;
         const float texelsAcross = (corner.uv.x - first.uv.x) * texels.width;
@@ -240,6 +274,13 @@ bool isPixelExact(std::span<const Vertex> corners, Size texels, Vec2 pixelsPerPo
             return false;
     }
     return true;
+}
+
+bool isPixelExact(std::span<const Vertex> corners, Size texels, Vec2 pixelsPerPoint) {
+    constexpr std::size_t kQuad = 4;
+    if (corners.size() == kQuad)
+        return isPixelExact(std::span<const Vertex, kQuad>(corners.data(), kQuad), texels, pixelsPerPoint);
+    return isPixelExact<std::dynamic_extent>(corners, texels, pixelsPerPoint);
 }
 
 Vertex placed(const Vertex& vertex, const Transform& toWorld) {
@@ -317,6 +358,7 @@ void Renderer::addPolygon(const Material& material, std::span<const Vertex> corn
     const bool opaque = isOpaque(material, shown, fill);
     // A backdrop over the whole surface hides all that came before it, which need not be drawn at all.
     if (opaque && coversSurface(shown, box, worldSize_)) discardRuns();
+    if (opaque && clearPending_ && writesOver(material, shown)) keepSolid(shown, isUprightRectangle(shown, box));
     std::size_t at = runFor(material, box, shown.size());
     const bool band = opaque && isBandAtAnEdge(shown, box, worldSize_);
     if (band) at = hideBeneath(box, at);
@@ -451,7 +493,7 @@ bool Renderer::Run::covers(const Rect& box, const Cells& grid) const {
 
 std::size_t Renderer::openRun(const Material& material, std::size_t at) {
     if (openRuns_ == kMaxOpenRuns) {
-        flush();
+        drawRuns();
         at = 0;
     }
     if (openRuns_ == runs_.size()) runs_.emplace_back();
@@ -552,10 +594,125 @@ void Renderer::discardRuns() {
     openRuns_ = 0;
     covers_.clear();
     polygonsGathered_ = 0;
+    dropSolids();
+}
+
+void Renderer::keepSolid(std::span<const Vertex> corners, bool upright) {
+    // Any of them that cover the world are proof enough, so past a number the others are let go.
+    constexpr std::size_t kMostSlanted = 256;
+    if (!upright && solidFirsts_.size() - uprightSolids_ >= kMostSlanted) return;
+    uprightSolids_ += upright ? 1 : 0;
+    solidFirsts_.push_back(static_cast<std::uint32_t>(solidCorners_.size()));
+    solidUpright_.push_back(upright);
+    for (const Vertex& corner : corners) solidCorners_.push_back(corner.position);
+}
+
+void Renderer::dropSolids() {
+    solidCorners_.clear();
+    solidFirsts_.clear();
+    solidUpright_.clear();
+    uprightSolids_ = 0;
+}
+
+bool Renderer::solidsCoverTheWorld() {
+    // Most often a backdrop and bars cover it, which the upright rectangles alone show for little.
+    return (uprightSolids_ > 0 && solidsCoverTheWorld(true)) ||
+           (uprightSolids_ < solidFirsts_.size() && solidsCoverTheWorld(false));
+}
+
+bool Renderer::solidsCoverTheWorld(bool uprightOnly) {
+    const float width = worldSize_.width;
+    const float height = worldSize_.height;
+    if (solidFirsts_.empty() || !(width > 0) || !(height > 0)) return false;
+    const std::size_t count = solidFirsts_.size();
+    const auto solid = [this, count](std::size_t i) {
+        const std::size_t end = i + 1 < count ? solidFirsts_[i + 1] : solidCorners_.size();
+        return std::span<const Vec2>(solidCorners_).subspan(solidFirsts_[i], end - solidFirsts_[i]);
+    };
+    const auto leftOut = [this, uprightOnly](std::size_t i) { return uprightOnly && !solidUpright_[i]; };
+    double area = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!leftOut(i)) area += areaOf(solid(i));
+    }
+    if (area < static_cast<double>(width) * height) return false;
+    // Between two heights at which corners lie, each side of a polygon is straight, so where a chain of polygons
+    // covers the width at both heights, each overlapping or touching the next, it covers it all the way between.
+    solidHeights_.assign({0, height});
+    solidReaches_.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        // From its lowest corner to its highest; none for one left out.
+        Vec2 reach{std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
+        if (!leftOut(i)) {
+            for (const Vec2 corner : solid(i)) {
+                if (corner.y > 0 && corner.y < height) solidHeights_.push_back(corner.y);
+                reach = {std::min(reach.x, corner.y), std::max(reach.y, corner.y)};
+            }
+        }
+        solidReaches_.push_back(reach);
+    }
+    std::ranges::sort(solidHeights_);
+    solidHeights_.erase(std::unique(solidHeights_.begin(), solidHeights_.end()), solidHeights_.end());
+    // Neighbours that share a side meet within what rounding the same side from either end leaves.
+    constexpr float kTouching = 1e-3f;
+    for (std::size_t h = 0; h + 1 < solidHeights_.size(); ++h) {
+        const float low = solidHeights_[h];
+        const float high = solidHeights_[h + 1];
+        solidSpans_.clear();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!(solidReaches_[i].x <= low && solidReaches_[i].y >= high)) continue;
+            const auto corners = solid(i);
+            const auto [leftLow, rightLow] = spanAt(corners, low);
+            const auto [leftHigh, rightHigh] = spanAt(corners, high);
+            solidSpans_.push_back({leftLow, rightLow, leftHigh, rightHigh});
+        }
+        std::ranges::sort(solidSpans_, {}, [](const SolidSpan& span) { return span.leftLow + span.leftHigh; });
+        // From the left edge, each step takes the polygon that reaches furthest of those that meet the last: the
+        // first lies on the edge, and the way across may pass from one polygon to the next along a slanted side.
+        float reachLow = 0;
+        float reachHigh = 0;
+        std::size_t next = 0;
+        while (reachLow < width || reachHigh < width) {
+            std::optional<SolidSpan> furthest;
+            for (; next < solidSpans_.size() && solidSpans_[next].leftLow <= reachLow + kTouching &&
+                   solidSpans_[next].leftHigh <= reachHigh + kTouching;
+                 ++next) {
+                const SolidSpan& span = solidSpans_[next];
+                if (!furthest || span.rightLow + span.rightHigh > furthest->rightLow + furthest->rightHigh)
+                    furthest = span;
+            }
+            // Each step takes up at least one polygon, so the chain ends.
+            if (!furthest) return false;
+            reachLow = furthest->rightLow;
+            reachHigh = furthest->rightHigh;
+        }
+    }
+    return true;
 }
 
 void Renderer::flush() {
+    drawRuns();
+    // A frame that drew nothing is black.
+    if (clearPending_) clearSurface();
+    clearPending_ = false;
+}
+
+void Renderer::clearSurface() {
+    const auto started = std::chrono::steady_clock::now();
+    device_.clear(kBlack);
+    stats_.driverTime += std::chrono::steady_clock::now() - started;
+    stats_.cleared = true;
+}
+
+void Renderer::drawRuns() {
     while (mergeOnePair()) {
+    }
+    if (clearPending_ && openRuns_ > 0) {
+        // What the solid polygons cover is written whatever was there, and each pixel hidden of them is written by
+        // the opaque picture that hides it; a surface that they leave a pixel of is cleared first.
+        if (viewport_ != Rect{{}, surface_} || !solidsCoverTheWorld()) clearSurface();
+        clearPending_ = false;
+        solidCorners_.clear();
+        solidFirsts_.clear();
     }
     for (std::size_t i = 0; i < openRuns_; ++i) {
         Run& run = runs_[i];
@@ -665,15 +822,15 @@ void Renderer::setCountingLayers(bool countLayers) {
     layers_.clear();
 }
 
-void Renderer::beginFrame() {
+void Renderer::beginFrame(Size surface) {
     stats_ = {};
-    const auto started = std::chrono::steady_clock::now();
-    device_.clear(kBlack);
-    stats_.driverTime += std::chrono::steady_clock::now() - started;
+    surface_ = surface;
+    clearPending_ = true;
+    dropSolids();
 }
 
 void Renderer::setView(const Rect& viewport, Size worldSize) {
-    flush();
+    drawRuns();
     viewport_ = viewport;
     worldSize_ = worldSize;
     cells_ = {{Cells::kAcross / worldSize.width, Cells::kAcross / worldSize.height}};
@@ -686,8 +843,10 @@ Image Renderer::readPixels(int width, int height) {
 }
 
 Image Renderer::renderOffscreen(int width, int height, Color4 background, const std::function<void()>& paint) {
-    flush();
+    drawRuns();
     const auto outer = std::tuple(viewport_, worldSize_, cells_, clips_);
+    // The frame's own surface waits for its clear until it is drawn on.
+    const bool clearPending = std::exchange(clearPending_, false);
     Image image;
     const bool made = device_.withSurface(width, height, [&] {
         device_.clear(background.premultiplied());
@@ -697,6 +856,7 @@ Image Renderer::renderOffscreen(int width, int height, Color4 background, const 
     });
     if (!made) spdlog::warn("Cannot draw off screen at {} x {}", width, height);
     std::tie(viewport_, worldSize_, cells_, clips_) = outer;
+    clearPending_ = clearPending;
     return image;
 }
 

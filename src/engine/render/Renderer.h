@@ -33,6 +33,8 @@ struct RenderStats {
     double writtenPixels = 0;
     /// Spent inside the GL calls that clear and draw, which on software GL includes the driver's own work.
     std::chrono::steady_clock::duration driverTime{};
+    /// Whether the surface was cleared: not where what the frame writes over what is there covers all of it.
+    bool cleared = false;
 };
 
 /// What a caller knows of the texels that a quad shows.
@@ -81,11 +83,12 @@ public:
     void setCountingLayers(bool countLayers);
     const std::vector<LayerPixels>& layerPixels() const { return layers_; }
 
-    /// Clears the surface to black and resets the statistics.
-    void beginFrame();
+    /// Starts a frame on a surface of `surface` pixels and resets the statistics. The surface is cleared to black
+    /// before the first draw call, unless the opaque polygons gathered by then cover every pixel of it.
+    void beginFrame(Size surface);
     /// Shows the world from (0, 0) to `worldSize` in the given pixels of the surface.
     void setView(const Rect& viewport, Size worldSize);
-    /// Draws what has been gathered.
+    /// Draws what has been gathered, after clearing the surface if the frame has not done so yet.
     void flush();
     /// The lower left `width` by `height` pixels of the surface.
     Image readPixels(int width, int height);
@@ -157,6 +160,16 @@ private:
 
     void count(const Run& run);
 
+    /// Draws what has been gathered, clearing the surface first where the frame must.
+    void drawRuns();
+    void clearSurface();
+    /// Keeps an opaque polygon that writes its pixels whatever lies beneath, while the frame may leave out the clear.
+    void keepSolid(std::span<const Vertex> corners, bool upright);
+    void dropSolids();
+    /// Whether the solid polygons kept, or the upright rectangles among them, cover every pixel of the world shown.
+    bool solidsCoverTheWorld();
+    bool solidsCoverTheWorld(bool uprightOnly);
+
     GlDevice device_;
     ClipStack clips_;
     Rect viewport_;
@@ -184,6 +197,23 @@ private:
     std::vector<std::uint16_t> spareIndices_;
     bool countingLayers_ = false;
     std::vector<LayerPixels> layers_;
+    /// The frame's surface, which waits for its clear until the first draw call.
+    Size surface_;
+    bool clearPending_ = false;
+    /// The corners of the solid polygons gathered before it, and where each polygon's corners begin.
+    std::vector<Vec2> solidCorners_;
+    std::vector<std::uint32_t> solidFirsts_;
+    /// Whether each is an upright rectangle, and how many are.
+    std::vector<std::uint8_t> solidUpright_;
+    std::size_t uprightSolids_ = 0;
+    /// For the test of the solids' cover: the heights at which their corners lie, and their spans between two.
+    std::vector<float> solidHeights_;
+    /// Of each solid, the heights of its lowest and highest corners.
+    std::vector<Vec2> solidReaches_;
+    struct SolidSpan {
+        float leftLow, rightLow, leftHigh, rightHigh;
+    };
+    std::vector<SolidSpan> solidSpans_;
 };
 
 }  // namespace engine

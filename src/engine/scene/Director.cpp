@@ -131,7 +131,7 @@ void Director::pause() {
 }
 
 void Director::draw() {
-    renderer().beginFrame();
+    renderer().beginFrame(frameSize_);
     drawBorders();
     renderer_->setView(viewport(), shownSize());
     const Transform toShown = designToShown();
