@@ -109,13 +109,14 @@ LayerCount::~LayerCount() {
     std::ranges::sort(layers, std::greater{}, [](const LayerPixels& layer) { return layer.blended + layer.written; });
     // The benchmark's own line follows.
     std::string table =
-        "thousands of pixels a frame, blended, written, of those sampled nearest, and draw calls, by texture:\n";
+        "thousands of pixels a frame, blended, written, of those sampled nearest, draw calls and triangles, by "
+        "texture:\n";
     constexpr std::size_t kShown = 14;
     for (std::size_t i = 0; i < std::min(layers.size(), kShown); ++i) {
         const LayerPixels& layer = layers[i];
-        table += fmt::format("  {:>8.1f} {:>8.1f} {:>8.1f} {:>6.1f}  {}\n", layer.blended / frames / 1000,
+        table += fmt::format("  {:>8.1f} {:>8.1f} {:>8.1f} {:>6.1f} {:>7.1f}  {}\n", layer.blended / frames / 1000,
                              layer.written / frames / 1000, layer.nearest / frames / 1000, layer.drawCalls / frames,
-                             layer.name.empty() ? "(colour)" : layer.name);
+                             layer.triangles / frames, layer.name.empty() ? "(colour)" : layer.name);
     }
     std::fputs(table.c_str(), stdout);
 }

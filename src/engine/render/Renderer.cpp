@@ -815,6 +815,7 @@ void Renderer::count(const Run& run) {
     (blended ? layer->blended : layer->written) += pixels;
     if (run.batch.pixelExact) layer->nearest += pixels;
     ++layer->drawCalls;
+    layer->triangles += static_cast<int>(run.batch.indices.size() / 3);
 }
 
 void Renderer::setCountingLayers(bool countLayers) {

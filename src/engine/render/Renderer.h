@@ -23,6 +23,8 @@ struct LayerPixels {
     double written = 0;  ///< Written without blending.
     double nearest = 0;  ///< Of either, sampled nearest: shown pixel for pixel.
     int drawCalls = 0;
+    /// Handed to GL: each costs a software rasteriser its setting up and binning, however small.
+    int triangles = 0;
 };
 
 struct RenderStats {
