@@ -1,13 +1,11 @@
 #include "bench/GameFrames.h"
 
 #include <cstdio>
-#include <fstream>
 
 #include <GLES2/gl2.h>
 #include <fmt/format.h>
 #include <sys/resource.h>
 #include <time.h>
-#include <unistd.h>
 
 #include "bench/AllocationCount.h"
 #include "engine/base/Clock.h"
@@ -52,14 +50,6 @@ long minorPageFaults() {
 
 double millisecondsOf(Clock::duration time) {
     return std::chrono::duration<double, std::milli>(time).count();
-}
-
-double residentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
 std::chrono::nanoseconds threadCpuTime() {

@@ -29,6 +29,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/TouchDispatcher.h"
 #include "shell/desktop/DesktopGame.h"
+#include "support/Resident.h"
 #include "support/game/GameDriver.h"
 
 class CityGround;
@@ -46,7 +47,7 @@ inline constexpr float kFrameSeconds = 1.f / 60;
 inline constexpr std::int64_t kFrameMillis = 17;
 
 double millisecondsOf(Clock::duration time);
-double residentMegabytes();
+using ::residentMegabytes;
 /// The processor time that the calling thread has taken so far.
 std::chrono::nanoseconds threadCpuTime();
 

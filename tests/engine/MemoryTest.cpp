@@ -1,22 +1,13 @@
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "engine/base/Memory.h"
+#include "support/Resident.h"
 
 namespace {
-
-double residentMegabytesNow() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
-}
 
 TEST(MemoryTest, TheHeapsFreePagesGoBackToTheSystemWhenAsked) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || !defined(__GLIBC__)
@@ -32,11 +23,11 @@ TEST(MemoryTest, TheHeapsFreePagesGoBackToTheSystemWhenAsked) {
     }
     const auto keepsTheTop = std::make_unique_for_overwrite<char[]>(kBlock);
     std::memset(keepsTheTop.get(), 1, kBlock);
-    const double held = residentMegabytesNow();
+    const double held = residentMegabytes();
 
     blocks.clear();
     engine::returnFreeMemory();
-    EXPECT_LT(residentMegabytesNow(), held - 24) << "32 MB were freed";
+    EXPECT_LT(residentMegabytes(), held - 24) << "32 MB were freed";
 }
 
 }  // namespace
