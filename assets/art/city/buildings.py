@@ -17,8 +17,10 @@ def level_badge():
 
 
 def name_plate():
-    """Stretched between its corners of 5 pixels: a dark ribbon that ends in a point on the right."""
-    return Drawing(128, 36, path("M2 4 H112 L126 18 L112 32 H2Z", linear("#3a3346", PLATE_INK), stroke=GOLD,
+    """A dark ribbon that ends in a point on the right, stretched across all but the last 5 pixels of its point: its
+    left end lies beneath the level badge. It is as tall as a plate that holds one line of the name, so that an open
+    plate draws as two quads."""
+    return Drawing(128, 42, path("M2 4 H112 L126 21 L112 38 H2Z", linear("#3a3346", PLATE_INK), stroke=GOLD,
                                  stroke_width=1.5, opacity=0.92))
 
 

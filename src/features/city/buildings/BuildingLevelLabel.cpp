@@ -18,7 +18,9 @@ constexpr std::string_view kBadgeFrame = "common_badge_blue.png";
 constexpr std::string_view kPlateFrame = "common_arrow_bg.png";
 constexpr float kBadgeScale = 0.75f;
 constexpr int kBadgeZ = 1;
-constexpr Rect kPlateMiddle{5, 5, 118, 26};
+/// The plate's left end lies beneath the badge and stretches with its middle, and the picture is as tall as an open
+/// plate of one line of the name: such a plate is drawn as two quads, its middle and its point.
+constexpr Rect kPlateMiddle{0, 5, 123, 32};
 constexpr Size kClosedPlate{16, 33};
 constexpr float kPlateScaleY = 0.9f;
 constexpr Size kPlatePadding{66, 12};

@@ -1,7 +1,9 @@
 #include <cmath>
+#include <vector>
 
 #include "engine/base/Random.h"
 #include "engine/render/NineSlice.h"
+#include "engine/render/Renderer.h"
 #include "engine/text/TextNode.h"
 #include "features/city/buildings/BuildingLevelLabel.h"
 #include "features/city/buildings/CityBuildingFixture.h"
@@ -78,6 +80,41 @@ TEST_F(BuildingPartsTest, TheNameSlidesOutWhenZoomedInAndChangesAtMostEveryThree
     advance(1.2f);
     EXPECT_EQ(label->nameState(), BuildingLevelLabel::NameState::Closed);
     EXPECT_FALSE(label->namePlate()->isVisible());
+}
+
+TEST_F(BuildingPartsTest, AnOpenNamePlateIsTwoQuadsWhoseStretchedLeftEndTheBadgeHides) {
+    auto* label = create<BuildingLevelLabel>(labels);
+    labels->addChild(label);
+    label->setPosition(kPlace);
+    label->setScaleX(13.f / 24);
+    label->setScaleY(13.f / 24);
+    label->setLevel(4);
+    label->setName("Market");
+    labels->setScale(0.5f / (0.75f * 13 / 24));
+    advance(0.3f);
+    advance(1.1f);
+    ASSERT_EQ(label->nameState(), BuildingLevelLabel::NameState::Open);
+    label->nameText()->setVisible(false);
+    NineSlice* plate = label->namePlate();
+    // As tall as its picture, the plate draws its point and the rest as one quad each.
+    EXPECT_EQ(plate->contentSize().height, plate->textureRect().height);
+    draw();
+    EXPECT_EQ(director.renderer().stats().triangles, 2 + 2 + 4) << "the badge, the digit and the plate";
+    const Size size = plate->contentSize();
+    EXPECT_THAT(pixel(plate->convertToWorldSpace({size.width / 2, size.height / 2})), testing::Not(IsColor({0, 0, 0})));
+    // The ribbon's left end, which stretches with the plate, lies beneath the badge: its edge is in the picture's
+    // first four columns, after which they are alike, and on a plate up to 250 points wide those four show within 8
+    // points of the end.
+    std::vector<Vec2> leftEnd;
+    for (float x = 0; x <= 8; x += 2) {
+        for (float y = 3; y <= size.height - 3; y += 3) leftEnd.push_back(plate->convertToWorldSpace({x, y}));
+    }
+    std::vector<Color3> withPlate;
+    for (const Vec2 point : leftEnd) withPlate.push_back(pixel(point));
+    plate->setVisible(false);
+    draw();
+    for (std::size_t i = 0; i < leftEnd.size(); ++i)
+        EXPECT_EQ(pixel(leftEnd[i]), withPlate[i]) << leftEnd[i].x << ", " << leftEnd[i].y;
 }
 
 TEST_F(BuildingPartsTest, TheUpgradePopRunsFromTheLabelsScale) {
