@@ -1,5 +1,6 @@
 #include "engine/text/GlyphAtlas.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/scene/Director.h"
@@ -52,6 +53,7 @@ void GlyphAtlas::clear() {
     ++generation_;
     glyphs_.clear();
     shelves_.clear();
+    pictureRoomTaken_ = 0;
     solid_ = toUv({add(Image(kSolidSide, kSolidSide, kWhite))->center(), {}});
 }
 
@@ -63,11 +65,26 @@ const GlyphAtlas::Glyph* GlyphAtlas::glyph(const Font& font, const GlyphRaster& 
     if (const GlyphBitmap bitmap = font.rasterize(raster); !bitmap.coverage.empty()) {
         const auto place = add(withMargin(bitmap));
         if (!place) return nullptr;
-        const Size size{bitmap.width + 2, bitmap.height + 2};
+        const int width = bitmap.width + 2;
+        const Size size{width, bitmap.height + 2};
         glyph.area = {{bitmap.left - 1, bitmap.top - bitmap.height - 1}, size};
         glyph.uv = toUv({place->origin() + Vec2{kMargin - 1, kMargin - 1}, size});
+        glyph.coverage.resize(static_cast<std::size_t>(width) * (bitmap.height + 2));
+        for (int y = 0; y < bitmap.height; ++y) {
+            std::copy_n(bitmap.coverage.begin() + y * bitmap.width, bitmap.width,
+                        glyph.coverage.begin() + (y + 1) * width + 1);
+        }
     }
     return &glyphs_.emplace(key, glyph).first->second;
+}
+
+std::optional<Rect> GlyphAtlas::addPicture(const Image& picture) {
+    const int pixels = picture.width() * picture.height();
+    if (pixels > kLargestPicture || pictureRoomTaken_ + pixels > kPictureRoom) return std::nullopt;
+    const auto place = add(picture);
+    if (!place) return std::nullopt;
+    pictureRoomTaken_ += pixels;
+    return toUv({place->origin() + Vec2{1, 1}, place->size() - Size{2, 2}});
 }
 
 std::optional<Rect> GlyphAtlas::add(const Image& image) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -10,13 +11,20 @@
 namespace engine {
 
 /// One texture for the glyphs of every font, size and style, so that neighbouring texts share a draw call. Glyphs are
-/// added as they are first drawn; when it is full it is cleared, and the texts on screen fill it again.
+/// added as they are first drawn; when it is full it is cleared, and the texts on screen fill it again. Texts drawn
+/// whole as pictures lie in it too, within a share of its room that glyphs never wait for.
 class GlyphAtlas {
 public:
     struct Glyph {
         Rect area;  ///< Pixels from the pen; empty for a blank.
         Rect uv;
+        /// Of each pixel of the area, rows from the top, for the texts that are composed into pictures.
+        std::vector<std::uint8_t> coverage;
     };
+
+    /// The largest picture of a whole text, in pixels, and the room that all of them may take together.
+    static constexpr int kLargestPicture = 256 * 64;
+    static constexpr int kPictureRoom = 1024 * 256;
 
     /// The director's.
     static GlyphAtlas& get();
@@ -27,6 +35,12 @@ public:
     const Glyph* glyph(const Font& font, const GlyphRaster& raster);
     /// A white spot, for lines.
     const Rect& solid() const { return solid_; }
+    /// Adds a premultiplied picture and returns where its pixels are, but the outermost ring, which stays out of the
+    /// filter. Null when it is larger than `kLargestPicture`, when the pictures have taken their room, or when there is
+    /// no room left; the atlas is not cleared for them.
+    std::optional<Rect> addPicture(const Image& picture);
+    /// The pixels that pictures have taken since the last `clear`.
+    int pictureRoomTaken() const { return pictureRoomTaken_; }
     Texture* texture() const { return texture_; }
 
     /// Flush the renderer first: quads made before this show other glyphs afterwards.
@@ -60,6 +74,7 @@ private:
     std::unordered_map<Key, Glyph, KeyHash> glyphs_;
     std::vector<Shelf> shelves_;
     Rect solid_;
+    int pictureRoomTaken_ = 0;
     int generation_ = 0;
 };
 

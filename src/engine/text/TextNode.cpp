@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <spdlog/spdlog.h>
 
@@ -25,12 +26,13 @@ float rasterScale(const Transform& toWorld, float windowScale, float fontSize) {
     return std::clamp(windowScale * step, kSmallestPixelSize / fontSize, kLargestPixelSize / fontSize);
 }
 
-/// A mesh that lands nearly pixel on pixel is made to land exactly so, which is what keeps text crisp.
-Transform snappedToPixels(const Transform& meshToWorld, Vec2 pixelsPerPoint) {
+/// A mesh that lands nearly pixel on pixel is made to land exactly so, which is what keeps text crisp. Null for one
+/// that does not.
+std::optional<Transform> snappedToPixels(const Transform& meshToWorld, Vec2 pixelsPerPoint) {
     constexpr float kTolerance = 0.004f;
     Transform toPixels = Transform::scaling(pixelsPerPoint.x, pixelsPerPoint.y) * meshToWorld;
     for (float* factor : {&toPixels.a, &toPixels.b, &toPixels.c, &toPixels.d}) {
-        if (std::abs(*factor - std::round(*factor)) > kTolerance) return meshToWorld;
+        if (std::abs(*factor - std::round(*factor)) > kTolerance) return std::nullopt;
         *factor = std::round(*factor);
     }
     toPixels.tx = std::round(toPixels.tx);
@@ -142,7 +144,15 @@ void TextNode::draw(Renderer& renderer, const Transform& toWorld) {
         mesh_.build(atlas, layout_, look);
     }
     const Transform meshToWorld = toWorld * Transform::scaling(1 / scale, 1 / scale);
-    renderer.drawQuads(material(atlas.texture()), mesh_.quads(), snappedToPixels(meshToWorld, pixelsPerPoint));
+    const auto snapped = snappedToPixels(meshToWorld, pixelsPerPoint);
+    const Material paint = material(atlas.texture());
+    // Its picture is composed as the plain shader and the normal blending lay its layers over each other, texel on
+    // pixel. Turned or scaled between pixels, a text keeps its glyphs, filtered one by one.
+    if (snapped && paint.shader == Shader::Plain && paint.blend == kNormalBlend) {
+        renderer.drawQuads(paint, mesh_.settledQuads(atlas), *snapped);
+    } else {
+        renderer.drawQuads(paint, mesh_.quads(), snapped.value_or(meshToWorld));
+    }
 }
 
 void TextNode::copyFrom(const Node& source) {

@@ -1,6 +1,10 @@
 #include <algorithm>
+#include <functional>
+
+#include <fmt/format.h>
 
 #include "engine/base/Missing.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/text/AtlasTextNode.h"
 #include "engine/text/FontLibrary.h"
@@ -108,6 +112,125 @@ TEST_F(TextNodeTest, AFullAtlasStartsAgainWithoutHarmingTheFrame) {
     }
     EXPECT_NE(GlyphAtlas::get().generation(), generation);
     EXPECT_TRUE(inkOf(capture()) == expected);
+}
+
+class TextPictureTest : public TextNodeTest {
+protected:
+    static constexpr int kSteady = 10;
+
+    int triangles() { return director.renderer().stats().triangles; }
+
+    /// The pixels that differ by more than `levels` in a channel.
+    static int pixelsApart(const Image& one, const Image& other, int levels) {
+        int apart = 0;
+        for (std::size_t at = 0; at < one.pixels().size(); ++at) {
+            const Color4 a = one.pixels()[at];
+            const Color4 b = other.pixels()[at];
+            apart += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > levels;
+        }
+        return apart;
+    }
+
+    /// The frame drawn first, with glyphs, and the last of a few more, and the triangles of each.
+    struct Frames {
+        Image glyphs;
+        int glyphTriangles = 0;
+        Image settled;
+        int settledTriangles = 0;
+    };
+    Frames glyphsThenSettled() {
+        Frames frames;
+        frames.glyphs = capture();
+        frames.glyphTriangles = triangles();
+        for (int frame = 0; frame < kSteady; ++frame) frames.settled = capture();
+        frames.settledTriangles = triangles();
+        return frames;
+    }
+};
+
+TEST_F(TextPictureTest, AnOpaqueTextDrawnUnchangedBecomesOneQuadWithTheSamePixels) {
+    director.setFrameSize({360, 640});
+    constexpr Color3 kGround(40, 90, 160);
+    add<ColorLayer>(kGround);
+    capture();
+    const int ground = triangles();
+    struct Case {
+        const char* text;
+        FontStyle style;
+        float size;
+        Color3 color;
+    };
+    for (const Case& each : {
+             Case{"Stone Keep", FontStyle::Plain, 20, kWhite},
+             Case{"Lv. 17 <b>Barracks</b>", FontStyle::Outline, 14, kYellow},
+             Case{"Ж城ع <font color='#30ff60'>iron</font>", FontStyle::Shadow, 24, kWhite},
+             Case{"<u>link</u> and <font color='#102030'>dark</font>", FontStyle::Shadow, 11, Color3(250, 240, 200)},
+             Case{"Wall\nof two lines", FontStyle::Outline, 36, Color3(200, 30, 30)},
+         }) {
+        SCOPED_TRACE(each.text);
+        auto* node = addText(each.text, {.fontSize = each.size, .style = each.style}, {180.3f, 320.6f});
+        node->setMarkupEnabled(true);
+        node->setColor(each.color);
+        node->setEffectColor(Color3(10, 20, 0));
+        const Frames frames = glyphsThenSettled();
+        EXPECT_GT(frames.glyphTriangles, ground + 8);
+        EXPECT_EQ(frames.settledTriangles, ground + 2);
+        EXPECT_LT(countOf(frames.glyphs, kGround), 360 * 640 - 100);
+        // Each layer that blending rounds the frame to eight bits again may leave a pixel or two a level further off.
+        EXPECT_LE(pixelsApart(frames.glyphs, frames.settled, 1), 3);
+        EXPECT_EQ(pixelsApart(frames.glyphs, frames.settled, 2), 0);
+        node->removeFromParent();
+    }
+}
+
+TEST_F(TextPictureTest, FadingTurnedScaledLargeAndEverChangingTextsStayGlyphsAndPicturesNeverClearTheAtlas) {
+    const int generation = GlyphAtlas::get().generation();
+    struct Case {
+        const char* name;
+        std::function<void(TextNode&)> change;
+    };
+    for (const Case& each : {
+             Case{"fading", [](TextNode& node) { node.setOpacity(200); }},
+             Case{"turned", [](TextNode& node) { node.setRotation(30); }},
+             Case{"scaled between pixels", [](TextNode& node) { node.setScale(1.3f); }},
+             Case{"too large", [](TextNode& node) { node.setFontSize(80); }},
+         }) {
+        SCOPED_TRACE(each.name);
+        TextNode* node = addText("Fall back", {});
+        each.change(*node);
+        const Frames frames = glyphsThenSettled();
+        EXPECT_GE(frames.glyphTriangles, 16);
+        EXPECT_EQ(frames.settledTriangles, frames.glyphTriangles);
+        EXPECT_EQ(GlyphAtlas::get().pictureRoomTaken(), 0);
+        node->removeFromParent();
+    }
+
+    // A timer becomes a picture twice, and then stays glyphs until the atlas is cleared.
+    TextNode* timer = addText("00:00", {});
+    std::vector<int> rooms;
+    std::vector<int> drawn;
+    for (int second = 1; second < 6; ++second) {
+        drawn.push_back(glyphsThenSettled().settledTriangles);
+        rooms.push_back(GlyphAtlas::get().pictureRoomTaken());
+        timer->setText(fmt::format("00:0{}", second));
+    }
+    EXPECT_THAT(drawn, ElementsAre(2, 2, 10, 10, 10));
+    EXPECT_GT(rooms[0], 0);
+    EXPECT_GT(rooms[1], rooms[0]);
+    EXPECT_THAT(rooms, ElementsAre(rooms[0], rooms[1], rooms[1], rooms[1], rooms[1]));
+    timer->removeFromParent();
+
+    // Rows beyond the pictures' room stay glyphs, and look the same.
+    for (int row = 0; row < 40; ++row) {
+        addText(fmt::format("Row {}", row), {.fontSize = 60}, {180.f + row % 2 * 360, 32.f + row / 2 * 64});
+    }
+    const Frames frames = glyphsThenSettled();
+    EXPECT_LE(GlyphAtlas::get().pictureRoomTaken(), GlyphAtlas::kPictureRoom);
+    EXPECT_GT(GlyphAtlas::get().pictureRoomTaken(), GlyphAtlas::kPictureRoom * 3 / 4);
+    EXPECT_GT(frames.settledTriangles, 2 * 40);
+    EXPECT_LT(frames.settledTriangles, frames.glyphTriangles);
+    EXPECT_EQ(pixelsApart(frames.glyphs, frames.settled, 1), 0);
+    EXPECT_EQ(GlyphAtlas::get().generation(), generation);
 }
 
 class BitmapTextTest : public EngineTest {
