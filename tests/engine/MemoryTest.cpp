@@ -9,8 +9,17 @@
 
 namespace {
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define VALTORRE_SANITIZED_HEAP 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define VALTORRE_SANITIZED_HEAP 1
+#endif
+
 TEST(MemoryTest, TheHeapsFreePagesGoBackToTheSystemWhenAsked) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || !defined(__GLIBC__)
+#if defined(VALTORRE_SANITIZED_HEAP) || !defined(__GLIBC__)
     GTEST_SKIP() << "the heap is not the system allocator's here";
 #endif
     // Blocks small enough to stay in the heap once freed, and one after them that keeps its top from shrinking.
