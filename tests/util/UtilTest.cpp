@@ -12,6 +12,7 @@
 #include "util/CheckedFormat.h"
 #include "util/MD5.h"
 #include "util/Saturate.h"
+#include "util/ServerClock.h"
 #include "util/StringUtil.h"
 #include "util/TimeUtil.h"
 
@@ -120,6 +121,25 @@ TEST(Saturate, StopsAtTheEndsOfSixtyFourBits) {
     };
     for (const auto& [value, saturated] : cases) EXPECT_EQ(saturatedInt64(value), saturated) << value;
     EXPECT_EQ(difference(Limits::max(), Limits::min()), 0x1p64);
+}
+
+TEST(ServerClock, TimeLeftHoldsForAnyStampTheServerSends) {
+    constexpr std::int64_t kNow = 1'000'000;
+    ServerClock::getInstance().calibrateTimeOffset(kNow, kNow);
+    constexpr std::int64_t kLowest = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t kHighest = std::numeric_limits<std::int64_t>::max();
+    const struct {
+        std::int64_t stamp;
+        std::int64_t fromNow;
+        std::int64_t until;
+    } cases[] = {{kNow + 90, 90, 90}, {kNow, 0, 0}, {kNow - 5, -5, 0}, {kLowest, -kNow, 0}, {-1, -kNow, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(secondsFromNow(c.stamp), c.fromNow) << c.stamp;
+        EXPECT_EQ(secondsUntil(c.stamp), c.until) << c.stamp;
+    }
+    // Beyond any real date, but still ahead and with room to add to.
+    EXPECT_GT(secondsFromNow(kHighest), std::int64_t{1} << 39);
+    EXPECT_EQ(secondsUntil(kHighest), secondsFromNow(kHighest));
 }
 
 TEST(MD5, MatchesTheStandardAndReadsFiles) {

@@ -48,12 +48,12 @@ void HeroBufferItem::prepareShow(int cityId, std::int64_t hid, const MemBuffer& 
     hid_ = hid;
     GoodsUtil::loadGoodsIcon(child<ImageView>(kIcon), buffer.gid);
     // The opposite of what comes, so that the icon's look is set whichever it is.
-    expired_ = buffer_.endtime - serverSeconds() >= 0;
+    expired_ = secondsFromNow(buffer_.endtime) >= 0;
     updateLeftTime();
 }
 
 void HeroBufferItem::updateLeftTime() {
-    const std::int64_t left = buffer_.endtime - serverSeconds();
+    const std::int64_t left = secondsFromNow(buffer_.endtime);
     const bool over = left < 0;
     if (over != expired_) {
         expired_ = over;
