@@ -35,9 +35,9 @@ int64_t serverSeconds() {
 }
 
 int64_t secondsUntil(int64_t endTime) {
-    return std::max<int64_t>(secondsFromNow(endTime), 0);
+    return std::max<int64_t>(plausible(endTime) - serverSeconds(), 0);
 }
 
 int64_t secondsFromNow(int64_t endTime) {
-    return plausible(endTime) - serverSeconds();
+    return std::clamp<int64_t>(endTime, -kLatestSeconds, kLatestSeconds) - serverSeconds();
 }

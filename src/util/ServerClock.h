@@ -30,6 +30,6 @@ int64_t serverSeconds();
 
 /// Whole seconds left until a server timestamp; 0 once it has passed.
 int64_t secondsUntil(int64_t endTime);
-/// Whole seconds from now to a server timestamp, negative once it has passed; a stamp beyond any real date counts as
-/// the nearest real one, so the difference never overflows.
+/// Whole seconds from now to a server timestamp, negative once it has passed; a stamp far beyond any real date either
+/// way counts as the nearest of those bounds, so the difference never overflows.
 int64_t secondsFromNow(int64_t endTime);

@@ -132,7 +132,11 @@ TEST(ServerClock, TimeLeftHoldsForAnyStampTheServerSends) {
         std::int64_t stamp;
         std::int64_t fromNow;
         std::int64_t until;
-    } cases[] = {{kNow + 90, 90, 90}, {kNow, 0, 0}, {kNow - 5, -5, 0}, {kLowest, -kNow, 0}, {-1, -kNow, 0}};
+    } cases[] = {{kNow + 90, 90, 90},
+                 {kNow, 0, 0},
+                 {kNow - 5, -5, 0},
+                 {-1, -1 - kNow, 0},
+                 {kLowest, -(std::int64_t{1} << 40) - kNow, 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(secondsFromNow(c.stamp), c.fromNow) << c.stamp;
         EXPECT_EQ(secondsUntil(c.stamp), c.until) << c.stamp;
