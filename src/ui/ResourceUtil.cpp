@@ -130,10 +130,6 @@ std::string ResourceUtil::getPrestigeRankIcon(int rank) {
     return fmt::format("KarthaneUI/main_ui/prestige_rank_icon_{}.png", kPrestigeRanks.contains(rank) ? rank : 0);
 }
 
-std::string ResourceUtil::getPrestigeRankBadge(int rank) {
-    return fmt::format("KarthaneUI/main_ui/city_top_rank_icon_{}.png", kPrestigeRanks.contains(rank) ? rank : 0);
-}
-
 std::string ResourceUtil::getHeroStateIcon(int state) {
     constexpr std::pair<int, const char*> kIcons[] = {
         {RecruitUtil::kStateChief, "recruit_ui/recruithall_ui_hero_state_chief.png"},

@@ -29,8 +29,6 @@ public:
     static std::string getDefenceIconBig(int did);
     /// An unknown rank is shown as the lowest.
     static std::string getPrestigeRankIcon(int rank);
-    /// The same badge drawn at the size of the city's top band.
-    static std::string getPrestigeRankBadge(int rank);
     static std::string getHeroStateIcon(int state);
 
     // An unknown face is a silhouette.

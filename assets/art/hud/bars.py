@@ -11,6 +11,8 @@ BUTTON = 96
 ENTRY = 100
 # The right column's still keys, at the size that it shows them.
 ENTRY_KEY = 96
+# The rank's badge, at the size that the band shows it.
+RANK_BADGE = 32
 # The backdrops of the city's bars, which one frame draws together.
 BANDS = "Images/bar_bands.plist"
 # The alarms, the online box and the reminder's back, which pulse among the still pictures of the bars, are kept out
@@ -56,10 +58,9 @@ picture("KarthaneUI/main_ui/city_top_vip_back.png",
 picture("KarthaneUI/main_ui/city_top_rank.png", icon("laurel-crown", "gold", size=30))
 # The rank's badge, four in each of three metals, and the VIP level, which the band shows among its other pictures.
 for rank in range(12):
-    shape = ("round-shield", "ribbon-shield", "winged-shield", "imperial-crown")[rank % 4]
-    badge = icon(shape, ("bronze", "silver", "gold")[rank // 4], size=64)
-    picture(f"KarthaneUI/main_ui/prestige_rank_icon_{rank}.png", badge)
-    picture(f"KarthaneUI/main_ui/city_top_rank_icon_{rank}.png", badge.resized(32))
+    badge = ("round-shield", "ribbon-shield", "winged-shield", "imperial-crown")[rank % 4]
+    picture(f"KarthaneUI/main_ui/prestige_rank_icon_{rank}.png",
+            icon(badge, ("bronze", "silver", "gold")[rank // 4], size=RANK_BADGE))
 for state, fill in {"active": "#ffe9a8", "unactive": "#b4bfd4"}.items():
     picture(f"{VIP}city_top_vip_title_{state}.png", lettering("VIP", 52, 26, fill))
     for level in VIP_LEVELS:
@@ -108,11 +109,10 @@ picture("KarthaneUI/main_ui/main_ui_top_scroll_icon_loudspeaker.png", icon("mega
 picture("KarthaneUI/special_ui/special_main_ui_top_scroll_icon_loudspeaker.png", icon("megaphone", "red", size=32))
 picture("KarthaneUI/main_ui/scrollnews_summary.png",
         Drawing(150, 42, rect(2, 2, 146, 38, linear(SLATE, DEEP), 19, stroke=darker(GOLD, 0.3), stroke_width=2)))
-picture("KarthaneUI/resource_ui/resource_ui_icon_tax.png", icon("coins", "gold", size=48))
-# The summary's icons as it shows them.
-picture("KarthaneUI/main_ui/scrollnews_summary_idle.png", people(["#9aa3ad", "#9aa3ad", CONFIRM]).resized(44))
-picture("KarthaneUI/main_ui/scrollnews_summary_tax.png", icon("coins", "gold", size=44))
-picture("KarthaneUI/main_ui/scrollnews_summary_morale.png", icon("hearts", "red", size=44))
+# The summary's own icons, at the size that it shows them.
+SUMMARY_ICON = 44
+picture("KarthaneUI/resource_ui/resource_ui_icon_tax.png", icon("coins", "gold", size=SUMMARY_ICON))
+picture("KarthaneUI/common_ui/common_ui_icon_popular_feelings.png", icon("hearts", "red", size=SUMMARY_ICON))
 character_sheet("Images/special_scrollnews_top_bar_digits.png", 12, 18, CREAM, characters="0123456789:")
 
 # ---- The world's top band

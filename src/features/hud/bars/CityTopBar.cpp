@@ -296,7 +296,7 @@ void CityTopBar::refreshRank() {
 void CityTopBar::refreshNobility() {
     if (!playerStore().realNobilityInfo || !playerStore().nobilityInfo) return;
     setText("text_rank_name", playerStore().nobilityInfo->name);
-    setImage("imageview_rank_icon", ResourceUtil::getPrestigeRankBadge(playerStore().nobilityInfo->id));
+    setImage("imageview_rank_icon", ResourceUtil::getPrestigeRankIcon(playerStore().nobilityInfo->id));
 }
 
 void CityTopBar::refreshUserFace() {

@@ -36,14 +36,13 @@ bool isFestive() {
     return bars::isFestive("scrollnewstopbar");
 }
 
-/// The bar's own drawings of the icons, made at the size that it shows them.
 std::string summaryIconOf(bars::SummaryIcon icon) {
     switch (icon) {
-        case bars::SummaryIcon::IdlePeople: return "KarthaneUI/main_ui/scrollnews_summary_idle.png";
-        case bars::SummaryIcon::Tax: return "KarthaneUI/main_ui/scrollnews_summary_tax.png";
+        case bars::SummaryIcon::IdlePeople: return "KarthaneUI/resource_ui/resource_ui_icon_population_free.png";
+        case bars::SummaryIcon::Tax: return "KarthaneUI/resource_ui/resource_ui_icon_tax.png";
         case bars::SummaryIcon::Morale: break;
     }
-    return "KarthaneUI/main_ui/scrollnews_summary_morale.png";
+    return "KarthaneUI/common_ui/common_ui_icon_popular_feelings.png";
 }
 
 }  // namespace
