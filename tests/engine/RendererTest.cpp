@@ -571,6 +571,37 @@ TEST_F(RendererTest, NineSliceDrawsItsPartsInOneLineAsOneQuadWhereItIsShownAtIts
     }
 }
 
+TEST_F(RendererTest, NineSliceIsSampledNearestWhereWhatItStretchesIsOneTexelAndEveryOtherPartTexelForTexel) {
+    // Borders of 10: a picture 21 texels across has one texel to stretch that way, one 30 across has ten.
+    addPicture("narrow.png", 21, 30, kBlue);
+    addPicture("narrow_low.png", 21, 21, kBlue);
+    addPicture("wide.png", 30, 30, kBlue);
+    struct Case {
+        std::string_view picture;
+        Size shown;
+        bool nearest;
+    };
+    for (const Case& shown :
+         {Case{"narrow.png", {200, 30}, true}, Case{"narrow_low.png", {200, 120}, true},
+          Case{"narrow.png", {200, 60}, false}, Case{"wide.png", {200, 30}, false}, Case{"wide.png", {30, 30}, true}}) {
+        scene->removeAllChildren();
+        auto* panel = add<NineSlice>(shown.picture);
+        panel->setAnchorPoint({0, 0});
+        panel->setPosition({40, 40});
+        panel->setInsets({10, 10, 10, 10});
+        panel->setContentSize(shown.shown);
+        Renderer& renderer = director.renderer();
+        renderer.setCountingLayers(true);
+        draw();
+        const std::vector<LayerPixels> layers = renderer.layerPixels();
+        renderer.setCountingLayers(false);
+        const auto where = fmt::format("{} at {} x {}", shown.picture, shown.shown.width, shown.shown.height);
+        ASSERT_EQ(layers.size(), 1u) << where;
+        EXPECT_GT(layers[0].blended + layers[0].written, 0) << where;
+        EXPECT_EQ(layers[0].nearest, shown.nearest ? layers[0].blended + layers[0].written : 0) << where;
+    }
+}
+
 TEST_F(RendererTest, ABandAtTheTopTakesFromTheCountWhatItHidesOfATurnedPolygonNotOfItsBounds) {
     // A diamond whose upper half lies beneath an opaque band across the top.
     const Size screen = Director::kDefaultDesignSize;

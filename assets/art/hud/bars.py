@@ -2,14 +2,23 @@
 skeletons of the entries, alarms and offers."""
 
 from art.theme.parts import *
+from art.theme.resources import coins, gem, ingots, logs, people, stone, wheat
 from art.icons.emblems import VIP, VIP_LEVELS, lettering
 from art.rewards import rays
 
 BAND = "#141c2b"
 BUTTON = 96
 ENTRY = 100
+# The right column's still keys, at the size that it shows them.
+ENTRY_KEY = 96
+# The rank's badge, at the size that the band shows it.
+RANK_BADGE = 32
 # The backdrops of the city's bars, which one frame draws together.
 BANDS = "Images/bar_bands.plist"
+# The alarms, the online box and the reminder's back, which pulse among the still pictures of the bars, are kept out
+# of the atlas: one picture there that is drawn scaled has the still pictures of its draw call filtered with it. The
+# right column's entries and the promotion's rays stay, as apart they would cost draw calls of their own.
+MOTION = "Images/bar_motion.plist"
 
 
 def band(width, height, edge_at="bottom"):
@@ -38,17 +47,20 @@ sheet_picture(BANDS, "KarthaneUI/main_ui/city_top_resource_strip.png",
 picture("KarthaneUI/main_ui/city_top_avatar_frame.png",
         Drawing(112, 112, rect(3, 3, 106, 106, "none", 16, stroke=gilt(), stroke_width=6),
                 rect(8, 8, 96, 96, "none", 12, stroke=darker(GOLD, 0.55), stroke_width=2)))
+# The band's pictures are drawn at the size that it shows them, so that each texel falls on one pixel.
 picture("KarthaneUI/main_ui/city_top_gem_pill.png",
-        Drawing(96, 56, rect(2, 2, 92, 52, linear(DEEP, BAND), 26, stroke=darker(GOLD, 0.2), stroke_width=3)))
+        Drawing(200, 54, rect(2, 2, 196, 50, linear(DEEP, BAND), 25, stroke=darker(GOLD, 0.2), stroke_width=3)))
+picture("KarthaneUI/main_ui/city_top_gem.png", gem().resized(38))
 picture("KarthaneUI/main_ui/city_top_gem_plus.png", sign_button("plus", CONFIRM, 44, round=True))
 picture("KarthaneUI/main_ui/city_top_vip_back.png",
-        Drawing(112, 44, rect(2, 2, 108, 40, linear(lighter(PREMIUM, 0.2), darker(PREMIUM, 0.25)), 10,
+        Drawing(104, 40, rect(2, 2, 100, 36, linear(lighter(PREMIUM, 0.2), darker(PREMIUM, 0.25)), 10,
                               stroke=darker(PREMIUM, 0.6), stroke_width=3)))
 picture("KarthaneUI/main_ui/city_top_rank.png", icon("laurel-crown", "gold", size=30))
 # The rank's badge, four in each of three metals, and the VIP level, which the band shows among its other pictures.
 for rank in range(12):
     badge = ("round-shield", "ribbon-shield", "winged-shield", "imperial-crown")[rank % 4]
-    picture(f"KarthaneUI/main_ui/prestige_rank_icon_{rank}.png", icon(badge, ("bronze", "silver", "gold")[rank // 4], size=64))
+    picture(f"KarthaneUI/main_ui/prestige_rank_icon_{rank}.png",
+            icon(badge, ("bronze", "silver", "gold")[rank // 4], size=RANK_BADGE))
 for state, fill in {"active": "#ffe9a8", "unactive": "#b4bfd4"}.items():
     picture(f"{VIP}city_top_vip_title_{state}.png", lettering("VIP", 52, 26, fill))
     for level in VIP_LEVELS:
@@ -71,17 +83,23 @@ pictures(icons("KarthaneUI/main_ui/city_top_remind_%s.png", """
     hero      visored-helm  gold
     troop     crossed-swords red
     national  castle        gold
-""", frame="dark", size=64))
-picture("KarthaneUI/main_ui/city_top_remind_back.png",
+""", frame="dark", size=56))
+# It pulses, so it is drawn with the skeletons.
+sheet_picture(MOTION, "KarthaneUI/main_ui/city_top_remind_back.png",
         Drawing(72, 72, circle(36, 36, 34, (DANGER), opacity=0.35), circle(36, 36, 34, "none", stroke=DANGER,
                                                                              stroke_width=3)))
 
-pictures({f"KarthaneUI/main_ui/city_top_entry_{key}.png": round_key(glyph, tint, ENTRY) for key, glyph, tint in (
+pictures({f"KarthaneUI/main_ui/city_top_entry_{key}.png": round_key(glyph, tint, ENTRY_KEY) for key, glyph, tint in (
     ("goal", "target-arrows", "red"), ("union", "flying-flag", "blue"), ("help", "help", "ivory"),
     ("google", "trophy", "gold"), ("quest", "checklist", "green"), ("bind", "contract", "gold"),
     ("holder", "star-formation", "gold"))})
 picture("KarthaneUI/main_ui/city_top_entry_time.png",
         Drawing(100, 26, rect(0, 0, 100, 26, (BLACK), 8, opacity=0.65)))
+
+# The resource strip's pills and icons.
+picture("KarthaneUI/main_ui/city_top_resource_pill.png", box(136, 40, DEEP, BRASS, 20, 1.5, fill_opacity=0.88))
+for name, drawing in {"gold": coins(), "food": wheat(), "wood": logs(), "rock": stone(), "iron": ingots()}.items():
+    picture(f"KarthaneUI/main_ui/city_top_resource_{name}.png", drawing.resized(34))
 
 # ---- The news line
 
@@ -90,8 +108,11 @@ sheet_picture(BANDS, "KarthaneUI/main_ui/scrollnews_back.png",
 picture("KarthaneUI/main_ui/main_ui_top_scroll_icon_loudspeaker.png", icon("megaphone", "gold", size=32))
 picture("KarthaneUI/special_ui/special_main_ui_top_scroll_icon_loudspeaker.png", icon("megaphone", "red", size=32))
 picture("KarthaneUI/main_ui/scrollnews_summary.png",
-        Drawing(150, 44, rect(2, 2, 146, 40, linear(SLATE, DEEP), 20, stroke=darker(GOLD, 0.3), stroke_width=2)))
-picture("KarthaneUI/resource_ui/resource_ui_icon_tax.png", icon("coins", "gold", size=48))
+        Drawing(150, 42, rect(2, 2, 146, 38, linear(SLATE, DEEP), 19, stroke=darker(GOLD, 0.3), stroke_width=2)))
+# The summary's own icons, at the size that it shows them.
+SUMMARY_ICON = 44
+picture("KarthaneUI/resource_ui/resource_ui_icon_tax.png", icon("coins", "gold", size=SUMMARY_ICON))
+picture("KarthaneUI/common_ui/common_ui_icon_popular_feelings.png", icon("hearts", "red", size=SUMMARY_ICON))
 character_sheet("Images/special_scrollnews_top_bar_digits.png", 12, 18, CREAM, characters="0123456789:")
 
 # ---- The world's top band
@@ -120,8 +141,8 @@ picture("KarthaneUI/main_ui/bottom_switch_back.png",
         Drawing(132, 132, circle(66, 66, 64, linear(SLATE, DEEP), stroke=gilt(), stroke_width=5)))
 for ground, glyph, tint in (("incity", "village", "wood"), ("outcity", "treasure-map", "wood"),
                             ("world", "castle", "stone")):
-    picture(f"KarthaneUI/main_ui/main_ui_bottom_switch_{ground}.png", square_key(glyph, tint, 104))
-    picture(f"KarthaneUI/special_ui/special_main_ui_bottom_switch_{ground}.png", square_key(glyph, "red", 104))
+    picture(f"KarthaneUI/main_ui/main_ui_bottom_switch_{ground}.png", square_key(glyph, tint, 84))
+    picture(f"KarthaneUI/special_ui/special_main_ui_bottom_switch_{ground}.png", square_key(glyph, "red", 84))
 pictures(icons("KarthaneUI/main_ui/main_ui_bottom_%s.png", """
     props     knapsack        wood
     task      scroll-quill    ivory
@@ -152,12 +173,12 @@ def glint(size):
     return Drawing(size, size, circle(size / 2, size / 2, size / 2, glow(GOLD)))
 
 
-def entry(name, glyph, tint, size=ENTRY, clips=("animation",), skins=None):
+def entry(name, glyph, tint, size=ENTRY, clips=("animation",), skins=None, sheet=None):
     """An entry that breathes: every clip sways the glyph a little, each a little differently."""
     body = round_key(glyph, tint, size)
     timelines = {clip: {"body.scale": swing(1.6 + 0.3 * index, 0.96, 1.04)} for index, clip in enumerate(clips)}
     skeleton(f"Animation/{name}", {"halo": part(glint(size + 16), additive=True, opacity=0.35), "body": body},
-             timelines, size=(size, size), skins=skins)
+             timelines, size=(size, size), skins=skins, sheet=sheet)
 
 
 for name, glyph, tint in (("qiandao", "calendar", "gold"), ("7days", "calendar", "green"),
@@ -177,7 +198,7 @@ entry("national_war/xiangying", "flying-flag", "blue")
 entry("national_war/yuanjun", "checked-shield", "green")
 entry("chouma", "spinning-wheel", "gold")
 entry("tongyong_chouma", "spinning-wheel", "purple")
-entry("box", "open-treasure-chest", "gold", clips=("box", "boxani"))
+entry("box", "open-treasure-chest", "gold", clips=("box", "boxani"), sheet=MOTION)
 
 # Status buttons that turn red in alarm: a calm skin and a red one.
 def red_glow(size):
@@ -192,7 +213,7 @@ for name, glyph, calm_tint, size in (("xingjun", "footprint", "ivory", 90), ("qi
              {"animation": {"body.scale": swing(2, 0.97, 1.03)},
               "red": {"halo.opacity": swing(0.8, 0.2, 0.8), "body.scale": swing(0.8, 0.95, 1.08)},
               "fight": {"halo.opacity": swing(0.5, 0.3, 1), "body.rotation": swing(0.5, -6, 6)}},
-             size=(size, size), skins={"default": {"body": calm}, "red": {"body": alarm}})
+             size=(size, size), skins={"default": {"body": calm}, "red": {"body": alarm}}, sheet=MOTION)
 
 # The general skeletons of the promotion and hero buttons, which play among the bars' pictures.
 skeleton("Animation/tongyong", {"rays": part(rays(128), additive=True), "gift": icon("present", "orange", size=72)},
@@ -223,7 +244,8 @@ pictures(icons("KarthaneUI/main_ui/main_ui_bottom_chat_%s.png", """
 """, frame="round", size=72))
 picture("KarthaneUI/main_ui/main_ui_bottom_chat_new.png",
         Drawing(20, 20, circle(10, 10, 8, radial(lighter(DANGER, 0.3), DANGER), stroke=CREAM, stroke_width=2)))
-picture("KarthaneUI/main_ui/main_ui_bottom_chat_back.png", dark_panel(64, 64, opacity=0.82))
+# As high as the bar, and one texel to stretch across between its borders of 18.
+picture("KarthaneUI/main_ui/main_ui_bottom_chat_back.png", dark_panel(37, 88, opacity=0.82))
 # The festival's chat bar: red keys on a lacquered band.
 pictures(icons("KarthaneUI/special_ui/special_main_ui_bottom_chat_%s.png", """
     global    globe          red

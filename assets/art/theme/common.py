@@ -51,7 +51,6 @@ pictures(icons("KarthaneUI/%s.png", """
     common_ui/common_resource_need_paper       scroll-unfurled  ivory
     common_ui/common_resource_wall_space       brick-wall       stone
     common_ui/common_resource_prestige         laurel-crown     gold
-    common_ui/common_ui_icon_popular_feelings  hearts           red
     common_ui/common_ui_lock                   padlock          gold
     main_ui/main_ui_upgrade_prestige           laurel-crown     gold
     resource_ui/resource_ui_icon_happiness     hearts           red

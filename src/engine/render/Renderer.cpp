@@ -245,8 +245,9 @@ bool blends(const Batch& batch) {
 }
 
 /// Whether each texel of the polygon falls on one pixel, upright and mirrored at most, to within a quarter of a pixel
-/// across the polygon; or its texture coordinates stay within one texel, as those of a solid patch do. A count of
-/// corners known when this is compiled, as a quad's is, unrolls the loops.
+/// across the polygon. A way along which its texture coordinates stay within one texel, as the stretched middle of a
+/// nine-slice's does, shows that texel at any length: only the other way counts, and a solid patch's neither. A count
+/// of corners known when this is compiled, as a quad's is, unrolls the loops.
 template <std::size_t Extent>
 bool isPixelExact(std::span<const Vertex, Extent> corners, Size texels, Vec2 pixelsPerPoint) {
     constexpr float kSlack = 0.25f;
@@ -257,7 +258,11 @@ bool isPixelExact(std::span<const Vertex, Extent> corners, Size texels, Vec2 pix
         lowUv = {std::min(lowUv.x, corner.uv.x), std::min(lowUv.y, corner.uv.y)};
         highUv = {std::max(highUv.x, corner.uv.x), std::max(highUv.y, corner.uv.y)};
     }
-    if ((highUv.x - lowUv.x) * texels.width <= 1 && (highUv.y - lowUv.y) * texels.height <= 1) return true;
+    // Texture coordinates are fractions of the texture, which a side that is no power of two rounds.
+    constexpr float kOneTexel = 1.001f;
+    const bool oneTexelAcross = (highUv.x - lowUv.x) * texels.width <= kOneTexel;
+    const bool oneTexelDown = (highUv.y - lowUv.y) * texels.height <= kOneTexel;
+    if (oneTexelAcross && oneTexelDown) return true;
     // Across, pixels go the way of the texels or against it; up, against it or the way of it. The first corner lies
     // nowhere from itself.
     float across = 0;
@@ -269,8 +274,8 @@ bool isPixelExact(std::span<const Vertex, Extent> corners, Size texels, Vec2 pix
         const float texelsDown = (corner.uv.y - first.uv.y) * texels.height;
         if (across == 0 && std::abs(texelsAcross) > 1) across = texelsAcross * pixelsAcross < 0 ? -1 : 1;
         if (up == 0 && std::abs(texelsDown) > 1) up = texelsDown * pixelsUp < 0 ? 1 : -1;
-        if (std::abs(pixelsAcross - texelsAcross * (across == 0 ? 1 : across)) > kSlack ||
-            std::abs(pixelsUp + texelsDown * (up == 0 ? 1 : up)) > kSlack)
+        if ((!oneTexelAcross && std::abs(pixelsAcross - texelsAcross * (across == 0 ? 1 : across)) > kSlack) ||
+            (!oneTexelDown && std::abs(pixelsUp + texelsDown * (up == 0 ? 1 : up)) > kSlack))
             return false;
     }
     return true;

@@ -17,6 +17,7 @@
 #include "ui/ViewController.h"
 #include "ui/guide/GuideManager.h"
 #include "ui/guide/ScoreLayer.h"
+#include "util/PicturePath.h"
 #include "util/ServerClock.h"
 
 using namespace engine;
@@ -41,10 +42,12 @@ bool isInGuideOrScoreState() {
     return GuideManager::getInstance().isGuideState() || isAnyScoreLayerExist();
 }
 
+/// Its picture may be a file of its own or kept in a sheet.
 bool hasSkeletonFiles(const std::string& name) {
     const Files& files = Director::get().files();
     return files.exists(fmt::format("Animation/{}.json", name)) &&
-           files.exists(fmt::format("Animation/{}.atlas", name)) && files.exists(fmt::format("Animation/{}.png", name));
+           files.exists(fmt::format("Animation/{}.atlas", name)) &&
+           pictureExists(fmt::format("Animation/{}.png", name));
 }
 
 PromotionState loadPromotion() {
