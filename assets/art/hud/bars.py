@@ -113,7 +113,7 @@ picture("KarthaneUI/main_ui/scrollnews_summary.png",
 SUMMARY_ICON = 44
 picture("KarthaneUI/resource_ui/resource_ui_icon_tax.png", icon("coins", "gold", size=SUMMARY_ICON))
 picture("KarthaneUI/common_ui/common_ui_icon_popular_feelings.png", icon("hearts", "red", size=SUMMARY_ICON))
-character_sheet("Images/special_scrollnews_top_bar_digits.png", 12, 18, CREAM, characters="0123456789:")
+character_sheet("Images/special_scrollnews_top_bar_digits.png", 12, 18, CREAM, characters="0123456789:", sheet=BANDS)
 
 # ---- The world's top band
 
