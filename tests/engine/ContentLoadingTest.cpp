@@ -170,6 +170,40 @@ TEST_F(ContentLoadingTest, AFramesOutlineIsReadOnlyWhereItIsWholeAndWithinThePar
     }
 }
 
+TEST_F(ContentLoadingTest, AFrameKnowsItsDensityAndItsOtherDrawingsAndADamagedOneSpoilsItsSheet) {
+    // At 2 texels to a point, the picture of 20 by 20 is 10 points square, and its part kept starts at (1, 5).
+    const std::string drawing =
+        "<dict><key>rect</key><string>0 0 8 4</string><key>trim</key><string>1 5</string>"
+        "<key>size</key><string>10 10</string><key>offset</key><string>{}</string>{}</dict>";
+    const auto drawings = [&](std::string_view offset, std::string_view more = "") {
+        return "<key>drawings</key><array>" + fmt::format(fmt::runtime(drawing), offset, more) + "</array>";
+    };
+    writeSheet("dense.plist", "a", "8 4 8 4", "<key>density</key><string>2</string>" + drawings("0.5 -0.5"));
+    SpriteFrameCache& frames = director.spriteFrames();
+    ASSERT_TRUE(frames.loadSheet("dense.plist"));
+    const SpriteFrame* frame = frames.frame("a");
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->size(), Size(10, 10));
+    EXPECT_EQ(frame->trim(), Vec2(1, 5));
+    EXPECT_EQ(frame->keptSize(), Size(4, 2));
+    EXPECT_EQ(frame->drawingFor(2).first, frame);
+    EXPECT_EQ(frame->drawingFor(0).first, frame);
+    const auto [other, offset] = frame->drawingFor(1.1f);
+    ASSERT_NE(other, frame);
+    EXPECT_EQ(other->density(), 1);
+    EXPECT_EQ(other->rect(), Rect(0, 0, 8, 4));
+    EXPECT_EQ(offset, Vec2(0.5f, -0.5f));
+
+    for (const std::string& damaged :
+         {std::string("<key>density</key><string>0</string>"), std::string("<key>density</key><string>x</string>"),
+          std::string("<key>drawings</key><string>1</string>"), drawings("1"),
+          drawings("0 0", "<key>drawings</key><array/>")}) {
+        SCOPED_TRACE(damaged);
+        writeSheet("damaged.plist", "a", "8 4 8 4", damaged);
+        EXPECT_FALSE(frames.loadSheet("damaged.plist"));
+    }
+}
+
 TEST_F(ContentLoadingTest, ASheetReachedFromAnotherFolderIsLoadedOnce) {
     writeSheet("Images/flags.plist", "flag.png");
     SpriteFrameCache& frames = director.spriteFrames();

@@ -602,6 +602,42 @@ TEST_F(RendererTest, NineSliceIsSampledNearestWhereWhatItStretchesIsOneTexelAndE
     }
 }
 
+TEST_F(RendererTest, APictureDrawnAtSeveralDensitiesIsSampledTexelForTexelAtEachScaleThatOneWasDrawnFor) {
+    // The picture is 10 points square: drawn at 2 texels to a point on the left of the texture, and again at 1 on
+    // its right, whose top left lies where the first one's does.
+    Texture* texture = addPicture("dense.png", 30, 20, kBlue);
+    auto picture = makeRef<SpriteFrame>(texture, Rect{0, 0, 20, 20}, Vec2{}, Size{20, 20}, 2.f);
+    picture->addDrawing(makeRef<SpriteFrame>(texture, Rect{20, 0, 10, 10}), {});
+    struct Case {
+        float pixelsPerPoint;
+        float firstTexel;
+        bool nearest;
+    };
+    Renderer& renderer = director.renderer();
+    draw();
+    const Vec2 screen = renderer.pixelsPerPoint();
+    ASSERT_FLOAT_EQ(screen.x, screen.y);
+    for (const Case& shown : {Case{2, 0, true}, Case{1, 20, true}, Case{1.6f, 0, false}, Case{1.3f, 20, false}}) {
+        scene->removeAllChildren();
+        auto* sprite = add<Sprite>(picture.get());
+        EXPECT_EQ(sprite->contentSize(), Size(10, 10));
+        sprite->setAnchorPoint({0, 0});
+        sprite->setPosition({40, 40});
+        sprite->setScale(shown.pixelsPerPoint / screen.x);
+        const auto quad = sprite->quad(shown.pixelsPerPoint);
+        ASSERT_TRUE(quad);
+        const auto where = fmt::format("shown at {} pixels to a point", shown.pixelsPerPoint);
+        EXPECT_FLOAT_EQ(quad->topLeft.uv.x * 30, shown.firstTexel) << where;
+        renderer.setCountingLayers(true);
+        draw();
+        const std::vector<LayerPixels> layers = renderer.layerPixels();
+        renderer.setCountingLayers(false);
+        ASSERT_EQ(layers.size(), 1u) << where;
+        EXPECT_NEAR(layers[0].written, 100 * shown.pixelsPerPoint * shown.pixelsPerPoint, 40) << where;
+        EXPECT_EQ(layers[0].nearest, shown.nearest ? layers[0].written : 0) << where;
+    }
+}
+
 TEST_F(RendererTest, ABandAtTheTopTakesFromTheCountWhatItHidesOfATurnedPolygonNotOfItsBounds) {
     // A diamond whose upper half lies beneath an opaque band across the top.
     const Size screen = Director::kDefaultDesignSize;

@@ -24,6 +24,9 @@ class Declaration:
     size: tuple = (0, 0)
     packed: bool = False  # a picture that also goes into its feature's atlas; a frame that stands for a picture
     trimmed: bool = False  # a frame whose clear margins are left out of the sheet
+    density: float = 1  # of a frame: its texels to a point
+    anchor: tuple = ()  # of a frame: the point, in its pixels from the top left, that its drawings share
+    drawing_of: str = ""  # of a frame drawn again at another density: the frame's name
 
 
 class _Recorder:

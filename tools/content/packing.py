@@ -31,13 +31,17 @@ def arrange(sizes, max_side=MAX_SIDE):
             corners[name] = (x + MARGIN, y + MARGIN)
             x, bottom = x + width, max(bottom, y + height)
         if bottom <= side and all(width <= side for width, _ in cells.values()):
-            return (side, bottom), corners
+            # No wider than what it holds, so that a sheet of solid frames is a solid texture.
+            right = max((corners[name][0] - MARGIN + cells[name][0] for name in order), default=side)
+            return (right, bottom), corners
         side *= 2
     return None
 
 
-def pack(pictures, trimmed, texture_name, origin):
-    """The bytes of the texture and of the property list, for PNG bytes by frame name."""
+def pack(pictures, trimmed, texture_name, origin, densities=None, drawings=None):
+    """The bytes of the texture and of the property list, for PNG bytes by frame name. A frame of `densities` has so
+    many texels to a point; one of `drawings`, {name: (frame, offset)}, is another drawing of a frame, listed with it
+    with where its top left corner lies in the frame's points."""
     import numpy
     from PIL import Image
 
@@ -66,7 +70,11 @@ def pack(pictures, trimmed, texture_name, origin):
     for name, first in same.items():
         (x, y), image = corners[first], images[first]
         frames[name]["rect"] = f"{x} {y} {image.width} {image.height}"
-    frames = {name: frames[name] for name in pictures}
+    for name, density in (densities or {}).items():
+        frames[name]["density"] = f"{density:g}"
+    for name, (frame, offset) in (drawings or {}).items():
+        frames[frame].setdefault("drawings", []).append(frames.pop(name) | {"offset": "%g %g" % offset})
+    frames = {name: frames[name] for name in pictures if name in frames}
     return raster.encode(texture, compress_level=3), plistlib.dumps({"frames": frames, "texture": texture_name})
 
 

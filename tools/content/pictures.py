@@ -31,7 +31,8 @@ def run(build):
         else:
             build.attempt(build.tree.add, item.path, keys.get(item, item.source), item.origin)
 
-    build.sheet_frames = {path: set(frames) for path, frames in sheets.items()}
+    build.sheet_frames = {path: {name for name, item in frames.items() if not item.drawing_of}
+                          for path, frames in sheets.items()}
     # Pictures that live only as frames of a sheet, which code and layouts name by their paths.
     build.sheet_pictures = {item.name for item in declarations if item.kind == "frame" and item.packed}
     atlases = _atlases(item for item in declarations if item.kind == "picture" and item.packed)
@@ -75,6 +76,15 @@ def _add_frame(frames, item):
     frames[item.name] = item
 
 
+def _offset(frames, drawing):
+    """Where the top left corner of a frame's other drawing lies in the frame's points, their anchors on one point."""
+    frame = frames.get(drawing.drawing_of)
+    if frame is None or frame.drawing_of:
+        raise ContentError(f'"{drawing.drawing_of}" is drawn again, but the sheet has no such frame', drawing.origin)
+    return tuple(round(ours / frame.density - theirs / drawing.density, 4)
+                 for ours, theirs in zip(frame.anchor, drawing.anchor))
+
+
 def _atlases(items):
     """Pages of each feature's small pictures, as frames named by their paths."""
     pages, areas = defaultdict(dict), defaultdict(int)
@@ -92,10 +102,15 @@ def _pack(cache, packer, path, frames, keys):
     texture = PurePosixPath(path).with_suffix(".png")
     origin = next(iter(frames.values())).origin
     trimmed = [name for name, item in frames.items() if item.trimmed]
-    list_key = digest(packer, texture.name, [(name, keys[item]) for name, item in frames.items()], trimmed)
+    densities = {name: item.density for name, item in frames.items() if item.density != 1}
+    drawings = {name: (item.drawing_of, _offset(frames, item))
+                for name, item in frames.items() if item.drawing_of}
+    list_key = digest(packer, texture.name, [(name, keys[item]) for name, item in frames.items()], trimmed,
+                      sorted(densities.items()), sorted(drawings.items()))
     texture_key = digest(list_key, "texture")
     if not cache.has(list_key):
         pictures = {name: cache.read(keys[item]) for name, item in frames.items()}
-        for key, data in zip((texture_key, list_key), packing.pack(pictures, set(trimmed), texture.name, origin)):
+        packed = packing.pack(pictures, set(trimmed), texture.name, origin, densities, drawings)
+        for key, data in zip((texture_key, list_key), packed):
             cache.write(key, data)
     return (path, list_key, origin), (str(texture), texture_key, origin)

@@ -6,10 +6,10 @@ frames of the tile sheet, so that the whole map draws from one texture."""
 import math
 import random
 
-from content.art import WHITE, Drawing, bitmap_font, picture, sheet
+from content.art import WHITE, Drawing, bitmap_font, sheet, sheet_picture
 from content.iso import *
-from art.world.tiles import (SHEET, HALF, HEIGHT, LAKE, MEADOW, MEADOW_DARK, WIDTH, forest, grass, hill, iron_peak,
-                             lake, seat, tile, tiles, water)
+from art.world.tiles import (CITIES, SHEET, HALF, HEIGHT, LAKE, MEADOW, MEADOW_DARK, WIDTH, forest, grass, hill,
+                             iron_peak, lake, seat, tile, tiles, water)
 
 SEA = "#2f6fa6"
 SEA_DEEP = "#245a8a"
@@ -38,23 +38,37 @@ def stones(level):
 
 KINDS = {"hill": hill, "hillside": grass, "lake": lake, "stone": stones, "tree": forest}
 
+# The map first shows its tiles at four fifths, and they are drawn at that density, with the world's cities and camps
+# that it shows drawn again so; the capital, which it shows twice as large, at twice that.
+CROSS_DENSITY = 0.8
+CAPITAL_DENSITY = 2 * CROSS_DENSITY
+
 tiles({f"crossbattle_ground_tile_type_{name}_{level}.png": (draw(level), 700 + index * 10 + level)
        for index, (name, draw) in enumerate(KINDS.items()) for level in (1, 2, 3)} |
       {f"crossbattle_ground_tile_base_lake_{level}.png": (sea(level), 760 + level) for level in (1, 2, 3)} |
-      {"crossbattle_ground_tile_base.png": (lambda s, dice: None, 770)})
+      {"crossbattle_ground_tile_base.png": (lambda s, dice: None, 770)}, CROSS_DENSITY)
+tiles({name: (CITIES[name], list(CITIES).index(name))
+       for name in ("world_tile_city_county.png", "world_tile_city_shire.png", "world_tile_city_babarian.png")},
+      CROSS_DENSITY, again=True)
 # The strong points stand among plain tiles, which the map leaves out, so that their shadows fall on the backdrop:
 # they are drawn whole.
 sheet(SHEET, {"world_little_city_province.png": tile(seat(BLUE_TILES, 16, ((-50, -50), (50, 50), (50, -50))), 771,
-                                                     whole=True),
-              "world_little_city_capital.png": tile(seat(RED_TILES, 20, ((-52, -52), (52, -52), (-52, 52), (52, 52))),
-                                                    772, whole=True)}, trim=False)
+                                                     whole=True, density=CROSS_DENSITY)}, trim=False,
+      density=CROSS_DENSITY)
+sheet(SHEET, {"world_little_city_capital.png": tile(seat(RED_TILES, 20, ((-52, -52), (52, -52), (-52, 52), (52, 52))),
+                                                    772, whole=True, density=CAPITAL_DENSITY)}, trim=False,
+      density=CAPITAL_DENSITY)
 
 
-# The backdrop: a meadow that repeats every 512 points without a seam, a little darker than the tiles.
+# The backdrop: a meadow that repeats every 512 points without a seam, a little darker than the tiles. It is drawn at
+# the map's density, 409.6 pixels to a repeat; its 410 reach a little into the next repeat on each side, where the
+# pieces overlap.
 
-def backdrop():
+def backdrop(density=CROSS_DENSITY):
+    side = math.ceil(512 * density)
+    margin = (side - 512 * density) / 2
     dice = random.Random(512)
-    shapes = ['<rect width="512" height="512" fill="#86a844"/>']
+    shapes = []
     for _ in range(70):
         x, y = dice.uniform(0, 512), dice.uniform(0, 512)
         rx, ry = dice.uniform(14, 40), dice.uniform(5, 14)
@@ -63,10 +77,12 @@ def backdrop():
             for dy in (-512, 0, 512):
                 shapes.append(f'<ellipse cx="{x + dx:.1f}" cy="{y + dy:.1f}" rx="{rx:.1f}" ry="{ry:.1f}" '
                               f'fill="{colour}" fill-opacity="0.55"/>')
-    return Drawing(512, 512, "".join(shapes))
+    return Drawing(side, side, f'<rect width="{side}" height="{side}" fill="#86a844"/>',
+                   f'<g transform="translate({margin:g} {margin:g}) scale({density:g})">{"".join(shapes)}</g>')
 
 
-picture("Images/cross_battle_ground_common_back.png", backdrop(), packed=False)
+sheet_picture("Images/cross_battle_ground_back.plist", "Images/cross_battle_ground_common_back.png", backdrop(),
+              density=CROSS_DENSITY)
 
 
 # The border. A marker stands on the middle of a tile's side that runs along x, and is mirrored for the sides along y.

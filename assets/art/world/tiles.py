@@ -1,9 +1,10 @@
 """The world map's tiles: terrain of seven kinds in three levels on one shared meadow, so that neighbours join without
 a seam, and the cities that grow with their level, all lit from the left as the city is."""
 
+import math
 import random
 
-from content.art import Drawing, sheet, text, circle, rect, path, linear, lighter, darker, GOLD, WHITE, INK
+from content.art import Drawing, drawn_again, sheet, text, circle, rect, path, linear, lighter, darker, GOLD, WHITE, INK
 from content.iso import *
 
 SHEET = "Images/world_tilemap.plist"
@@ -19,7 +20,35 @@ MARSH = "#5f7a45"
 # The map draws a tile's diamond solid, without blending, and then only what rises above its two back edges, which
 # falls on the tiles behind it. So the meadow reaches a little past the diamond, that every pixel within it is solid.
 GROWN = 3
-ABOVE = [(0, 0), (WIDTH, 0), (WIDTH, HEIGHT - HALF), (WIDTH / 2, HEIGHT - 2 * HALF), (0, HEIGHT - HALF)]
+
+# A map that shows its tiles smaller than their 298 points has their pictures drawn at that density, a pixel for each
+# of the screen's: as many pixels across as hold the diamond, which lies in their middle, as far above the foot of the
+# picture as from its sides. The world map first shows its tiles at nine tenths, 268.2 pixels: they are drawn at 268
+# pixels to the 298 points of a diamond.
+WORLD_DENSITY = 268 / WIDTH
+
+
+def _layout(density):
+    """The size of a tile's picture drawn at `density`, and the margin about its diamond."""
+    def whole(length):
+        return math.ceil(length - 1e-6)
+    width = whole(WIDTH * density)
+    return width, whole(HEIGHT * density), (width - WIDTH * density) / 2
+
+
+def _within(density):
+    """What of a picture drawn at `density` lies above its diamond's two back edges, from the top."""
+    width, height, margin = _layout(density)
+    half = HALF * density
+    return [(0, 0), (width, 0), (width, height - margin - half), (width / 2, height - margin - 2 * half),
+            (0, height - margin - half)]
+
+
+def _diamond_middle(density):
+    """Where the middle of the diamond lies in a picture drawn at `density`, from its top left: the point that its
+    drawings at other densities share."""
+    width, height, margin = _layout(density)
+    return width / 2, height - margin - HALF * density
 
 
 def _scene(draw, seed, meadow, grown=GROWN):
@@ -37,21 +66,30 @@ def _scene(draw, seed, meadow, grown=GROWN):
     return s
 
 
-def tile(draw, seed, whole=False):
-    """A picture of the tile's size with its diamond at the bottom; `draw(scene, dice)` adds what stands on it. One
-    that a map draws `whole`, never split, keeps its meadow to the diamond."""
-    return canvas(WIDTH, HEIGHT, _scene(draw, seed, True, 0 if whole else GROWN), origin=(WIDTH / 2, HALF))
+def tile(draw, seed, whole=False, density=1):
+    """A picture of the tile's size with its diamond at the bottom, drawn at `density`; `draw(scene, dice)` adds what
+    stands on it. One that a map draws `whole`, never split, keeps its meadow to the diamond."""
+    width, height, margin = _layout(density)
+    return canvas(width, height, _scene(draw, seed, True, 0 if whole else GROWN),
+                  origin=(width / 2, margin + HALF * density), scale=density)
 
 
-def rising(draw, seed):
+def rising(draw, seed, density=1):
     """What of the tile's picture rises above the back edges of its diamond, without the meadow."""
-    return canvas(WIDTH, HEIGHT, _scene(draw, seed, False), origin=(WIDTH / 2, HALF), within=ABOVE)
+    width, height, margin = _layout(density)
+    return canvas(width, height, _scene(draw, seed, False), origin=(width / 2, margin + HALF * density),
+                  scale=density, within=_within(density))
 
 
-def tiles(draws):
-    """The pictures of tiles by name, and beside each what rises above it, each trimmed to what it holds."""
-    sheet(SHEET, {name: tile(draw, seed) for name, (draw, seed) in draws.items()})
-    sheet(SHEET, {name.replace(".png", "_rising.png"): rising(draw, seed) for name, (draw, seed) in draws.items()})
+def tiles(draws, density=1, again=False):
+    """The pictures of tiles by name at `density`, and beside each what rises above it, each trimmed to what it holds;
+    `again`, pictures of tiles already in the sheet drawn again at that density."""
+    add = drawn_again if again else sheet
+    anchor = _diamond_middle(density)
+    add(SHEET, {name: tile(draw, seed, density=density) for name, (draw, seed) in draws.items()}, density=density,
+        anchor=anchor)
+    add(SHEET, {name.replace(".png", "_rising.png"): rising(draw, seed, density) for name, (draw, seed) in
+                draws.items()}, density=density, anchor=anchor)
 
 
 def spots(dice, count, reach=52):
@@ -131,7 +169,7 @@ TERRAIN = {"ground": ground, "grass": grass, "forest": forest, "hill": hill, "ir
            "swamp": swamp}
 
 tiles({f"world_tile_{name}_lv{level}.png": (draw(level), index * 10 + level)
-       for index, (name, draw) in enumerate(TERRAIN.items()) for level in (1, 2, 3)})
+       for index, (name, draw) in enumerate(TERRAIN.items()) for level in (1, 2, 3)}, WORLD_DENSITY)
 
 
 # Cities: a palisade at first, then stone, towers and a keep as the level grows.
@@ -197,10 +235,10 @@ CITIES = {f"world_tile_city_player_lv{level}.png": player_city(level) for level 
     "world_tile_city_npc.png": seat(SLATE, 12, ()),
     "world_tile_city_babarian.png": barbarians,
 }
-tiles({name: (draw, index) for index, (name, draw) in enumerate(CITIES.items())})
+tiles({name: (draw, index) for index, (name, draw) in enumerate(CITIES.items())}, WORLD_DENSITY)
 
 
-def big_seat(roof, height):
+def big_seat(roof, height, density=1):
     """A province or capital over four tiles: its picture is twice as wide, and stands a tile further back."""
     s = Scene()
     outline = [project(*point) for point in corners(around(-HALF, -HALF, 2 * HALF))]
@@ -214,11 +252,16 @@ def big_seat(roof, height):
     keep(s, (-HALF - 30, -HALF - 30, -HALF + 30, -HALF + 30), height, MARBLE)
     for x, y in ((-120, -120), (-120, 0), (0, -120), (0, 0)):
         round_tower(s, x - HALF / 3, y - HALF / 3, 14, height + 20, STONE, roof)
-    return canvas(2 * WIDTH, 2 * HEIGHT, s, origin=(WIDTH, HALF))
+    return canvas(round(2 * WIDTH * density), round(2 * HEIGHT * density), s, origin=(WIDTH * density, HALF * density),
+                  scale=density)
 
 
-sheet(SHEET, {"world_tile_city_province.png": big_seat(BLUE_TILES, 80),
-              "world_tile_city_capital.png": big_seat(RED_TILES, 110)}, trim=False)
+# Provinces and capitals are drawn at the map's first zoom itself, a pixel for each of the screen's there across their
+# whole width too.
+BIG_DENSITY = 0.9
+
+sheet(SHEET, {"world_tile_city_province.png": big_seat(BLUE_TILES, 80, BIG_DENSITY),
+              "world_tile_city_capital.png": big_seat(RED_TILES, 110, BIG_DENSITY)}, trim=False, density=BIG_DENSITY)
 
 
 # The borders of the player's fields, and the badges over them.
@@ -227,11 +270,13 @@ def border(colour):
     outline = [project(*point) for point in corners(around(0, 0, HALF - 3))]
     s = Scene()
     s.add(polygon(outline, "none", colour, 5, 0.9))
-    return canvas(WIDTH, 2 * HALF, s, origin=(WIDTH / 2, HALF))
+    return canvas(round(WIDTH * WORLD_DENSITY), round(2 * HALF * WORLD_DENSITY), s,
+                  origin=(WIDTH / 2 * WORLD_DENSITY, HALF * WORLD_DENSITY), scale=WORLD_DENSITY)
 
 
+# A border lies on its tile, and is drawn at the density of the tile's picture.
 sheet(SHEET, {"field_tile_border_red.png": border("#e0412f"), "field_tile_border_green.png": border("#6fe05a"),
-              "field_tile_border_white.png": border("#fbf1d8")}, trim=False)
+              "field_tile_border_white.png": border("#fbf1d8")}, trim=False, density=WORLD_DENSITY)
 
 
 # What moves on the tiles: fire over a city under attack, the shield of a protected one, the glint of lakes and the
@@ -261,17 +306,26 @@ def glint(frame):
                            f'fill-opacity="{0.75 * bright:.2f}"/>')
 
 
-def bubble(frame):
+def bubble(frame, density):
+    """A bubble of 16 points drawn at `density`, in the middle of its picture."""
     t = frame / 29
-    radius = 1.5 + 4 * t
-    return Drawing(16, 16, f'<circle cx="8" cy="{12 - 6 * t:.1f}" r="{radius:.1f}" fill="none" stroke="#d8efc4" '
-                           f'stroke-width="1.2" stroke-opacity="{1 - t:.2f}"/>')
+    side = _math.ceil(16 * density)
+    middle = side / 2
+    return Drawing(side, side, f'<circle cx="{middle:g}" cy="{middle + (4 - 6 * t) * density:.2f}" '
+                               f'r="{(1.5 + 4 * t) * density:.2f}" fill="none" stroke="#d8efc4" '
+                               f'stroke-width="{1.2 * density:.2f}" stroke-opacity="{1 - t:.2f}"/>')
 
 
 sheet(SHEET, {f"tile_fire_{n}.png": fire(n) for n in range(12)} |
       {"tile_shelter.png": shelter("#8fd3ff"), "tile_shelter_super.png": shelter("#ffd35a")} |
-      {f"world_tile_lake_shine_{n}.jpg": glint(n) for n in range(1, 25)} |
-      {f"world_tile_swamp_bubble_{n}.png": bubble(n) for n in range(30)}, trim=False)
+      {f"world_tile_lake_shine_{n}.jpg": glint(n) for n in range(1, 25)}, trim=False)
+# The map first shows the swamps' bubbles at nine tenths, whole and at two thirds.
+BUBBLE_DENSITY = 0.9
+SMALL_BUBBLE = 0.67
+sheet(SHEET, {f"world_tile_swamp_bubble_{n}.png": bubble(n, BUBBLE_DENSITY) for n in range(30)}, trim=False,
+      density=BUBBLE_DENSITY)
+drawn_again(SHEET, {f"world_tile_swamp_bubble_{n}.png": bubble(n, SMALL_BUBBLE * BUBBLE_DENSITY) for n in range(30)},
+            SMALL_BUBBLE * BUBBLE_DENSITY, trim=False)
 
 
 # The capital while the national war is open, with the box of its state; and the square that a town governs.

@@ -6,7 +6,7 @@ import math
 from content.art import Drawing, circle, glow, sheet, WHITE
 from content.iso import *
 
-# The marches' dashes, glows, figures and arrows share the tile sheet, so that a map's tiles, marches and labels batch.
+# The marches' dashes, glows and figures share the tile sheet, so that a map's tiles, marches and labels batch.
 MARCHES = "Images/world_tilemap.plist"
 KINDS = {
     "scout": (Look("#3d5a3a", hat="cap", tool="spear"), 1),
@@ -58,7 +58,10 @@ def arrow(fill):
                            'stroke-linejoin="round"/>' % fill)
 
 
-sheet(MARCHES, {"world_direction_arrow.png": arrow("#f2c04a"), "world_mycity_arrow.png": arrow("#6fe05a")}, trim=False)
+# The arrows turn and bob, and are never drawn pixel for pixel: they are frames of the sheet of the labels, which the
+# map draws scaled as well, so that the tiles and their marches are sampled nearest beside them.
+sheet("Images/common_misc.plist", {"world_direction_arrow.png": arrow("#f2c04a"),
+                                   "world_mycity_arrow.png": arrow("#6fe05a")}, trim=False)
 
 
 def wisp(seed):

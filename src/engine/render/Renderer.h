@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -77,6 +78,10 @@ public:
     const Rect& viewport() const { return viewport_; }
     /// How many pixels of the surface a world point covers, across and up.
     Vec2 pixelsPerPoint() const { return {viewport_.width / worldSize_.width, viewport_.height / worldSize_.height}; }
+    /// Pixels of the surface to a point of a space that `toWorld` places, along its first axis.
+    float pixelsPerPointOf(const Transform& toWorld) const {
+        return std::hypot(toWorld.a, toWorld.b) * pixelsPerPoint().x;
+    }
 
     /// Counted since `beginFrame`.
     const RenderStats& stats() const { return stats_; }

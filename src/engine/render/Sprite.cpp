@@ -52,8 +52,8 @@ int Sprite::alphaAt(Vec2 local) const {
                             textureRect_.maxY() - point.y * textureRect_.height / size.height});
 }
 
-std::optional<Quad> Sprite::quad() const {
-    auto result = frame_ ? frame_->quad(textureRect_, localBounds()) : std::nullopt;
+std::optional<Quad> Sprite::quad(float pixelsPerPoint) const {
+    auto result = frame_ ? frame_->quadShownAt(pixelsPerPoint, textureRect_, localBounds()) : std::nullopt;
     if (!result) return std::nullopt;
     result->setColor(displayedColor().premultiplied());
     return flippedX_ || flippedY_ ? result->transformed(flipTransform()) : result;
@@ -68,7 +68,7 @@ Transform Sprite::flipTransform() const {
 void Sprite::draw(Renderer& renderer, const Transform& toWorld) {
     // A sprite of no opacity shows nothing whatever its parents' colour, as do those that miss the screen.
     if (opacity() == 0 || !renderer.isVisible({{}, contentSize()}, toWorld)) return;
-    const auto shown = quad();
+    const auto shown = quad(renderer.pixelsPerPointOf(toWorld));
     if (shown && shown->topLeft.color.a > 0)
         renderer.drawQuad(material(texture()), *shown, toWorld, frame_->isOpaque() ? Fill::Opaque : Fill::Unknown);
 }

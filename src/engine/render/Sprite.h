@@ -27,7 +27,7 @@ public:
     void setPicture(std::string_view path);
     void setTexture(Texture* texture);
 
-    /// The part of the picture that is shown, in its pixels from the top left. Setting it sets the content size.
+    /// The part of the picture that is shown, in its points from the top left. Setting it sets the content size.
     const Rect& textureRect() const { return textureRect_; }
     void setTextureRect(const Rect& rect);
 
@@ -39,8 +39,9 @@ public:
 
     /// The picture's alpha, from 0 to 255, under a point of the node's own space. 0 outside.
     int alphaAt(Vec2 local) const;
-    /// What the sprite draws, in its own space and with its displayed colour. Nothing when it is empty.
-    std::optional<Quad> quad() const;
+    /// What the sprite draws, in its own space and with its displayed colour, from the drawing of its picture that fits
+    /// `pixelsPerPoint` on screen where it is known. Nothing when it is empty.
+    std::optional<Quad> quad(float pixelsPerPoint = 0) const;
 
     void draw(Renderer& renderer, const Transform& toWorld) override;
 

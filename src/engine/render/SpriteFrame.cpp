@@ -1,8 +1,46 @@
 #include "engine/render/SpriteFrame.h"
 
-namespace engine {
+#include <cmath>
 
-std::optional<Quad> SpriteFrame::quad(const Rect& part, const Rect& area) const {
+namespace engine {
+namespace {
+
+Rect scaled(const Rect& rect, float factor) {
+    return {rect.origin() * factor, rect.size() * factor};
+}
+
+}  // namespace
+
+void SpriteFrame::addDrawing(Ref<SpriteFrame> drawing, Vec2 offset) {
+    drawings_.push_back({std::move(drawing), offset});
+}
+
+std::pair<const SpriteFrame*, Vec2> SpriteFrame::drawingFor(float pixelsPerPoint) const {
+    std::pair<const SpriteFrame*, Vec2> nearest{this, {}};
+    if (drawings_.empty() || !(pixelsPerPoint > 0)) return nearest;
+    // Nearest as a ratio: a drawing at twice the scale is as far as one at half of it.
+    const auto distance = [pixelsPerPoint](float density) { return std::abs(std::log(density / pixelsPerPoint)); };
+    float least = distance(density_);
+    for (const Drawing& drawing : drawings_) {
+        if (const float apart = distance(drawing.frame->density_); apart < least) {
+            least = apart;
+            nearest = {drawing.frame, drawing.offset};
+        }
+    }
+    return nearest;
+}
+
+std::optional<Quad> SpriteFrame::quadShownAt(float pixelsPerPoint, const Rect& part, const Rect& area) const {
+    const auto [drawing, offset] = drawingFor(pixelsPerPoint);
+    return drawing->quad({part.origin() - offset, part.size()}, area);
+}
+
+Rect SpriteFrame::keptTexels(const Rect& part) const {
+    return scaled(part, density_).intersection({trim_, rect_.size()});
+}
+
+std::optional<Quad> SpriteFrame::quad(const Rect& shown, const Rect& area) const {
+    const Rect part = scaled(shown, density_);
     const Rect kept = part.intersection({trim_, rect_.size()});
     if (kept.empty() || area.empty()) return std::nullopt;
 
@@ -39,7 +77,7 @@ std::size_t SpriteFrame::outlineWithin(const Quad& quad, std::span<Vertex> corne
 }
 
 Rect SpriteFrame::texelsRead(const Rect& part) const {
-    const Rect kept = part.intersection({trim_, rect_.size()});
+    const Rect kept = keptTexels(part);
     if (kept.empty()) return {};
     const Vec2 texel = rect_.origin() + kept.origin() - trim_;
     return {texel.x - 1, texel.y - 1, kept.width + 2, kept.height + 2};
@@ -50,8 +88,8 @@ bool SpriteFrame::isOpaque() const {
     return *opaque_;
 }
 
-int SpriteFrame::alphaAt(Vec2 pixel) const {
-    const Vec2 inRect = pixel - trim_;
+int SpriteFrame::alphaAt(Vec2 point) const {
+    const Vec2 inRect = point * density_ - trim_;
     if (!(inRect.x >= 0 && inRect.y >= 0 && inRect.x < rect_.width && inRect.y < rect_.height)) return 0;
     return texture_->alphaAt(static_cast<int>(rect_.x + inRect.x), static_cast<int>(rect_.y + inRect.y));
 }

@@ -40,6 +40,8 @@ std::vector<Vec2> readOutline(const Json::Value& value, const Rect& kept) {
     return corners;
 }
 
+/// A frame, and the same picture drawn at other densities in the same texture, each with where it lies in the first
+/// one's points.
 Ref<SpriteFrame> readFrame(const Json::Value& entry, Texture* texture) {
     std::array<float, 4> numbers{};
     if (!entry.isObject() || !entry.isMember("rect") || !readNumbers(entry["rect"], numbers)) return nullptr;
@@ -49,9 +51,22 @@ Ref<SpriteFrame> readFrame(const Json::Value& entry, Texture* texture) {
 
     std::array trim{0.f, 0.f};
     std::array size{rect.width, rect.height};
-    if (!readNumbers(entry["trim"], trim) || !readNumbers(entry["size"], size)) return nullptr;
-    auto frame = makeRef<SpriteFrame>(texture, rect, Vec2{trim[0], trim[1]}, Size{size[0], size[1]});
-    frame->setOutline(readOutline(entry["outline"], {frame->trim(), rect.size()}));
+    std::array density{1.f};
+    if (!readNumbers(entry["trim"], trim) || !readNumbers(entry["size"], size) ||
+        !readNumbers(entry["density"], density) || !(density[0] > 0))
+        return nullptr;
+    const Vec2 trimmed{trim[0], trim[1]};
+    auto frame = makeRef<SpriteFrame>(texture, rect, trimmed, Size{size[0], size[1]}, density[0]);
+    frame->setOutline(readOutline(entry["outline"], {trimmed, rect.size()}));
+
+    const Json::Value& drawings = entry["drawings"];
+    if (!drawings.isNull() && !drawings.isArray()) return nullptr;
+    for (const Json::Value& other : drawings) {
+        std::array offset{0.f, 0.f};
+        auto drawing = readFrame(other, texture);
+        if (!drawing || !other["drawings"].isNull() || !readNumbers(other["offset"], offset)) return nullptr;
+        frame->addDrawing(std::move(drawing), {offset[0], offset[1]});
+    }
     return frame;
 }
 

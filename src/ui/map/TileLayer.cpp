@@ -1,7 +1,9 @@
 #include "ui/map/TileLayer.h"
 
+#include <algorithm>
 #include <array>
 
+#include "data/TilePosition.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 
@@ -30,11 +32,16 @@ bool TileGround::show(Sprite& tile, const std::string& name) {
 void TileGround::draw(const Sprite& tile, Renderer& renderer, const Transform& layerToWorld) const {
     if (!ground_ || !tile.isVisible() || tile.opacity() == 0) return;
     const Size size = ground_->size();
-    // The corners of the diamond are the middles of the sides of the box about it.
-    const Rect box{0, 0, size.width, size.width / 2};
+    // The corners of the diamond are the middles of the sides of the box about it. A picture drawn at a density whose
+    // texels do not fill the diamond's width exactly is a little wider, with the diamond in its middle across and as
+    // far above its foot as from its sides.
+    const float across = std::min(size.width, 2 * tile_geometry::kHalfWidth);
+    const float margin = (size.width - across) / 2;
+    const Rect box{margin, margin, across, across / 2};
     const Transform toWorld = layerToWorld * tile.toParent();
     if (!renderer.isVisible(box, toWorld)) return;
-    const auto quad = ground_->quad({0, size.height - box.height, box.width, box.height}, box);
+    const auto quad = ground_->quadShownAt(renderer.pixelsPerPointOf(toWorld),
+                                           {margin, size.height - margin - box.height, box.width, box.height}, box);
     if (!quad) return;
     const Color4 color = tile.displayedColor().premultiplied();
     const auto middle = [&color](const Vertex& one, const Vertex& other) {

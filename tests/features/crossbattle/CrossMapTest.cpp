@@ -405,6 +405,42 @@ std::string troop(int id, int from, int to, std::int64_t end, int state = 0, dou
                        id, from, to, state, end, speed);
 }
 
+TEST_F(CrossGroundTest, AtItsFirstZoomTheMapShowsItsBackdropAndTilesPixelForPixel) {
+    // Every kind of land, at every level, with the cities and camps among them: a picture drawn at another size than
+    // the map shows it, or one shown at another scale, makes its whole batch filtered.
+    needGraphics();
+    open();
+    constexpr std::array kKinds{CrossTileType::Plain,  CrossTileType::Hill,  CrossTileType::Hillside,
+                                CrossTileType::Lake,   CrossTileType::Stone, CrossTileType::Sea,
+                                CrossTileType::Forest, CrossTileType::City,  CrossTileType::Camp};
+    answerBlocks([&](int block) {
+        std::map<int, int> others;
+        for (int i = 0; i < 100; ++i) {
+            const TilePosition tile = TilePosition::fromGridId(block * 100 + i);
+            others[tile.tileId()] = static_cast<int>(kKinds[static_cast<std::size_t>(i) % kKinds.size()]);
+        }
+        return blockReply(block, 2, others);
+    });
+    drawAll();
+
+    Renderer& renderer = Director::get().renderer();
+    renderer.setCountingLayers(true);
+    draw();
+    const auto layer = [&](std::string_view name) {
+        return std::ranges::find_if(renderer.layerPixels(),
+                                    [&](const LayerPixels& layer) { return layer.name.ends_with(name); });
+    };
+    const auto backdrop = layer("cross_battle_ground_back.png");
+    const auto sheet = layer("world_tilemap.png");
+    ASSERT_NE(backdrop, renderer.layerPixels().end());
+    ASSERT_NE(sheet, renderer.layerPixels().end());
+    const double view = renderer.viewport().width * renderer.viewport().height;
+    EXPECT_GT(sheet->written, view * 0.3);
+    EXPECT_DOUBLE_EQ(backdrop->nearest, backdrop->written);
+    EXPECT_DOUBLE_EQ(sheet->nearest, sheet->blended + sheet->written);
+    renderer.setCountingLayers(false);
+}
+
 TEST_F(CrossGroundTest, TroopsNearTheViewAreDrawnAndGoWhenTheyEndOrAreNoLongerListed) {
     open(20'020);
     const auto now = static_cast<std::int64_t>(ServerClock::getInstance().getCurrentTimeSeconds());

@@ -204,6 +204,47 @@ TEST_F(WorldGroundTest, TheTilesLayTheirDiamondsSolidAndBlendOnlyWhatRisesAboveT
     renderer.setCountingLayers(false);
 }
 
+TEST_F(WorldGroundTest, AtItsFirstZoomTheMapShowsItsTilesAndCitiesPixelForPixel) {
+    // Every kind of land at every level, with the swamps' bubbles, cities of every kind and size, and the arrow home:
+    // a picture drawn at another size than the map shows it, or one shown at another scale, makes its whole batch
+    // filtered. The lakes' glints are turned, and added light drawn apart, so the lakes stay out.
+    constexpr std::array kLands{TileKind::Ground, TileKind::Hill,     TileKind::Forest,
+                                TileKind::Grass,  TileKind::IronPeak, TileKind::Swamp};
+    rest();
+    const int block = blockOfTileId(kMiddleOfTheWorld);
+    std::string grids;
+    for (int i = 0; i < 100; ++i) {
+        const int kind = i < 10 ? 0 : static_cast<int>(kLands[static_cast<std::size_t>(i) % kLands.size()]);
+        grids += fmt::format(R"({}{{"wid": {}, "type": {}, "ownercid": {}, "level": {}}})", i ? "," : "",
+                             block * 100 + i, kind, kind == 0 ? widToTileId(block * 100 + i) : 0, 1 + i / 7 % 9);
+    }
+    receive(kBlock, fmt::format(R"({{"blocks": [{}], "monsters": []}})", grids));
+    step(6);
+    std::string cities;
+    for (int i = 0; i < 10; ++i) {
+        // Two of each kind, the players' of two levels, and the barbarians'.
+        const int type = i / 2;
+        cities += fmt::format(
+            R"({}{{"cid": {}, "cityName": "C{}", "uid": {}, "flag": 1, "type": {}, "cityLevel": {}}})", i ? "," : "",
+            widToTileId(block * 100 + i), i, i == 1 ? world_pictures::kBarbarianUid : 950 + i, type, i % 2 ? 20 : 3);
+    }
+    advance(0.3f);
+    receive(kCities, fmt::format(R"({{"blocks": [{}]}})", cities));
+    step(2);
+    ASSERT_EQ(ground->scale(), world_view::kFirstScale);
+
+    Renderer& renderer = director.renderer();
+    renderer.setCountingLayers(true);
+    draw();
+    const auto sheet = std::ranges::find_if(
+        renderer.layerPixels(), [](const LayerPixels& layer) { return layer.name.ends_with("world_tilemap.png"); });
+    ASSERT_NE(sheet, renderer.layerPixels().end());
+    const double view = renderer.viewport().width * renderer.viewport().height;
+    EXPECT_GT(sheet->written, view * 0.3);
+    EXPECT_DOUBLE_EQ(sheet->nearest, sheet->blended + sheet->written);
+    renderer.setCountingLayers(false);
+}
+
 TEST_F(WorldGroundTest, ATilePictureIsSolidWithinItsDiamondAndWhatRisesAboveItClearBelowItsBackEdges) {
     // The map draws the diamond without blending, so a clear pixel there would show as a dark seam; and what rises is
     // drawn after every diamond, so that nothing of it may fall on the tiles in front.

@@ -22,15 +22,31 @@ def pictures(drawings, packed=None):
         picture(path, drawing, packed)
 
 
-def sheet(path, drawings, trim=True):
-    """Adds {frame name: drawing} to a sheet, whose texture is the PNG of the same name. Calls add up."""
+def sheet(path, drawings, trim=True, density=1, anchor=None):
+    """Adds {frame name: drawing} to a sheet, whose texture is the PNG of the same name. Calls add up. A drawing of
+    `density` pixels to a point shows that many times fewer points; `anchor`, by default its middle, is the point in
+    its pixels from the top left that stays in place when it is drawn again at another density."""
     for name, drawing in drawings.items():
-        declare("frame", path, drawing.svg(), name=name, size=(drawing.width, drawing.height), trimmed=trim)
+        declare("frame", path, drawing.svg(), name=name, size=(drawing.width, drawing.height), trimmed=trim,
+                density=density, anchor=_anchor(drawing, anchor))
 
 
-def sheet_picture(path, picture_path, drawing):
+def drawn_again(path, drawings, density, trim=True, anchor=None):
+    """The frames {name: drawing} of a sheet drawn again at another density, in the same texture: a sprite that shows
+    the frame at about that many pixels to a point draws this drawing of it, each texel on a pixel."""
+    for name, drawing in drawings.items():
+        declare("frame", path, drawing.svg(), name=f"{name}@{density:g}", size=(drawing.width, drawing.height),
+                trimmed=trim, density=density, anchor=_anchor(drawing, anchor), drawing_of=name)
+
+
+def _anchor(drawing, anchor):
+    return tuple(anchor) if anchor else (drawing.width / 2, drawing.height / 2)
+
+
+def sheet_picture(path, picture_path, drawing, density=1):
     """A picture that lives in a sheet: code that asks for `picture_path` gets the sheet's frame of that name."""
-    declare("frame", path, drawing.svg(), name=picture_path, size=(drawing.width, drawing.height), packed=True)
+    declare("frame", path, drawing.svg(), name=picture_path, size=(drawing.width, drawing.height), packed=True,
+            density=density, anchor=_anchor(drawing, None))
 
 
 def frames(pattern, numbers, draw, loop=True):

@@ -72,6 +72,27 @@ class ArtTest(ProjectTest):
         self.assertEqual(frames["dot_1"], frames["dot_2"])
         self.assertNotEqual(frames["dot_1"]["rect"], frames["ring"]["rect"])
 
+    def test_a_frame_drawn_again_at_another_density_is_listed_with_it_where_their_anchors_meet(self):
+        self.build({"art/a.py": """
+            sheet("Images/s.plist", {"f": Drawing(20, 10, rect(0, 0, 20, 10, GOLD))}, trim=False, density=2,
+                  anchor=(10, 10))
+            drawn_again("Images/s.plist", {"f": Drawing(11, 5, rect(0, 0, 11, 5, GOLD))}, 1, trim=False,
+                        anchor=(5.5, 5))
+            sheet_picture("Images/t.plist", "t.png", Drawing(8, 8, rect(0, 0, 8, 8, GOLD)))
+        """})  # fmt: skip
+        frames = self.frames("Images/s.plist")
+        self.assertEqual(list(frames), ["f"])
+        self.assertEqual(frames["f"]["density"], "2")
+        [drawing] = frames["f"]["drawings"]
+        self.assertNotIn("density", drawing)
+        self.assertEqual(numbers(drawing["rect"])[2:], [11, 5])
+        self.assertEqual(drawing["offset"], "-0.5 0")
+        # A sheet is no wider than what it holds: one solid frame makes a solid texture.
+        self.assertEqual(self.image("Images/t.png").size, (8 + 2 * packing.MARGIN, 8 + 2 * packing.MARGIN))
+        self.assertIn("no such frame", self.failure({"art/a.py": """
+            drawn_again("Images/s.plist", {"f": Drawing(11, 5, rect(0, 0, 11, 5, GOLD))}, 1)
+        """}))  # fmt: skip
+
     def test_small_pictures_are_indexed_whole_with_extruded_edges(self):
         self.build({"art/hud/a.py": """
             picture("ui/small.png", Drawing(8, 8, rect(0, 0, 4, 8, "#f00")))

@@ -97,9 +97,9 @@ void BuildingFace::refresh(BuildingKind kind, int level) {
     image_->loadTexture(frameName);
     const SpriteFrame* frame = Director::get().spriteFrames().frame(frameName);
     frameResolution_ = frame ? frame->size().width / lookUp(kFramings, kind_).referenceWidth : 1;
-    drawn_ = frame ? Rect(Vec2{frame->trim().x, frame->size().height - frame->trim().y - frame->rect().height} /
+    drawn_ = frame ? Rect(Vec2{frame->trim().x, frame->size().height - frame->trim().y - frame->keptSize().height} /
                               frameResolution_,
-                          frame->rect().size() * (1 / frameResolution_))
+                          frame->keptSize() * (1 / frameResolution_))
                    : Rect();
     layoutRenderers();
 }
