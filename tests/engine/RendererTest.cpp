@@ -409,6 +409,33 @@ TEST_F(RendererTest, AFrameIsClearedUnlessWhatItWritesOverWhatIsThereCoversEvery
     }
 }
 
+TEST_F(RendererTest, AColourWhollyBeneathTheSolidTilesAfterItIsNotDrawn) {
+    // The colour behind a map, over all but a band at the top, and the map's tiles over it; with a tile missing the
+    // colour shows there, and over the tiles it hides them.
+    Texture* solid = addPicture("solid.png", 8, 8, kBlue);
+    const Size screen = Director::kDefaultDesignSize;
+    const Vec2 oneMiddle{2 * 90 * 2 + 0.37f, 10 * 64 + 0.61f};
+    const Color3 green(0, 120, 0);
+    struct Case {
+        const char* name;
+        bool oneMissing;
+        bool colourOnTop;
+        int drawCalls;
+        Color3 atTheMissingOne;
+    };
+    for (const Case& shown : {Case{"beneath", false, false, 1, kBlue}, Case{"one missing", true, false, 2, green},
+                              Case{"on top", false, true, 2, green}}) {
+        scene->removeAllChildren();
+        auto* colour = add<ColorLayer>(Color4(green), Size(screen.width, screen.height - 100));
+        auto* diamonds = add<Diamonds>();
+        diamonds->picture = solid;
+        if (shown.oneMissing) diamonds->missing = oneMiddle;
+        if (shown.colourOnTop) colour->setZOrder(1);
+        EXPECT_EQ(draw(), shown.drawCalls) << shown.name;
+        EXPECT_EQ(pixel(oneMiddle), shown.atTheMissingOne) << shown.name;
+    }
+}
+
 TEST_F(RendererTest, ABatchTooLargeForItsIndicesIsSplit) {
     addPicture("dot.png", 2, 2);
     for (int i = 0; i < 17'000; ++i) addSprite("dot.png", {10, 10});

@@ -50,19 +50,21 @@ bool coversSurface(std::span<const Vertex> corners, const Rect& box, Size surfac
 
 /// Whether nothing beneath the polygon shows through it: a picture that is opaque where it is shown, or one written
 /// over what is there.
+/// A polygon without a texture shows its corners' colour.
 bool isOpaque(const Material& material, std::span<const Vertex> corners, Fill fill) {
-    if (!material.texture || material.shader != Shader::Plain) return false;
-    const bool hides = material.blend == kReplaceBlend ||
-                       (material.blend == kNormalBlend && (fill == Fill::Opaque || material.texture->isOpaque()));
+    if (material.shader != Shader::Plain) return false;
+    const bool hides =
+        material.blend == kReplaceBlend ||
+        (material.blend == kNormalBlend && (!material.texture || fill == Fill::Opaque || material.texture->isOpaque()));
     return hides && std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color.a == 255; });
 }
 
 /// Whether the polygon writes its pixels whatever lies beneath, so that the frame need not clear them: opaque
 /// throughout, with no texel of another picture read at its edges, or written over what is there.
 bool writesOver(const Material& material, std::span<const Vertex> corners) {
-    if (!material.texture || material.shader != Shader::Plain) return false;
+    if (material.shader != Shader::Plain) return false;
     if (material.blend == kReplaceBlend) return true;
-    return material.blend == kNormalBlend && material.texture->isOpaque() &&
+    return material.blend == kNormalBlend && (!material.texture || material.texture->isOpaque()) &&
            std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color.a == 255; });
 }
 
@@ -609,6 +611,7 @@ void Renderer::keepSolid(std::span<const Vertex> corners, bool upright) {
     uprightSolids_ += upright ? 1 : 0;
     solidFirsts_.push_back(static_cast<std::uint32_t>(solidCorners_.size()));
     solidUpright_.push_back(upright);
+    solidOrders_.push_back(polygonsGathered_);
     for (const Vertex& corner : corners) solidCorners_.push_back(corner.position);
 }
 
@@ -616,40 +619,58 @@ void Renderer::dropSolids() {
     solidCorners_.clear();
     solidFirsts_.clear();
     solidUpright_.clear();
+    solidOrders_.clear();
     uprightSolids_ = 0;
 }
 
 bool Renderer::solidsCoverTheWorld() {
     // Most often a backdrop and bars cover it, which the upright rectangles alone show for little.
-    return (uprightSolids_ > 0 && solidsCoverTheWorld(true)) ||
-           (uprightSolids_ < solidFirsts_.size() && solidsCoverTheWorld(false));
+    const Rect world{{}, worldSize_};
+    return (uprightSolids_ > 0 && solidsCover(world, [this](std::size_t i) { return solidUpright_[i] != 0; })) ||
+           (uprightSolids_ < solidFirsts_.size() && solidsCover(world, [](std::size_t) { return true; }));
 }
 
-bool Renderer::solidsCoverTheWorld(bool uprightOnly) {
-    const float width = worldSize_.width;
-    const float height = worldSize_.height;
-    if (solidFirsts_.empty() || !(width > 0) || !(height > 0)) return false;
+void Renderer::leaveOutHiddenBackdrops() {
+    // A large solid polygon that has a run to itself, such as the colour behind a map, may lie wholly beneath the
+    // solid polygons that came after it, such as the map's tiles: then it is not drawn at all. What the solids cover
+    // is the same without it, so the clear is decided as before.
+    constexpr std::size_t kMostTried = 2;
+    const double large = 0.25 * static_cast<double>(worldSize_.width) * worldSize_.height;
+    std::size_t tried = 0;
+    for (std::size_t i = 0; i < openRuns_ && tried < kMostTried; ++i) {
+        Run& run = runs_[i];
+        if (run.boxes.size() != 1 || run.area < large) continue;
+        const std::uint32_t order = run.orders.front();
+        if (std::ranges::find(solidOrders_, order) == solidOrders_.end()) continue;
+        ++tried;
+        const Rect shown = run.boxes.front().intersection(run.shown).intersection({{}, worldSize_});
+        if (solidsCover(shown, [this, order](std::size_t solid) { return solidOrders_[solid] > order; }))
+            run.batch.indices.clear();
+    }
+}
+
+bool Renderer::solidsCover(const Rect& area, const std::function<bool(std::size_t)>& counts) {
+    if (solidFirsts_.empty() || area.empty()) return false;
     const std::size_t count = solidFirsts_.size();
     const auto solid = [this, count](std::size_t i) {
         const std::size_t end = i + 1 < count ? solidFirsts_[i + 1] : solidCorners_.size();
         return std::span<const Vec2>(solidCorners_).subspan(solidFirsts_[i], end - solidFirsts_[i]);
     };
-    const auto leftOut = [this, uprightOnly](std::size_t i) { return uprightOnly && !solidUpright_[i]; };
-    double area = 0;
+    double total = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        if (!leftOut(i)) area += areaOf(solid(i));
+        if (counts(i)) total += areaOf(solid(i));
     }
-    if (area < static_cast<double>(width) * height) return false;
+    if (total < static_cast<double>(area.width) * area.height) return false;
     // Between two heights at which corners lie, each side of a polygon is straight, so where a chain of polygons
     // covers the width at both heights, each overlapping or touching the next, it covers it all the way between.
-    solidHeights_.assign({0, height});
+    solidHeights_.assign({area.minY(), area.maxY()});
     solidReaches_.clear();
     for (std::size_t i = 0; i < count; ++i) {
         // From its lowest corner to its highest; none for one left out.
         Vec2 reach{std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
-        if (!leftOut(i)) {
+        if (counts(i)) {
             for (const Vec2 corner : solid(i)) {
-                if (corner.y > 0 && corner.y < height) solidHeights_.push_back(corner.y);
+                if (corner.y > area.minY() && corner.y < area.maxY()) solidHeights_.push_back(corner.y);
                 reach = {std::min(reach.x, corner.y), std::max(reach.y, corner.y)};
             }
         }
@@ -673,10 +694,10 @@ bool Renderer::solidsCoverTheWorld(bool uprightOnly) {
         std::ranges::sort(solidSpans_, {}, [](const SolidSpan& span) { return span.leftLow + span.leftHigh; });
         // From the left edge, each step takes the polygon that reaches furthest of those that meet the last: the
         // first lies on the edge, and the way across may pass from one polygon to the next along a slanted side.
-        float reachLow = 0;
-        float reachHigh = 0;
+        float reachLow = area.minX();
+        float reachHigh = area.minX();
         std::size_t next = 0;
-        while (reachLow < width || reachHigh < width) {
+        while (reachLow < area.maxX() || reachHigh < area.maxX()) {
             std::optional<SolidSpan> furthest;
             for (; next < solidSpans_.size() && solidSpans_[next].leftLow <= reachLow + kTouching &&
                    solidSpans_[next].leftHigh <= reachHigh + kTouching;
@@ -714,10 +735,10 @@ void Renderer::drawRuns() {
     if (clearPending_ && openRuns_ > 0) {
         // What the solid polygons cover is written whatever was there, and each pixel hidden of them is written by
         // the opaque picture that hides it; a surface that they leave a pixel of is cleared first.
+        leaveOutHiddenBackdrops();
         if (viewport_ != Rect{{}, surface_} || !solidsCoverTheWorld()) clearSurface();
         clearPending_ = false;
-        solidCorners_.clear();
-        solidFirsts_.clear();
+        dropSolids();
     }
     for (std::size_t i = 0; i < openRuns_; ++i) {
         Run& run = runs_[i];

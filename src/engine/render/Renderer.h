@@ -175,7 +175,10 @@ private:
     void dropSolids();
     /// Whether the solid polygons kept, or the upright rectangles among them, cover every pixel of the world shown.
     bool solidsCoverTheWorld();
-    bool solidsCoverTheWorld(bool uprightOnly);
+    /// Whether those of the solid polygons kept that `counts` takes cover every pixel of `area`.
+    bool solidsCover(const Rect& area, const std::function<bool(std::size_t)>& counts);
+    /// Empties the runs of one large solid polygon that the solids after it hide wholly.
+    void leaveOutHiddenBackdrops();
 
     GlDevice device_;
     ClipStack clips_;
@@ -212,6 +215,8 @@ private:
     std::vector<std::uint32_t> solidFirsts_;
     /// Whether each is an upright rectangle, and how many are.
     std::vector<std::uint8_t> solidUpright_;
+    /// When each came in the frame.
+    std::vector<std::uint32_t> solidOrders_;
     std::size_t uprightSolids_ = 0;
     /// For the test of the solids' cover: the heights at which their corners lie, and their spans between two.
     std::vector<float> solidHeights_;
