@@ -86,6 +86,24 @@ protected:
         ground->onTouchesEnded(touches);
     }
 
+    /// What one frame draws from the tile sheet; nothing drawn when it draws none of it.
+    LayerPixels tileSheetPixels() {
+        Renderer& renderer = director.renderer();
+        renderer.setCountingLayers(true);
+        draw();
+        const std::vector<LayerPixels>& layers = renderer.layerPixels();
+        const auto sheet = std::ranges::find_if(
+            layers, [](const LayerPixels& layer) { return layer.name.ends_with("world_tilemap.png"); });
+        LayerPixels found = sheet != layers.end() ? *sheet : LayerPixels{};
+        renderer.setCountingLayers(false);
+        return found;
+    }
+
+    double viewPixels() {
+        const Rect view = director.renderer().viewport();
+        return static_cast<double>(view.width) * view.height;
+    }
+
     void tapGround(Vec2 point) {
         Touch finger{.location = point, .previousLocation = point, .startLocation = point};
         const Touch* touches[] = {&finger};
@@ -190,18 +208,11 @@ TEST_F(WorldGroundTest, TheTilesLayTheirDiamondsSolidAndBlendOnlyWhatRisesAboveT
     EXPECT_EQ(tile->groundFrame(), frames.frame("world_tile_forest_lv2.png"));
     EXPECT_EQ(tile->frame(), frames.frame("world_tile_forest_lv2_rising.png"));
 
-    Renderer& renderer = director.renderer();
-    renderer.setCountingLayers(true);
-    draw();
-    const auto sheet = std::ranges::find_if(
-        renderer.layerPixels(), [](const LayerPixels& layer) { return layer.name.ends_with("world_tilemap.png"); });
-    ASSERT_NE(sheet, renderer.layerPixels().end());
     // The diamonds cover the block's part of the view once, and the trees that rise above them less than that; as
     // squares, the pictures covered it four times over, all blended.
-    const double view = renderer.viewport().width * renderer.viewport().height;
-    EXPECT_GT(sheet->written, view * 0.3);
-    EXPECT_LT(sheet->blended, sheet->written * 2);
-    renderer.setCountingLayers(false);
+    const LayerPixels sheet = tileSheetPixels();
+    EXPECT_GT(sheet.written, viewPixels() * 0.3);
+    EXPECT_LT(sheet.blended, sheet.written * 2);
 }
 
 TEST_F(WorldGroundTest, AtItsFirstZoomTheMapShowsItsTilesAndCitiesPixelForPixel) {
@@ -233,16 +244,9 @@ TEST_F(WorldGroundTest, AtItsFirstZoomTheMapShowsItsTilesAndCitiesPixelForPixel)
     step(2);
     ASSERT_EQ(ground->scale(), world_view::kFirstScale);
 
-    Renderer& renderer = director.renderer();
-    renderer.setCountingLayers(true);
-    draw();
-    const auto sheet = std::ranges::find_if(
-        renderer.layerPixels(), [](const LayerPixels& layer) { return layer.name.ends_with("world_tilemap.png"); });
-    ASSERT_NE(sheet, renderer.layerPixels().end());
-    const double view = renderer.viewport().width * renderer.viewport().height;
-    EXPECT_GT(sheet->written, view * 0.3);
-    EXPECT_DOUBLE_EQ(sheet->nearest, sheet->blended + sheet->written);
-    renderer.setCountingLayers(false);
+    const LayerPixels sheet = tileSheetPixels();
+    EXPECT_GT(sheet.written, viewPixels() * 0.3);
+    EXPECT_DOUBLE_EQ(sheet.nearest, sheet.blended + sheet.written);
 }
 
 TEST_F(WorldGroundTest, ATilePictureIsSolidWithinItsDiamondAndWhatRisesAboveItClearBelowItsBackEdges) {
