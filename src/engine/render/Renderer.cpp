@@ -630,23 +630,16 @@ bool Renderer::solidsCoverTheWorld() {
            (uprightSolids_ < solidFirsts_.size() && solidsCover(world, [](std::size_t) { return true; }));
 }
 
-void Renderer::leaveOutHiddenBackdrops() {
-    // A large solid polygon that has a run to itself, such as the colour behind a map, may lie wholly beneath the
-    // solid polygons that came after it, such as the map's tiles: then it is not drawn at all. What the solids cover
-    // is the same without it, so the clear is decided as before.
-    constexpr std::size_t kMostTried = 2;
+bool Renderer::isLoneLargeSolid(const Run& run) const {
     const double large = 0.25 * static_cast<double>(worldSize_.width) * worldSize_.height;
-    std::size_t tried = 0;
-    for (std::size_t i = 0; i < openRuns_ && tried < kMostTried; ++i) {
-        Run& run = runs_[i];
-        if (run.boxes.size() != 1 || run.area < large) continue;
-        const std::uint32_t order = run.orders.front();
-        if (std::ranges::find(solidOrders_, order) == solidOrders_.end()) continue;
-        ++tried;
-        const Rect shown = run.boxes.front().intersection(run.shown).intersection({{}, worldSize_});
-        if (solidsCover(shown, [this, order](std::size_t solid) { return solidOrders_[solid] > order; }))
-            run.batch.indices.clear();
-    }
+    return run.boxes.size() == 1 && run.area >= large &&
+           std::ranges::find(solidOrders_, run.orders.front()) != solidOrders_.end();
+}
+
+bool Renderer::liesBeneathLaterSolids(const Run& run) {
+    const std::uint32_t order = run.orders.front();
+    const Rect shown = run.boxes.front().intersection(run.shown).intersection({{}, worldSize_});
+    return solidsCover(shown, [this, order](std::size_t solid) { return solidOrders_[solid] > order; });
 }
 
 bool Renderer::solidsCover(const Rect& area, const std::function<bool(std::size_t)>& counts) {
@@ -732,17 +725,25 @@ void Renderer::clearSurface() {
 void Renderer::drawRuns() {
     while (mergeOnePair()) {
     }
-    if (clearPending_ && openRuns_ > 0) {
+    const bool solidsKept = clearPending_ && openRuns_ > 0;
+    if (solidsKept) {
         // What the solid polygons cover is written whatever was there, and each pixel hidden of them is written by
         // the opaque picture that hides it; a surface that they leave a pixel of is cleared first.
-        leaveOutHiddenBackdrops();
         if (viewport_ != Rect{{}, surface_} || !solidsCoverTheWorld()) clearSurface();
         clearPending_ = false;
-        dropSolids();
     }
+    // A large solid polygon with a run of its own, such as the colour behind a map, that what came after it has not
+    // hidden already may lie wholly beneath the solid polygons after it, such as the map's tiles: then it is not
+    // drawn. What the solids cover is the same without it, so the clear was decided rightly with it.
+    constexpr int kMostBackdropsTried = 2;
+    int backdropsTried = 0;
     for (std::size_t i = 0; i < openRuns_; ++i) {
         Run& run = runs_[i];
         leaveOutHidden(run);
+        if (solidsKept && backdropsTried < kMostBackdropsTried && !run.batch.indices.empty() && isLoneLargeSolid(run)) {
+            ++backdropsTried;
+            if (liesBeneathLaterSolids(run)) run.batch.indices.clear();
+        }
         if (run.batch.indices.empty()) {
             run.clear();
             continue;
@@ -758,6 +759,7 @@ void Renderer::drawRuns() {
     openRuns_ = 0;
     covers_.clear();
     polygonsGathered_ = 0;
+    if (solidsKept) dropSolids();
 }
 
 void Renderer::leaveOutHidden(Run& run) {

@@ -177,8 +177,9 @@ private:
     bool solidsCoverTheWorld();
     /// Whether those of the solid polygons kept that `counts` takes cover every pixel of `area`.
     bool solidsCover(const Rect& area, const std::function<bool(std::size_t)>& counts);
-    /// Empties the runs of one large solid polygon that the solids after it hide wholly.
-    void leaveOutHiddenBackdrops();
+    /// Whether the run holds one large solid polygon alone, and whether the solid polygons after it hide it wholly.
+    bool isLoneLargeSolid(const Run& run) const;
+    bool liesBeneathLaterSolids(const Run& run);
 
     GlDevice device_;
     ClipStack clips_;
