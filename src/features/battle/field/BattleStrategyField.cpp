@@ -286,6 +286,7 @@ void BattleStrategyField::layoutSide(Units& units, const std::map<int, int>& pos
         const int position = at == positions.end() ? missingPosition : at->second;
         unit->stopActionByTag(kMainSequence);
         unit->setScale(scale);
+        unit->countTip()->setShownScale(scale);
         unit->setViewLayoutIndex(i);
         unit->setPosition({toRowX(flatXOfPosition(position), i, count), rowY(i, count)});
         unit->startIdle();
