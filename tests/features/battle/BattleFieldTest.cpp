@@ -96,14 +96,20 @@ TEST_F(BattleFieldTest, GroupsStandInRowsByKindAtTheirPositionsAndCrowdedSidesSh
 
 TEST_F(BattleFieldTest, RoundsPlayInTurnAndAGapStopsThePlayQuietly) {
     BattleStrategyField* field = makeField(header());
+    EXPECT_FALSE(field->roundTip()->isVisible()) << "no banner before the first round";
     BattleReplayInfo replay;
     replay.addRound(1, stepText({1, 1, 4, 1, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}) + ";");
     replay.addRound(2, stepText({1, 1, 7, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     field->playFullReplay(replay);
     EXPECT_TRUE(field->isPlayingRound());
-    advance(6);
+    EXPECT_TRUE(field->roundTip()->isVisible());
+    advance(0.6f);
+    EXPECT_TRUE(field->roundTip()->isVisible()) << "still fading";
+    advance(5.4f);
     EXPECT_THAT(events, ElementsAre("start 1", "end 1", "start 2", "end 2"));
     EXPECT_FALSE(field->isPlayingRound());
+    EXPECT_EQ(field->roundTip()->digits(), "2");
+    EXPECT_FALSE(field->roundTip()->isVisible()) << "faded out, the banner is not drawn unseen";
 
     events.clear();
     BattleReplayInfo gap;
