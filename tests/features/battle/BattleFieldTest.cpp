@@ -10,6 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
+#include "engine/text/TextNode.h"
 #include "features/battle/field/BattleStrategyField.h"
 #include "features/battle/field/BulkActions.h"
 #include "features/battle/field/ReplayUnits.h"
@@ -95,14 +96,20 @@ TEST_F(BattleFieldTest, GroupsStandInRowsByKindAtTheirPositionsAndCrowdedSidesSh
 
 TEST_F(BattleFieldTest, RoundsPlayInTurnAndAGapStopsThePlayQuietly) {
     BattleStrategyField* field = makeField(header());
+    EXPECT_FALSE(field->roundTip()->isVisible()) << "no banner before the first round";
     BattleReplayInfo replay;
     replay.addRound(1, stepText({1, 1, 4, 1, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}) + ";");
     replay.addRound(2, stepText({1, 1, 7, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     field->playFullReplay(replay);
     EXPECT_TRUE(field->isPlayingRound());
-    advance(6);
+    EXPECT_TRUE(field->roundTip()->isVisible());
+    advance(0.6f);
+    EXPECT_TRUE(field->roundTip()->isVisible()) << "still fading";
+    advance(5.4f);
     EXPECT_THAT(events, ElementsAre("start 1", "end 1", "start 2", "end 2"));
     EXPECT_FALSE(field->isPlayingRound());
+    EXPECT_EQ(field->roundTip()->digits(), "2");
+    EXPECT_FALSE(field->roundTip()->isVisible()) << "faded out, the banner is not drawn unseen";
 
     events.clear();
     BattleReplayInfo gap;
@@ -336,6 +343,36 @@ TEST_F(BattleFieldTest, AnIdleFormationIsOneQuadOfItsRanksThatShowsWhatItsFigure
             EXPECT_EQ(picture([&] { unit->visit(renderer, {}); }).second, 2 * static_cast<int>(figures.size()));
             unit->removeFromParent();
         }
+    }
+}
+
+TEST_F(BattleFieldTest, ACrowdedSidesCountIsLaidOutAtTheSizeItShowsAndSettlesIntoOnePicture) {
+    needGraphics();
+    engine::Renderer& renderer = Director::get().renderer();
+    const engine::Color4 grass(72, 128, 56, 255);
+    for (const float scale : {1.0f, 0.8f}) {
+        auto* unit = addWidget<BaseReplaySoldier>(4);
+        unit->prepareShow(1000, BattleReplaySide::Attack);
+        unit->setScale(scale);
+        UnitCountTip* tip = unit->countTip();
+        tip->setShownScale(scale);
+        const engine::Transform toWorld = engine::Transform::translation({20, 40}) * unit->toParent();
+        // Each frame draws the tip alone; the text holds still, so after a few frames it is one picture.
+        int triangles = 0;
+        for (int frame = 0; frame < 12; ++frame) {
+            const int before = renderer.stats().triangles;
+            renderer.renderOffscreen(120, 80, grass, [&] { tip->visit(renderer, toWorld); });
+            triangles = renderer.stats().triangles - before;
+        }
+        EXPECT_EQ(tip->text(), "1.0k");
+        EXPECT_EQ(triangles, 4) << "the plate and the count's picture, at scale " << scale;
+        // Where the count stands and how large its box is on screen stay those of the tip's text area.
+        const auto* label = dynamic_cast<const engine::TextNode*>(tip->children().back().get());
+        ASSERT_NE(label, nullptr);
+        const engine::Rect box = (toWorld * tip->toParent() * label->toParent()).bounds(label->localBounds());
+        EXPECT_NEAR(box.width, 45 * scale, 0.01f) << scale;
+        EXPECT_NEAR(box.height, 17 * scale, 0.01f) << scale;
+        unit->removeFromParent();
     }
 }
 

@@ -55,6 +55,7 @@ bool RoundCountTip::init() {
     digits_->setPositionY(-kRoundDigitCell.height / 2);
     digits_->setOpacity(0);
     addChild(digits_);
+    setVisible(false);
     return true;
 }
 
@@ -69,10 +70,13 @@ void RoundCountTip::showRoundCountAnimation(int round, std::function<void()> onE
     digits_->stopAllActions();
     label_->setOpacity(255);
     digits_->setOpacity(255);
+    setVisible(true);
     label_->setPositionX(-kTravel - label_->contentSize().width / 2);
     digits_->setPositionX(kTravel + digits_->contentSize().width / 2);
     label_->runAction(sequence(moveBy(kIn, {kTravel, 0}), delay(kHold), fadeOut(kOut)));
-    std::vector<Action*> steps{moveBy(kIn, {-kTravel, 0}), delay(kHold), fadeOut(kOut)};
+    // Faded out, the banner is hidden, so that it is not drawn unseen until the next round.
+    std::vector<Action*> steps{moveBy(kIn, {-kTravel, 0}), delay(kHold), fadeOut(kOut),
+                               call([this] { setVisible(false); })};
     if (onEnd) steps.push_back(call(std::move(onEnd)));
     digits_->runAction(sequence(steps));
     AudioManager::getInstance().playEffect("music/battle_round_start.ogg");
@@ -286,6 +290,7 @@ void BattleStrategyField::layoutSide(Units& units, const std::map<int, int>& pos
         const int position = at == positions.end() ? missingPosition : at->second;
         unit->stopActionByTag(kMainSequence);
         unit->setScale(scale);
+        unit->countTip()->setShownScale(scale);
         unit->setViewLayoutIndex(i);
         unit->setPosition({toRowX(flatXOfPosition(position), i, count), rowY(i, count)});
         unit->startIdle();

@@ -29,6 +29,8 @@ constexpr std::string_view kResistTipBack = "battlereplay_resist_troop_count_bg.
 constexpr std::string_view kDamageDigits = "Images/battlereplay_ui_damage_digits.png";
 constexpr Size kDamageDigitCell{23, 32};
 constexpr float kTipY = 20;
+constexpr float kTipFontSize = 15;
+constexpr Size kTipTextArea{45, 17};
 constexpr float kDieFade = 0.5f;
 constexpr float kWallX = -57, kWallDestroyedX = -89;
 constexpr int kDefenceAttacker = 2;
@@ -269,10 +271,10 @@ std::vector<std::shared_ptr<const SkeletonData>> loadReplayEffectClips() {
 bool UnitCountTip::init() {
     if (!Sprite::init()) return false;
     setFrameName(kAttackTipBack);
-    TextFormat format{.fontSize = 15,
+    TextFormat format{.fontSize = kTipFontSize,
                       .horizontal = HorizontalAlignment::Center,
                       .vertical = VerticalAlignment::Center,
-                      .area = {45, 17},
+                      .area = kTipTextArea,
                       .wrap = false};
     label_ = create<TextNode>("0", format);
     label_->setAnchorPoint({0.5f, 0.5f});
@@ -287,6 +289,15 @@ void UnitCountTip::setCount(int count) {
     label_->setText(StringUtil::intToFormatString(count, 1));
     setOpacity(255);
     label_->setVisible(true);
+}
+
+void UnitCountTip::setShownScale(float scale) {
+    if (!(scale > 0)) scale = 1;
+    TextFormat format = label_->format();
+    format.fontSize = kTipFontSize * scale;
+    format.area = {kTipTextArea.width * scale, kTipTextArea.height * scale};
+    label_->setFormat(format);
+    label_->setScale(1 / scale);
 }
 
 const std::string& UnitCountTip::text() const {

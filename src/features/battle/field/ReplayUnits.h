@@ -30,6 +30,9 @@ public:
     int getCount() const { return count_; }
     void setSide(BattleReplaySide side);
     void setSideAndLR(BattleReplaySide side, Placement placement);
+    /// The scale that the tip's unit is shown at. The count is laid out at the size that it shows there and drawn
+    /// unscaled, so that on a crowded side, too, it lands pixel on pixel and settles into one picture.
+    void setShownScale(float scale);
     void startFadeOut(float seconds);
     void hideText();
     const std::string& text() const;
