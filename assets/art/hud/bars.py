@@ -39,6 +39,16 @@ def square_key(glyph, tint, size=BUTTON):
     return icon(glyph, tint, size=size)
 
 
+def narrowed(drawing, left, right):
+    """Of a drawing at the size that a nine-slice shows it, its borders of `left` and `right` with one column of its
+    middle between them for the nine-slice to stretch across: each texel falls on one pixel, and the screen shows what
+    the whole drawing would."""
+    width, height = drawing.width, drawing.height
+    # A nested canvas shows only what falls within it.
+    return Drawing(left + 1 + right, height, element("svg", drawing.body, width=left + 1, height=height),
+                   element("svg", group(drawing.body, at=(right - width, 0)), x=left + 1, width=right, height=height))
+
+
 # ---- The city's top band
 
 sheet_picture(BANDS, "KarthaneUI/main_ui/city_top_band.png", band(720, 132))
@@ -124,13 +134,17 @@ pictures(icons("KarthaneUI/main_ui/world_top_%s.png", """
     info     info              blue
     favorite star-formation    gold
     worldmap treasure-map      wood
-    monster  war-pick          red
     find     binoculars        ivory
 """, frame="dark", size=72))
-picture("KarthaneUI/main_ui/world_top_stamina.png",
-        Drawing(150, 40, rect(2, 2, 146, 36, linear(SLATE, DEEP), 18, stroke=darker(GOLD, 0.3), stroke_width=2)))
-picture("KarthaneUI/main_ui/world_top_location.png",
-        Drawing(300, 56, rect(2, 2, 296, 52, (BLACK), 14, opacity=0.6, stroke=darker(GOLD, 0.4), stroke_width=2)))
+pictures(icons("KarthaneUI/main_ui/world_top_%s.png", """
+    monster  war-pick          red
+""", frame="dark", size=44))
+# The stamina's button and the line of the place are nine-slices: drawn as high as they are shown, with one column to
+# stretch across. The monster beside the stamina is drawn at the size that the button shows it.
+picture("KarthaneUI/main_ui/world_top_stamina.png", narrowed(
+    Drawing(170, 44, rect(2, 2, 166, 40, linear(SLATE, DEEP), 18, stroke=darker(GOLD, 0.3), stroke_width=2)), 18, 18))
+picture("KarthaneUI/main_ui/world_top_location.png", narrowed(
+    Drawing(320, 56, rect(2, 2, 316, 52, (BLACK), 14, opacity=0.6, stroke=darker(GOLD, 0.4), stroke_width=2)), 14, 14))
 picture("KarthaneUI/main_ui/main_ui_world_top_btn_location_toggle_on.png", icon("flying-flag", "gold", "round", 48))
 picture("KarthaneUI/main_ui/main_ui_world_top_btn_location_toggle_off.png", icon("flying-flag", "stone", "round", 48))
 

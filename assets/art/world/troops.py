@@ -3,7 +3,8 @@ in five directions of six frames (the eastward three are these mirrored)."""
 
 import math
 
-from content.art import Drawing, circle, glow, sheet, WHITE
+from content.art import Drawing, circle, drawn_again, glow, sheet, WHITE
+from content.art import group as placed
 from content.iso import *
 
 # The marches' dashes, glows and figures share the tile sheet, so that a map's tiles, marches and labels batch.
@@ -65,7 +66,7 @@ sheet("Images/common_misc.plist", {"world_direction_arrow.png": arrow("#f2c04a")
 
 
 def wisp(seed):
-    """A soft cloud of a few overlapping puffs, white and thin."""
+    """A soft cloud of a few overlapping puffs, white and thin, in a box of `WISP` points."""
     import random
     dice = random.Random(seed)
     puffs = "".join(f'<ellipse cx="{dice.uniform(70, 230):.0f}" cy="{dice.uniform(55, 95):.0f}" '
@@ -73,7 +74,24 @@ def wisp(seed):
                     for _ in range(6))
     gradient = (f'<defs><radialGradient id="w{seed}"><stop stop-color="#ffffff" stop-opacity=".55"/>'
                 f'<stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient></defs>')
-    return Drawing(300, 150, gradient + puffs)
+    return gradient + puffs
 
 
-sheet("Images/world_sky.plist", {f"sky_wind_{n}.png": wisp(n) for n in (1, 2, 3)}, trim=False)
+WISP = (300, 150)
+# The map grows its winds as the square root of its zoom, twice over, within the zoomed map: at the zoom it first
+# shows, nine tenths, a wind's point covers this many pixels. They are drawn again at that density, so that a wind at
+# rest there is sampled nearest, each texel on a pixel, in a picture of whole pixels that shares its middle.
+FIRST_ZOOM = 0.9
+SHOWN_DENSITY = FIRST_ZOOM * 2 * math.sqrt(FIRST_ZOOM)
+
+
+def wisp_at(seed, density):
+    width, height = (math.ceil(side * density - 1e-6) for side in WISP)
+    margin = ((width - WISP[0] * density) / 2, (height - WISP[1] * density) / 2)
+    return Drawing(width, height, placed(wisp(seed), at=margin, scale=density))
+
+
+# Trimmed to the puffs: the clear margins about them are left out of what is drawn.
+sheet("Images/world_sky.plist", {f"sky_wind_{n}.png": wisp_at(n, 1) for n in (1, 2, 3)})
+drawn_again("Images/world_sky.plist", {f"sky_wind_{n}.png": wisp_at(n, SHOWN_DENSITY) for n in (1, 2, 3)},
+            SHOWN_DENSITY)

@@ -249,6 +249,31 @@ TEST_F(WorldGroundTest, AtItsFirstZoomTheMapShowsItsTilesAndCitiesPixelForPixel)
     EXPECT_DOUBLE_EQ(sheet.nearest, sheet.blended + sheet.written);
 }
 
+TEST_F(WorldGroundTest, AtItsFirstZoomTheWindsShowEachTexelOnAPixelWithTheSizeTheyHadAndOnlyTheirPuffs) {
+    // The map grows its winds with its zoom: a wind drawn at another density than it is shown at there, or left with
+    // its clear margins, is filtered over all of its box.
+    rest();
+    ASSERT_EQ(ground->scale(), world_view::kFirstScale);
+    const auto& winds = ground->sky()->winds();
+    ASSERT_FALSE(winds.empty());
+    // The renderer learns the screen's pixels to a point as it draws.
+    draw();
+    const Renderer& renderer = director.renderer();
+    for (const SkyWind* wind : winds) {
+        EXPECT_EQ(wind->contentSize(), Size(300, 150)) << "the sky's reckoning of its winds keeps their box";
+        const Transform toWorld = wind->toWorld();
+        const float shown = renderer.pixelsPerPointOf(toWorld);
+        const auto quad = wind->quad(shown);
+        ASSERT_TRUE(quad);
+        const Size texels = wind->frame()->texture()->size();
+        const float pixelsAcross = (quad->bottomRight.position.x - quad->bottomLeft.position.x) * shown;
+        const float pixelsUp = (quad->topLeft.position.y - quad->bottomLeft.position.y) * shown;
+        EXPECT_NEAR(pixelsAcross, (quad->bottomRight.uv.x - quad->bottomLeft.uv.x) * texels.width, 0.25f);
+        EXPECT_NEAR(pixelsUp, (quad->bottomLeft.uv.y - quad->topLeft.uv.y) * texels.height, 0.25f);
+        EXPECT_LT(pixelsAcross * pixelsUp, 0.9f * 300 * 150 * shown * shown) << "trimmed to its puffs";
+    }
+}
+
 TEST_F(WorldGroundTest, ATilePictureIsSolidWithinItsDiamondAndWhatRisesAboveItClearBelowItsBackEdges) {
     // The map draws the diamond without blending, so a clear pixel there would show as a dark seam; and what rises is
     // drawn after every diamond, so that nothing of it may fall on the tiles in front.

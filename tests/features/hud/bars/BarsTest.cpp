@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include "app/events/App.h"
 #include "app/events/Chat.h"
 #include "app/events/Troops.h"
@@ -10,9 +13,11 @@
 #include "data/stores/Writable.h"
 #include "engine/base/Clock.h"
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/render/Renderer.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/crossbattle/CrossBattleBars.h"
 #include "features/hud/bars/CityTopBar.h"
 #include "features/hud/bars/EnemyInfoEntryPanel.h"
 #include "features/hud/bars/MainBottomBar.h"
@@ -596,6 +601,38 @@ TEST_F(BarsTest, TheWorldTopBarShowsTheViewAndTheStamina) {
     EXPECT_LT(centre.x, line->convertToWorldSpace(line->localBounds().center()).x);
     trigger<WorldBlocksReceived>();
     EXPECT_FALSE(bar->childByPath("panel_loading/img_loading")->isVisible());
+}
+
+TEST_F(BarsTest, TheWorldAndCrossMapsBarsAtRestShowEveryPicturePixelForPixel) {
+    // Each of the maps draws the still pictures of its bars in a call or two, and one picture drawn at another size
+    // than the bars show it, a nine-slice's stretched middle among them, has its whole call filtered. Without events
+    // running, no entry breathes among them. The place's line comes from the bars' atlas, not a texture apart.
+    const std::vector<std::function<void()>> screens{
+        [this] { addWidget<WorldTopBar>()->prepareShow(); },
+        [this] {
+            addWidget<CrossBattleTopBar>();
+            addWidget<CrossBattleBottomBar>()->prepareShow();
+        },
+    };
+    engine::Renderer& renderer = director.renderer();
+    for (std::size_t screen = 0; screen < screens.size(); ++screen) {
+        SCOPED_TRACE(screen);
+        view().getCurrentSubScene()->getUILayer()->removeAllChildren();
+        screens[screen]();
+        step();
+        renderer.setCountingLayers(true);
+        draw();
+        double atlas = 0;
+        for (const engine::LayerPixels& layer : renderer.layerPixels()) {
+            // The alarms pulse, in a sheet of their own.
+            if (layer.name.ends_with("bar_motion.png")) continue;
+            EXPECT_DOUBLE_EQ(layer.nearest, layer.blended + layer.written) << layer.name;
+            EXPECT_FALSE(layer.name.ends_with("world_top_location.png")) << "drawn apart from the atlas";
+            if (layer.name.find("atlas/hud") != std::string::npos) atlas += layer.blended;
+        }
+        renderer.setCountingLayers(false);
+        EXPECT_GT(atlas, 30'000) << "the bars' pictures were drawn";
+    }
 }
 
 }  // namespace
