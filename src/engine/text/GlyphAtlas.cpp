@@ -78,21 +78,34 @@ const GlyphAtlas::Glyph* GlyphAtlas::glyph(const Font& font, const GlyphRaster& 
     return &glyphs_.emplace(key, glyph).first->second;
 }
 
-std::optional<Rect> GlyphAtlas::addPicture(const Image& picture) {
-    const int pixels = picture.width() * picture.height();
-    if (pixels > kLargestPicture || pictureRoomTaken_ + pixels > kPictureRoom) return std::nullopt;
-    const auto place = add(picture);
-    if (!place) return std::nullopt;
-    pictureRoomTaken_ += pixels;
-    return toUv({place->origin() + Vec2{1, 1}, place->size() - Size{2, 2}});
+std::optional<GlyphAtlas::Picture> GlyphAtlas::addPicture(const Image& picture) {
+    if (picture.width() * picture.height() > kLargestPicture) return std::nullopt;
+    const int width = std::min((picture.width() + kShelfStep - 1) / kShelfStep * kShelfStep, kWidth);
+    const int height = (picture.height() + kShelfStep - 1) / kShelfStep * kShelfStep;
+    if (pictureRoomTaken_ + width * height > kPictureRoom) return std::nullopt;
+    const auto room = take(width, height);
+    if (!room) return std::nullopt;
+    pictureRoomTaken_ += static_cast<int>(room->width * room->height);
+    return Picture{*room, redrawPicture(*room, picture)};
+}
+
+Rect GlyphAtlas::redrawPicture(const Rect& room, const Image& picture) {
+    texture_->update(static_cast<int>(room.x), static_cast<int>(room.y), picture);
+    return toUv({room.origin() + Vec2{1, 1}, picture.size() - Size{2, 2}});
 }
 
 std::optional<Rect> GlyphAtlas::add(const Image& image) {
-    Shelf* shelf = shelfFor(image.width(), image.height());
+    const auto place = take(image.width(), image.height());
+    if (!place) return std::nullopt;
+    texture_->update(static_cast<int>(place->x), static_cast<int>(place->y), image);
+    return Rect{place->origin(), image.size()};
+}
+
+std::optional<Rect> GlyphAtlas::take(int width, int height) {
+    Shelf* shelf = shelfFor(width, height);
     if (!shelf) return std::nullopt;
-    const Rect place{{shelf->used, shelf->top}, image.size()};
-    texture_->update(shelf->used, shelf->top, image);
-    shelf->used += image.width();
+    const Rect place{{shelf->used, shelf->top}, Size(width, shelf->height)};
+    shelf->used += width;
     return place;
 }
 

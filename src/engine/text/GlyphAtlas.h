@@ -12,7 +12,8 @@ namespace engine {
 
 /// One texture for the glyphs of every font, size and style, so that neighbouring texts share a draw call. Glyphs are
 /// added as they are first drawn; when it is full it is cleared, and the texts on screen fill it again. Texts drawn
-/// whole as pictures lie in it too, within a share of its room that glyphs never wait for.
+/// whole as pictures lie in it too, within a share of its room that glyphs never wait for; a text that changes draws
+/// its next picture over its last where it fits, so that it keeps to the room it took.
 class GlyphAtlas {
 public:
     struct Glyph {
@@ -20,6 +21,13 @@ public:
         Rect uv;
         /// Of each pixel of the area, rows from the top, for the texts that are composed into pictures.
         std::vector<std::uint8_t> coverage;
+    };
+
+    /// Where a picture lies: the room it took, rounded up so that a text that changes a little still fits in it
+    /// later, and what to draw of it.
+    struct Picture {
+        Rect room;
+        Rect uv;
     };
 
     /// The largest picture of a whole text, in pixels, and the room that all of them may take together.
@@ -35,10 +43,13 @@ public:
     const Glyph* glyph(const Font& font, const GlyphRaster& raster);
     /// A white spot, for lines.
     const Rect& solid() const { return solid_; }
-    /// Adds a premultiplied picture and returns where its pixels are, but the outermost ring, which stays out of the
+    /// Adds a premultiplied picture in room of its own. Its uv leave out the outermost ring, which stays out of the
     /// filter. Null when it is larger than `kLargestPicture`, when the pictures have taken their room, or when there is
     /// no room left; the atlas is not cleared for them.
-    std::optional<Rect> addPicture(const Image& picture);
+    std::optional<Picture> addPicture(const Image& picture);
+    /// Draws a picture over one added since the last `clear`, in its room, which it must fit, and returns its uv. What
+    /// was drawn there before shows the new pixels: the picture that is drawn over must be drawn no more.
+    Rect redrawPicture(const Rect& room, const Image& picture);
     /// The pixels that pictures have taken since the last `clear`.
     int pictureRoomTaken() const { return pictureRoomTaken_; }
     Texture* texture() const { return texture_; }
@@ -68,6 +79,8 @@ private:
 
     /// Copies the image into free room and returns its pixels there.
     std::optional<Rect> add(const Image& image);
+    /// Free room of at least that size, as high as its shelf.
+    std::optional<Rect> take(int width, int height);
     Shelf* shelfFor(int width, int height);
 
     Ref<Texture> texture_;

@@ -18,10 +18,10 @@ constexpr float kUnderlineThickness = 1.f / 17;
 constexpr int kShadowOpacity = 215;
 
 /// A text becomes a picture once it has been drawn unchanged for this many frames, so that one that is being animated
-/// or typed into stays glyphs; and at most this many times between clears of the atlas, so that a timer or a counter
-/// does not fill it.
+/// or typed into stays glyphs. Its pictures take room of their own at most this many times between clears of the
+/// atlas, each time it outgrows the last, so that a timer or a counter does not fill it.
 constexpr int kSteadyDraws = 8;
-constexpr int kPicturesPerText = 2;
+constexpr int kRoomsPerText = 2;
 
 /// Small glyphs are kept at several shifts within a pixel; with one, the gaps between letters would look uneven.
 constexpr float kShiftsOfSmallGlyphs = 3;
@@ -103,11 +103,12 @@ std::span<const Quad> TextMesh::settledQuads(GlyphAtlas& atlas) {
     // A fading text stays glyphs: its effects fade faster than its letters, which one picture cannot follow.
     if (pictureTried_ || quads_.empty() || look_->color.a != 255 || ++steadyDraws_ < kSteadyDraws) return quads_;
     pictureTried_ = true;
-    if (pictureGeneration_ != atlasGeneration_) {
-        pictureGeneration_ = atlasGeneration_;
-        picturesMade_ = 0;
+    if (roomGeneration_ != atlasGeneration_) {
+        roomGeneration_ = atlasGeneration_;
+        room_.reset();
+        roomsTaken_ = 0;
     }
-    if (picturesMade_ < kPicturesPerText) composePicture(atlas);
+    composePicture(atlas);
     if (picture_) return {&*picture_, 1};
     return quads_;
 }
@@ -124,6 +125,8 @@ void TextMesh::composePicture(GlyphAtlas& atlas) {
     const int width = static_cast<int>(bounds.width);
     const int height = static_cast<int>(bounds.height);
     if ((width + 2) * (height + 2) > GlyphAtlas::kLargestPicture) return;
+    const bool fitsRoom = room_ && width + 2 <= room_->width && height + 2 <= room_->height;
+    if (!fitsRoom && roomsTaken_ == kRoomsPerText) return;
 
     std::vector<float> premultiplied(static_cast<std::size_t>(width) * height * 4);
     for (std::size_t at = 0; at < quads_.size(); ++at) {
@@ -159,10 +162,16 @@ void TextMesh::composePicture(GlyphAtlas& atlas) {
             picture.setPixel(x + 1, y + 1, {level(pixel[0]), level(pixel[1]), level(pixel[2]), level(pixel[3])});
         }
     }
-    const auto uv = atlas.addPicture(picture);
-    if (!uv) return;
-    picture_ = Quad::of(bounds, *uv);
-    ++picturesMade_;
+    // The last picture was let go when the text changed, so nothing that is still drawn shows its room.
+    if (fitsRoom) {
+        picture_ = Quad::of(bounds, atlas.redrawPicture(*room_, picture));
+        return;
+    }
+    const auto added = atlas.addPicture(picture);
+    if (!added) return;
+    picture_ = Quad::of(bounds, added->uv);
+    room_ = added->room;
+    ++roomsTaken_;
 }
 
 Color4 TextMesh::inkOf(const TextAttributes& attributes, Layer layer) const {

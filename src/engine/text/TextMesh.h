@@ -14,7 +14,8 @@ class GlyphAtlas;
 
 /// The quads of a laid-out text, in whole pixels of one scale. They are kept until something about them changes. An
 /// opaque text that is drawn pixel on pixel unchanged for a few frames becomes one picture in the atlas, its layers
-/// composed as blending would, and is then drawn as one quad.
+/// composed as blending would, and is then drawn as one quad; each time it changes and holds still again, its new
+/// picture is drawn over the last where it fits.
 class TextMesh {
 public:
     struct Look {
@@ -56,9 +57,11 @@ private:
     std::optional<Quad> picture_;
     int steadyDraws_ = 0;
     bool pictureTried_ = false;
-    /// Since the atlas was last cleared, so that a text that keeps changing stops filling it with pictures.
-    int picturesMade_ = 0;
-    int pictureGeneration_ = 0;
+    /// Where the last picture lies in the atlas, drawn over by the next one that fits, and how many rooms were taken
+    /// since the atlas was last cleared, so that a text that keeps changing keeps to its own room.
+    std::optional<Rect> room_;
+    int roomsTaken_ = 0;
+    int roomGeneration_ = 0;
 };
 
 }  // namespace engine

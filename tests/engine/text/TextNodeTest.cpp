@@ -205,20 +205,20 @@ TEST_F(TextPictureTest, FadingTurnedScaledLargeAndEverChangingTextsStayGlyphsAnd
         node->removeFromParent();
     }
 
-    // A timer becomes a picture twice, and then stays glyphs until the atlas is cleared.
-    TextNode* timer = addText("00:00", {});
+    // A text that outgrows its picture's room takes another twice, and then stays glyphs until the atlas is cleared.
+    TextNode* growing = addText("1", {});
     std::vector<int> rooms;
     std::vector<int> drawn;
-    for (int second = 1; second < 6; ++second) {
+    for (int digits = 2; digits < 7; ++digits) {
         drawn.push_back(glyphsThenSettled().settledTriangles);
         rooms.push_back(GlyphAtlas::get().pictureRoomTaken());
-        timer->setText(fmt::format("00:0{}", second));
+        growing->setText(std::string(digits * 3, '8'));
     }
-    EXPECT_THAT(drawn, ElementsAre(2, 2, 10, 10, 10));
+    EXPECT_THAT(drawn, ElementsAre(2, 2, 18, 24, 30));
     EXPECT_GT(rooms[0], 0);
     EXPECT_GT(rooms[1], rooms[0]);
     EXPECT_THAT(rooms, ElementsAre(rooms[0], rooms[1], rooms[1], rooms[1], rooms[1]));
-    timer->removeFromParent();
+    growing->removeFromParent();
 
     // Rows beyond the pictures' room stay glyphs, and look the same.
     for (int row = 0; row < 40; ++row) {
@@ -230,6 +230,54 @@ TEST_F(TextPictureTest, FadingTurnedScaledLargeAndEverChangingTextsStayGlyphsAnd
     EXPECT_GT(frames.settledTriangles, 2 * 40);
     EXPECT_LT(frames.settledTriangles, frames.glyphTriangles);
     EXPECT_EQ(pixelsApart(frames.glyphs, frames.settled, 1), 0);
+    EXPECT_EQ(GlyphAtlas::get().generation(), generation);
+}
+
+TEST_F(TextPictureTest, ACountOrAClockIsOnePictureWheneverItHoldsStillAndKeepsToTheRoomItTook) {
+    director.setFrameSize({360, 640});
+    constexpr Color3 kGround(70, 60, 30);
+    add<ColorLayer>(kGround);
+    capture();
+    const int ground = triangles();
+    const int generation = GlyphAtlas::get().generation();
+
+    // A count that falls with every blow, each value drawn over the last one's picture, with none of its pixels left.
+    TextNode* count = addText("1000", {.fontSize = 15, .style = FontStyle::Outline}, {120.4f, 300.7f});
+    glyphsThenSettled();
+    const int room = GlyphAtlas::get().pictureRoomTaken();
+    EXPECT_GT(room, 0);
+    for (const char* value : {"999", "998", "941", "917", "880", "111", "87", "1"}) {
+        SCOPED_TRACE(value);
+        count->setText(value);
+        const Frames frames = glyphsThenSettled();
+        EXPECT_GT(frames.glyphTriangles, ground + 2);
+        EXPECT_EQ(frames.settledTriangles, ground + 2);
+        EXPECT_LE(pixelsApart(frames.glyphs, frames.settled, 1), 3);
+        EXPECT_EQ(pixelsApart(frames.glyphs, frames.settled, 2), 0);
+        EXPECT_EQ(GlyphAtlas::get().pictureRoomTaken(), room);
+    }
+    // Changing at every frame, it stays glyphs; held still again, it is one picture again.
+    for (int blow = 0; blow < 30; ++blow) {
+        count->setText(std::to_string(900 - blow));
+        capture();
+        EXPECT_GT(triangles(), ground + 2);
+    }
+    EXPECT_EQ(glyphsThenSettled().settledTriangles, ground + 2);
+    count->removeFromParent();
+
+    // A clock through two minutes settles into a picture every second and never takes more room than two.
+    TextNode* clock = addText("09:58", {.fontSize = 20});
+    glyphsThenSettled();
+    int taken = GlyphAtlas::get().pictureRoomTaken();
+    int roomsAgain = 0;
+    for (int second = 570; second < 690; ++second) {
+        clock->setText(fmt::format("{:02}:{:02}", second / 60, second % 60));
+        for (int frame = 0; frame < kSteady; ++frame) draw();
+        ASSERT_EQ(triangles(), ground + 2) << clock->text();
+        roomsAgain += GlyphAtlas::get().pictureRoomTaken() != taken;
+        taken = GlyphAtlas::get().pictureRoomTaken();
+    }
+    EXPECT_LE(roomsAgain, 1);
     EXPECT_EQ(GlyphAtlas::get().generation(), generation);
 }
 
