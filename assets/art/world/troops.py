@@ -47,10 +47,11 @@ def dashes(count):
 
 sheet(MARCHES, figures | {
     "world_troop_path_seg.png": Drawing(20, 8, DASH % 2),
-    "world_troop_path_seg_8.png": dashes(8),
-    "world_troop_path_seg_16.png": dashes(16),
     "world_troop_halo.png": Drawing(48, 48, circle(24, 24, 22, glow(WHITE))),
 }, trim=False)
+# A line's pictures of several dashes are trimmed to the dashes and the clear texel about them that filtering reads: a
+# quarter of each picture's rows, clear, is then left out of what a line blends.
+sheet(MARCHES, {f"world_troop_path_seg_{count}.png": dashes(count) for count in (8, 16)})
 
 
 def arrow(fill):

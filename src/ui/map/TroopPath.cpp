@@ -22,7 +22,9 @@ constexpr int kFigureFrames = 6;
 constexpr int kHalfOfPartial = GroundTroopPath::kPartialCount / 2;
 
 /// The pictures of several dashes, the longest first. A driver's cost goes with the quads more than with their length,
-/// so a long line is drawn in as few pictures as it can.
+/// so a long line is drawn in as few pictures as it can; but a line turned across the screen costs the driver for each
+/// tile of the screen that its quads' bounds reach as well, and those grow as the square of a picture's length: longer
+/// pictures than sixteen dashes cost more than the quads they save.
 constexpr std::array<std::pair<std::size_t, const char*>, 2> kDashGroups{
     {{16, "world_troop_path_seg_16.png"}, {8, "world_troop_path_seg_8.png"}}};
 

@@ -74,6 +74,39 @@ TEST_F(MapLayersTest, ALongLineDrawsItsDashesSixteenOrEightToAPictureWhereTheySi
     }
 }
 
+TEST_F(MapLayersTest, TrimmedPicturesOfSixteenAndEightDashesKeepEachDashWhereItStands) {
+    // As the sheet has them: a dash of 16 by 4 in the middle of its 20 by 8, and the pictures of several dashes kept to
+    // their dashes and the clear texel about them, a picture's rows 1 to 6 and its columns from 1 on.
+    constexpr int kSixteen = 20 + 33 * 15;
+    constexpr int kEight = 20 + 33 * 7;
+    Texture* sheet = addPicture("trimmed.png", kSixteen, 20, kTransparent);
+    sheet->update(2, 2, Image(16, 4, kWhite));
+    for (int left = 0; left < 16 * 33; left += 33) sheet->update(left + 1, 9, Image(16, 4, kWhite));
+    for (int left = 0; left < 8 * 33; left += 33) sheet->update(left + 1, 15, Image(16, 4, kWhite));
+    SpriteFrameCache& frames = director.spriteFrames();
+    frames.addFrame("world_troop_path_seg.png", makeRef<SpriteFrame>(sheet, Rect{0, 0, 20, 8}));
+    frames.addFrame("world_troop_path_seg_16.png",
+                    makeRef<SpriteFrame>(sheet, Rect{0, 8, kSixteen - 2, 6}, Vec2{1, 1}, Size{kSixteen, 8}));
+    frames.addFrame("world_troop_path_seg_8.png",
+                    makeRef<SpriteFrame>(sheet, Rect{0, 14, kEight - 2, 6}, Vec2{1, 1}, Size{kEight, 8}));
+    auto* path = add<GroundTroopPath>();
+    // Dashes 20 to 39 on the screen: the sixteen from dash 16, then the last eight.
+    const Vec2 start{20 - kSpacing * 20, 300};
+    show(*path, start, 40);
+    EXPECT_EQ(trianglesDrawn(), 2 * 2);
+    expectDashes(start, 20, 40);
+    for (const int i : {20, 31, 32, 39}) {
+        const Vec2 dash = start + Vec2{kSpacing * static_cast<float>(i), 0};
+        // A point shows the pixel that it is the lower left corner of.
+        for (const auto& [offset, shows] :
+             {std::pair{Vec2{-8, 1}, true}, std::pair{Vec2{7, -2}, true}, std::pair{Vec2{-9, 0}, false},
+              std::pair{Vec2{8, 0}, false}, std::pair{Vec2{0, 2}, false}, std::pair{Vec2{0, -3}, false}}) {
+            EXPECT_THAT(pixel(dash + offset), IsColor(shows ? kPathColour : kBackground))
+                << i << " " << offset.x << " " << offset.y;
+        }
+    }
+}
+
 TEST_F(MapLayersTest, OnlyTheDashesAboutTheScreenAreDrawnAndALineShownAgainDrawsItsNewOnes) {
     auto* path = add<GroundTroopPath>();
     // Dash 300 of 400 stands at x = 7, and the screen is 720 wide.
