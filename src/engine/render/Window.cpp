@@ -74,12 +74,20 @@ Size Window::frameSize() const {
     return {width, height};
 }
 
-void Window::turn() {
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(window_.get(), &width, &height);
-    const Size turned = fittedToDisplay({height, width});
-    SDL_SetWindowSize(window_.get(), static_cast<int>(turned.width), static_cast<int>(turned.height));
+void Window::setTurned(bool turned) {
+    if (turned == isTurned()) return;
+    Size size;
+    if (turned) {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(window_.get(), &width, &height);
+        upright_ = Size{width, height};
+        size = fittedToDisplay({upright_->height, upright_->width});
+    } else {
+        size = *upright_;
+        upright_.reset();
+    }
+    SDL_SetWindowSize(window_.get(), static_cast<int>(size.width), static_cast<int>(size.height));
     SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 

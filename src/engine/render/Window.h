@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/base/Geometry.h"
@@ -27,8 +28,10 @@ public:
     Size frameSize() const;
     /// Shows what has been drawn.
     void present();
-    /// Trades the window's width and height, as a phone turned, keeping it on the display and centred.
-    void turn();
+    /// Sideways, the window trades its width and height, as a phone turned, and keeps on the display, centred; upright
+    /// again, it takes the size it had before it turned, whatever fitting the sideways one to the display took off.
+    void setTurned(bool turned);
+    bool isTurned() const { return upright_.has_value(); }
     SDL_Window* handle() const { return window_.get(); }
 
 private:
@@ -42,6 +45,8 @@ private:
     Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
+    /// While turned, the size it had upright.
+    std::optional<Size> upright_;
 };
 
 }  // namespace engine

@@ -30,15 +30,11 @@ float pixelDensity(const Window& window) {
 void runFrames(DesktopGame& game, Window& window) {
     Director& director = game.director();
     InputMapper input(game);
-    bool windowTurned = false;
     while (!director.hasEnded()) {
         const auto nextFrame =
             std::chrono::steady_clock::now() + std::chrono::duration<double>(director.frameInterval());
         // The director turns its frame for a landscape screen, and the window follows.
-        if (director.isTurned() != windowTurned) {
-            window.turn();
-            windowTurned = director.isTurned();
-        }
+        window.setTurned(director.isTurned());
         director.setFrameSize(window.frameSize());
         input.setPixelDensity(pixelDensity(window));
         for (SDL_Event event; SDL_PollEvent(&event);) input.handle(event);
