@@ -321,6 +321,21 @@ TEST_F(DialogTest, ALostConnectionIsRetriedSilentlyOnceAndThenOffersARetryThatNe
     tapOn(panel, "btn_retry");
     EXPECT_FALSE(mask.isNetworkDialogShown());
     EXPECT_FALSE(groundsAreHidden());
+
+    // The server is still down: the panel comes back, saying so.
+    view().showNetworkDialog();
+    settle();
+    panel = mask.childByName("connect_abort");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_THAT(toasts(), Contains(tr("network_server_unreachable")));
+
+    // Once connected, a later loss is no failed retry.
+    tapOn(panel, "btn_retry");
+    view().hideConnecting();
+    advance(3);
+    view().showNetworkDialog();
+    settle();
+    EXPECT_THAT(toasts(), testing::Not(Contains(tr("network_server_unreachable"))));
 }
 
 TEST_F(DialogTest, APopUpGrowsOutOfTheCornerOfWhatWasTappedAndShrinksBackIntoIt) {

@@ -104,6 +104,7 @@ void GlobalMaskLayer::showConnecting() {
 }
 
 void GlobalMaskLayer::hideConnecting() {
+    retrying_ = false;
     if (std::exchange(connecting_, false)) refresh();
 }
 
@@ -130,10 +131,15 @@ void GlobalMaskLayer::trueShowConnectAbortDlg() {
     }
     abortPanel_ = create<ConnectAbortPanel>([this] { retry(); });
     addChild(abortPanel_);
+    // The panel comes back as it was, so the player would not know that the try was made at all.
+    if (std::exchange(retrying_, false)) showToast(ToastType::Fail, tr("network_server_unreachable"));
 }
 
 void GlobalMaskLayer::retry() {
-    if (SupportPlatform::isNetworkAvailable()) return reconnect();
+    if (SupportPlatform::isNetworkAvailable()) {
+        retrying_ = true;
+        return reconnect();
+    }
     showToast(ToastType::Fail, tr("toast_message_network_unavailable"));
 }
 

@@ -50,4 +50,6 @@ private:
     bool coversWebView_ = false;
     /// On the server's clock, which reads from 0 until the first reply has set it.
     std::optional<int64_t> lastSilentRetry_;
+    /// The player asked to reconnect, and the server has not answered yet.
+    bool retrying_ = false;
 };
