@@ -167,6 +167,7 @@ TEST_F(ProfileTest, TheLaterRenamingOffersToBuyTheSealUntilOneIsOwned) {
     routes::showChangeUserName(true);
     auto* dialog = view().getDialog<ChangeAfterUserNameDialog>();
     ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(text(*dialog, "label_change_username"), tr("main_info_change_name_title"));
     receive("Goods/getSingleGoods", R"({"goods": {"gid": 63, "count": 0, "name": "Seal"}})");
     receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 9, "gid": 63, "oriPrice": 300}]})");
     EXPECT_TRUE(usable(*dialog, "btn_buy"));

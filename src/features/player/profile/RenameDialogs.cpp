@@ -137,6 +137,8 @@ void ChangeAfterUserNameDialog::bind() {
     bindName(kLaterNaming);
     child<Label>("imageview_content_bg/imageview_own_bg/text_own_count");
     child<Label>("imageview_content_bg/text_requirement");
+    // The layout is the one that heroes and cities are renamed with, each under a title of its own.
+    setText("label_change_username", tr("main_info_change_name_title"));
     onTap("btn_buy", [this] { item_.buy(); });
     setShown("btn_buy", false);
     setShown("btn_confirm", false);
