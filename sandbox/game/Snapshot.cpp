@@ -102,7 +102,7 @@ Json::Value describeCityRecord(const Player& player, const City& city) {
                    {"state", 0},
                    {"province", 1},
                    {"chiefhid", city.chiefhid},
-                   {"currentCityHeroCount", player.heroes.size()}});
+                   {"currentCityHeroCount", heroesInCity(player)}});
 }
 
 Json::Value describeCity(const Player& player) {
@@ -135,7 +135,7 @@ Json::Value describeAccount(const Player& player) {
         {"nobilityInfo", describeNobility(player.user.nobility)},
         {"realNobilityInfo", describeNobility(realNobility(player))},
         {"myRank", player.user.rank},
-        {"totalHeroCount", player.heroes.size()},
+        {"totalHeroCount", heroesInCity(player)},
         {"vipLevel", vipLevel(player)},
         {"vipEndTime", player.vipEnd},
         {"vipUI", 1},

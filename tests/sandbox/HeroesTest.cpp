@@ -43,6 +43,14 @@ TEST_F(SandboxHeroes, TheCityListsItsCaptiveButNotItsExileAndTheRecallListTheExi
     EXPECT_EQ(get("Office.getCallbackHeroList")["callbackHeroList"].size(), 0u);
 }
 
+TEST_F(SandboxHeroes, TheLordAndHisCityCountTheHeroesInServiceAsTheHallDoes) {
+    const auto inService = std::ranges::count_if(heroes(), [](const Json::Value& hero) { return hero["state"] != 5; });
+    ASSERT_LT(inService, heroes().size()) << "the city holds a captive";
+    const Json::Value account = login();
+    EXPECT_EQ(account["totalHeroCount"], static_cast<int>(inService));
+    EXPECT_EQ(account["city"]["currentCityHeroCount"], static_cast<int>(inService));
+}
+
 TEST_F(SandboxHeroes, AHeroIdBeyond32BitsIsListedAndFoundWhole) {
     constexpr std::int64_t kWide = 5'000'000'123;
     server->withPlayer([&](Player& player) {
