@@ -459,7 +459,7 @@ int placeOn(const Board& board, int uid) {
 std::optional<Json::Value> detailOf(Realm& realm, const std::function<bool(const Lord&)>& wanted) {
     for (const Lord& lord : lords(realm, Reach::WithFarProvinces)) {
         if (!wanted(lord)) continue;
-        return describeDetail(realm, lord, lord.uid == 0 ? 0 : placeOn(*board(realm, "user"), lord.uid));
+        return describeDetail(realm, lord, lordRank(realm, lord.uid));
     }
     return std::nullopt;
 }
@@ -515,6 +515,10 @@ int placeIn(Realm& realm, const Player& player, const std::string& rankType) {
     const bool ofAlliances = rankType == "union" || rankType == "RankPvpKillUnion" || rankType == "unionPowers";
     const int wanted = ofAlliances ? player.user.unionId : player.user.uid;
     return wanted == 0 ? 0 : placeOn(*ranking, wanted);
+}
+
+int lordRank(Realm& realm, int uid) {
+    return uid == 0 ? 0 : placeOn(*board(realm, "user"), uid);
 }
 
 int allianceRank(Realm& realm, int unionId) {

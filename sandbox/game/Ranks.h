@@ -23,6 +23,8 @@ Json::Value describeRankPage(Realm& realm, const std::string& rankType, int page
 int soldiersOf(const Player& player);
 /// The place of `player`, or of his alliance, in a ranking of lords or alliances; 0 when he has none.
 int placeIn(Realm& realm, const Player& player, const std::string& rankType);
+/// The lord's place on the prestige board, which his card shows too; 0 when he is not on it.
+int lordRank(Realm& realm, int uid);
 /// The alliance's place on the prestige board, which its hall shows too; 0 for none.
 int allianceRank(Realm& realm, int unionId);
 /// The place of the lord or alliance of that name in the ranking; 0 when it is not on it.

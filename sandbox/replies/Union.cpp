@@ -129,13 +129,13 @@ Json::Value describeMember(const Member& member) {
 }
 
 /// A lord as the lists of applicants, invitations and found players tell him.
-Json::Value describeLord(const Member& member, std::int64_t time, const std::string& inviter = {}) {
+Json::Value describeLord(Realm& realm, const Member& member, std::int64_t time, const std::string& inviter = {}) {
     return object({{"uid", member.uid},
                    {"name", member.name},
                    {"face", member.face},
                    {"prestige", member.prestige},
                    {"cityCount", member.cityCount},
-                   {"rank", 0},
+                   {"rank", lordRank(realm, member.uid)},
                    {"time", Json::Int64(time)},
                    {"inviter", inviter},
                    {"nobilityName", "Knight"}});
@@ -166,7 +166,7 @@ Json::Value applyPage(Call& call, int number) {
     }
     return page(waiting, number, "applyList", [&](const parts::alliance::Application& application) {
         const std::optional<Member> member = findMember(call.realm, application.uid);
-        return member ? describeLord(*member, application.time) : Json::Value();
+        return member ? describeLord(call.realm, *member, application.time) : Json::Value();
     });
 }
 
@@ -175,7 +175,7 @@ Json::Value inviteList(Call& call) {
     for (const auto& invitation : call.realm.parts.alliance.invitations) {
         if (invitation.unionId != call.player().user.unionId) continue;
         if (const std::optional<Member> member = findMember(call.realm, invitation.uid)) {
-            rows.append(describeLord(*member, invitation.time, invitation.inviter));
+            rows.append(describeLord(call.realm, *member, invitation.time, invitation.inviter));
         }
     }
     return object({{"inviteList", rows}});
@@ -372,7 +372,7 @@ Json::Value searchUser(Call& call) {
     Json::Value rows = array();
     const auto consider = [&](const Member& member) {
         if (member.unionId == 0 && member.name.find(wanted) != std::string::npos && rows.size() < kPageSize) {
-            rows.append(describeLord(member, 0));
+            rows.append(describeLord(call.realm, member, 0));
         }
     };
     for (const Player& player : call.realm.players) {

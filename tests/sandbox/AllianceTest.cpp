@@ -75,6 +75,9 @@ TEST_F(SandboxAlliance, ApplicationsComeInPagesAndAnAcceptedOneJoins) {
     EXPECT_THAT(second["applyList"], SizeIs(1));
 
     const int uid = first["applyList"][0]["uid"].asInt();
+    const Json::Value card = get("User.loadUserDetail", {{"uid", uid}})["user"];
+    EXPECT_GT(card["rank"].asInt(), 0);
+    EXPECT_EQ(first["applyList"][0]["rank"], card["rank"]) << "an applicant's rank is the one on his card";
     const Json::Value after = get("Union.acceptApply", {{"page", 0}, {"applyUId", uid}});
     EXPECT_THAT(after["applyList"], SizeIs(10));
     EXPECT_EQ(after["pageCount"], 1);
