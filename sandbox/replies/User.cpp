@@ -118,9 +118,9 @@ Json::Value createRole(Call& call) {
     player.user.name = freeLordName(call, "userName");
     player.user.flagchar = call.name("flagChar", kLongestFlag);
     player.user.gender = call.number("sex", 0, 1);
-    // The form sends no face: a lady takes the first woman's portrait and a lord the first man's (portraits of men have
-    // odd numbers, of women even ones).
-    constexpr int kLadysFace = 2;
+    // The form sends no face: a lady takes the first woman's portrait among the lords' still avatars (8 to 12, 14, 17
+    // and 18 are women) and a lord the first man's.
+    constexpr int kLadysFace = 8;
     constexpr int kLordsFace = 1;
     const int face = call.number("face");
     player.user.face = face > 0 ? face : player.user.gender == 0 ? kLadysFace : kLordsFace;

@@ -63,7 +63,7 @@ TEST_F(SandboxServer, ServesNothingBeforeTheLoginAndTheRole) {
     EXPECT_EQ(createRole("")["ret"], toJson(Code::BadName));
 
     const Json::Value game = createRole();
-    EXPECT_EQ(game["user"]["face"], 2) << "Anne is a lady, and takes a woman's portrait";
+    EXPECT_EQ(game["user"]["face"], 8) << "Anne is a lady, and takes the first woman's avatar";
     EXPECT_EQ(game["sysCitySoldiers"].size(), 12u);
     EXPECT_GT(game["city"]["cid"].asInt() / 1000, 500);
     EXPECT_LE(get("City.dummyChangePosition")["targetCid"].asInt() / 1000, 500);
