@@ -24,6 +24,7 @@ TEST_F(AudioManagerTest, ARunningTrackGoesOnAndStopsTheOthers) {
     EXPECT_THAT(audio.getCurrentBackgroundMusics(), testing::ElementsAre(kCity));
     EXPECT_NE(audio.playBackgroundMusic(kCity, {.restart = true}), city);
     EXPECT_EQ(audio.playEffect("music/no_such.ogg"), AudioManager::kFailed);
+    EXPECT_THAT(takeMissing(), testing::ElementsAre("file music/no_such.ogg"));
 }
 
 TEST_F(AudioManagerTest, TheAlarmSilencesAllMusicUntilItEnds) {

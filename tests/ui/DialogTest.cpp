@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "engine/base/Missing.h"
 #include "engine/scene/Director.h"
 #include "support/game/UiTest.h"
 #include "ui/Owner.h"
@@ -16,6 +15,7 @@
 #include "util/LocalizationManager.h"
 
 using namespace engine;
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 
@@ -244,8 +244,8 @@ TEST_F(DialogTest, ABrokenLayoutOrAMissingChildShowsNothingAndIsNamed) {
     view().showDialog(create<Page>(DialogTraits{}, "KarthaneUI/no_such.json"));
     view().showDialog(create<Page>(DialogTraits{}, kPage, "img_back/btn_none"));
     EXPECT_EQ(view().getDialogCount(), 0);
-    EXPECT_THAT(missingThings(), Contains(HasSubstr("no_such.json")));
-    EXPECT_THAT(missingThings(), Contains(HasSubstr("img_back/btn_none in KarthaneUI/showcase.json")));
+    EXPECT_THAT(takeMissing(), AllOf(Contains(HasSubstr("no_such.json")),
+                                     Contains(HasSubstr("img_back/btn_none in KarthaneUI/showcase.json"))));
 }
 
 TEST_F(DialogTest, AChildMissingAfterBindingClosesItsScreenAloneWithItsLogLine) {
@@ -257,7 +257,7 @@ TEST_F(DialogTest, AChildMissingAfterBindingClosesItsScreenAloneWithItsLogLine) 
     settle();
     EXPECT_EQ(view().getDialogCount(), 1);
     EXPECT_EQ(view().getTopDialog(), other);
-    EXPECT_THAT(missingThings(), Contains(HasSubstr("img_back/btn_gone in KarthaneUI/showcase.json")));
+    EXPECT_THAT(takeMissing(), Contains(HasSubstr("img_back/btn_gone in KarthaneUI/showcase.json")));
 }
 
 TEST_F(DialogTest, AWarningAnswersOnceAndNeverAfterItsOwnerHasGone) {

@@ -78,7 +78,10 @@ void guideSignal(std::string_view signal) {
 
 void GuideManager::initGuideType(GuideType type) {
     type_ = type;
-    const Json::Value script = engine::Director::get().files().readJson(scriptOf(type)).value_or(Json::Value());
+    const std::string_view file = scriptOf(type);
+    // A type without a script of its own has no steps, and no file to look for.
+    const Json::Value script =
+        file.empty() ? Json::Value() : engine::Director::get().files().readJson(file).value_or(Json::Value());
     steps_ = json::tryRead<std::vector<MemGuideConfig>>(json::member(script, "guideList"), "a tutorial")
                  .value_or(decltype(steps_){});
 }

@@ -1,7 +1,5 @@
 #include "ui/rewards/EventRewardCells.h"
 
-#include <fmt/format.h>
-
 #include "data/EquipmentUtil.h"
 #include "engine/render/NineSlice.h"
 #include "engine/widgets/ImageView.h"
@@ -11,6 +9,7 @@
 #include "routes/Player.h"
 #include "ui/GoodsUtil.h"
 #include "ui/GraphicsUtil.h"
+#include "ui/ResourceUtil.h"
 #include "util/StringUtil.h"
 
 using namespace engine;
@@ -164,7 +163,7 @@ void EventComoinentGiftRewardItemBig::prepareShow(const MemUserArmorInfo& armour
 }
 
 void EventComoinentGiftRewardItemBig::prepareShow(const MemOneYearHero& hero) {
-    present(fmt::format("Images/heroface/{}.jpg", hero.face), kFramedScale, std::nullopt);
+    present(ResourceUtil::getHeroFaceIcon(hero.face), kFramedScale, std::nullopt);
     showBadge(false, " ");
     held_.hero = hero;
 }

@@ -1,3 +1,4 @@
+#include "app/ChatEmotionManager.h"
 #include "app/events/Chat.h"
 #include "app/settings/Settings.h"
 #include "data/EquipmentUtil.h"
@@ -39,6 +40,8 @@ constexpr auto kSend = "img_back/btn_send";
 class ChatViewsTest : public HandlerTest {
 protected:
     ChatViewsTest() {
+        // The city loads the emotions' sheet before any of its screens.
+        director.spriteFrames().loadSheet(ChatEmotionManager::kSheet);
         writablePlayer().user.unionId = 1;
         writableAlliance().unionInfo.tag = "TWR";
     }
@@ -170,6 +173,7 @@ TEST_F(ChatViewsTest, ARowsOptionFitsItsShareAndAPacketIsOpenedOnceThenShowsWhoO
         MemChatMessageItem message = line(name, "");
         message.shareType = type;
         message.id = id;
+        if (type == ChatShareType::RedPacket) message.packetGood.gid = 200;  // a packet that has a picture
         return message;
     };
     MemChatMessageItem askedForTroops = shared("Isolde", ChatShareType::UnionRequest, "h1");

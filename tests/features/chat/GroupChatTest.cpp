@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "app/ChatEmotionManager.h"
 #include "data/GroupChatManager.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/Writable.h"
@@ -28,7 +29,11 @@ constexpr auto kRooms = R"({"maxMember": 30, "roomList": [
 /// Aldric, uid 7, with the group tab of the chat open on his two rooms.
 class GroupChatTest : public HandlerTest {
 protected:
-    GroupChatTest() { writablePlayer().user.uid = 7; }
+    GroupChatTest() {
+        // The city loads the emotions' sheet before any of its screens.
+        director.spriteFrames().loadSheet(ChatEmotionManager::kSheet);
+        writablePlayer().user.uid = 7;
+    }
     ~GroupChatTest() override { GroupChatManager::getInstance().clear(); }
 
     GroupChatPanel& openTab() {

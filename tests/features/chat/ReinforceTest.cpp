@@ -1,3 +1,4 @@
+#include "app/ChatEmotionManager.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/Writable.h"
 #include "features/chat/ChatEmotionPanel.h"
@@ -15,6 +16,9 @@ namespace {
 
 class ReinforceTest : public HandlerTest {
 protected:
+    // The city loads the emotions' sheet before any of its screens.
+    ReinforceTest() { director.spriteFrames().loadSheet(ChatEmotionManager::kSheet); }
+
     RequestReinforceDialog* open() {
         auto* dialog = openDialog<RequestReinforceDialog>();
         advance(0.6f);

@@ -56,10 +56,10 @@ TEST_F(FestivalBlocksTest, BlackMarketRowsShowTheirLimitsNeedsAndTargetAndTradeO
     auto* detail = open<EventDetailBlackExchangeDialog>(1105);
     ASSERT_NE(detail, nullptr);
     const std::vector<std::string> offers = {
-        offer(1, 0, 0, {goodsNeed(500, 2, 2)}),                       // unlimited, met
-        offer(2, 3, 3, {goodsNeed(500, 1, 5), goodsNeed(43, 1, 1)}),  // used up, met
-        offer(3, 1, 4, {goodsNeed(43, 1, 1), goodsNeed(501, 3, 2)}),  // a need short
-        offer(4, 0, 2, {goodsNeed(43, 1, 1), goodsNeed(44, 1, 1), goodsNeed(45, 1, 1), goodsNeed(46, 5, 0)}),
+        offer(1, 0, 0, {goodsNeed(506, 2, 2)}),                       // unlimited, met
+        offer(2, 3, 3, {goodsNeed(506, 1, 5), goodsNeed(43, 1, 1)}),  // used up, met
+        offer(3, 1, 4, {goodsNeed(43, 1, 1), goodsNeed(507, 3, 2)}),  // a need short
+        offer(4, 0, 2, {goodsNeed(43, 1, 1), goodsNeed(508, 1, 1), goodsNeed(506, 1, 1), goodsNeed(507, 5, 0)}),
         offer(5, 0, 0, {goodsNeed(43, 1, 1)}, "[]"),  // nothing to receive
     };
     receive("Event/getBlackExchangeList", fmt::format(R"({{"blackMarketList": [{}]}})", fmt::join(offers, ",")));
@@ -103,15 +103,14 @@ TEST_F(FestivalBlocksTest, BlackMarketRowsShowTheirLimitsNeedsAndTargetAndTradeO
     // One owned count for each goods that offers take, in the order first met.
     std::vector<std::pair<float, std::string>> counts;
     for (auto* panel : list->countPanels()) counts.emplace_back(panel->position().x, text(panel, "lbl_count"));
-    EXPECT_THAT(counts, ElementsAre(Pair(0, "2"), Pair(160, "1"), Pair(320, "2"), Pair(480, "1"), Pair(640, "1"),
-                                    Pair(800, "0")));
+    EXPECT_THAT(counts, ElementsAre(Pair(0, "2"), Pair(160, "1"), Pair(320, "2"), Pair(480, "1")));
 }
 
 TEST_F(FestivalBlocksTest, ABlackMarketTradeIsAnsweredByTheDetailWhichAsksForTheListAgain) {
     auto* detail = open<EventDetailBlackExchangeDialog>(1105);
     ASSERT_NE(detail, nullptr);
     receive("Event/getBlackExchangeList",
-            fmt::format(R"({{"blackMarketList": [{}]}})", offer(7, 0, 0, {goodsNeed(500, 1, 1)})));
+            fmt::format(R"({{"blackMarketList": [{}]}})", offer(7, 0, 0, {goodsNeed(506, 1, 1)})));
     auto* list = blockOf<EventComponentBlackExchangeList>(detail);
     ASSERT_NE(list, nullptr);
     forget();

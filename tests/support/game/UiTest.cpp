@@ -1,6 +1,7 @@
 #include "support/game/UiTest.h"
 
 #include "app/GameController.h"
+#include "engine/base/Missing.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "ui/overlay/Toast.h"
@@ -24,6 +25,7 @@ UiTest::UiTest() {
 
 UiTest::~UiTest() {
     director.clearStage();
+    EXPECT_THAT(engine::missingThings(), testing::IsEmpty()) << "content was asked for in vain";
     destroySingletons();
 }
 
@@ -37,6 +39,12 @@ std::vector<std::string> UiTest::toasts() {
     std::vector<std::string> texts;
     for (const Toast* toast : view().toastManager().toasts()) texts.push_back(toast->text());
     return texts;
+}
+
+std::vector<std::string> UiTest::takeMissing() {
+    std::vector<std::string> misses = engine::missingThings();
+    engine::clearMissingThings();
+    return misses;
 }
 
 namespace {

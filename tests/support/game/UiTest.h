@@ -9,6 +9,8 @@
 #include "ui/ViewController.h"
 
 /// The game's root scene with an empty sub-scene, its texts loaded and its loop running; a fake shell and no server.
+/// Content that was asked for in vain (a layout child, a picture, a text, a sound) fails the test, up to the moment
+/// its stage is cleared, unless the test takes the misses that it expects with `takeMissing`.
 class UiTest : public EngineTest {
 protected:
     UiTest();
@@ -27,6 +29,8 @@ protected:
     void tapOn(engine::Widget* widget, std::string_view path = {});
     /// The texts of the toasts on screen, oldest first.
     static std::vector<std::string> toasts();
+    /// The content asked for in vain so far, as "<kind> <name>", which then no longer fails the test.
+    static std::vector<std::string> takeMissing();
 
     // What the children of `root` show, by their paths. A child that is not there fails the test, naming its path,
     // and reads as empty, hidden and unusable.

@@ -136,6 +136,7 @@ TEST_F(CityLifeTest, ThePatrolClosesRanksEachTimeItsLeaderArrives) {
 }
 
 TEST_F(CityLifeTest, TheFirstEagleComesAfterFifteenToFortyFiveSecondsAndOneAtATime) {
+    Director::get().spriteFrames().loadSheet("Images/ground_decor.plist");
     auto* sky = add<CitySky>();
     sky->prepareVisibleRegion(Rect(0, 0, 1300, 1300), Rect(-100, -100, 1400, 1500));
     EXPECT_GE(sky->shadows().size(), 2u);
