@@ -139,13 +139,55 @@ TEST_F(Stores, ATaskUnderWayRecommendsItsSuccessor) {
     EXPECT_EQ(writablePlayer().getRecommendTaskItem().tid, 2);
 }
 
-TEST_F(Stores, AnIncompleteReplyKeepsTheOldTables) {
+TEST_F(Stores, EachReplyReplacesTheTablesAndOneWithoutARequiredTableLeavesThemEmpty) {
+    EXPECT_EQ(config.getBarracksLimitByLevel(1), 1000) << "before any login";
+    const std::string_view full = R"({"cfgBuilding":[{"bid":1,"name":"A"},{"bid":1,"name":"B"}],
+        "cfgHeroLevel":[{"level":1}],"cfgTrick":[{"id":5}],"cfgTalentInfoList":[{"id":7}],
+        "cfgMonsterInfoList":[{"level":3}],"cfgVipPrivilegeList":[{"level":2,"type":11,"effectValue":1}],
+        "reportUrl":"http://reports/first","cfgBarracksLimitList":[{"level":1,"soldierLimit":50}]})";
+    const struct {
+        const char* name;
+        std::string_view reply;
+        bool complete;
+        std::vector<int> buildings;
+        int heroLevels;
+        bool trick;
+    } cases[] = {
+        {"no buildings", R"({"cfgHeroLevel":[{"level":1}],"cfgTrick":[{"id":5}],"cfgTalentInfoList":[{"id":7}]})",
+         false, {}, 0, false},
+        {"no hero levels", R"({"cfgBuilding":[{"bid":2}],"cfgTrick":[{"id":5}],
+            "cfgVipPrivilegeList":[{"level":2,"type":11,"effectValue":1}],"reportUrl":"http://reports/second"})",
+         false, {2}, 0, false},
+        {"no stratagems", R"({"cfgBuilding":[{"bid":2}],"cfgHeroLevel":[{"level":1},{"level":2}]})", false, {2}, 2,
+         false},
+        {"no optional table", R"({"cfgBuilding":[{"bid":3}],"cfgHeroLevel":[],"cfgTrick":[{"id":5}],
+            "cfgBarracksLimitList":{"level":1,"soldierLimit":70}})",
+         true, {3}, 0, true},
+    };
+    for (const auto& [name, text, complete, buildings, heroLevels, trick] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(config.refresh(reply(full)));
+        EXPECT_EQ(config.getCfgBuilding(BuildingKind::Farmland)->name, "A") << "the first of one key stays";
+        EXPECT_EQ(config.refresh(reply(text)), complete);
+        std::vector<int> configured;
+        for (const int bid : {1, 2, 3}) {
+            if (config.hasCfgBuilding(BuildingKind{bid})) configured.push_back(bid);
+        }
+        EXPECT_EQ(configured, buildings);
+        EXPECT_EQ(config.getCfgHeroLevelCount(), heroLevels);
+        EXPECT_EQ(config.getCfgTrick(5) != nullptr, trick);
+        EXPECT_FALSE(config.getCfgHeroSkill(7));
+        EXPECT_FALSE(config.getCfgMonsterInfo(3));
+        EXPECT_TRUE(config.getVipPrivilegeList().empty());
+        EXPECT_EQ(config.getReportUrl(), "http://reports/first");
+        EXPECT_EQ(config.getBarracksLimitByLevel(1), 50);
+        EXPECT_EQ(config.getBarracksLimitByLevel(2), 1000);
+    }
+}
+
+TEST_F(Stores, TheVipPrivilegesOfTheTablesWidenTheBuildingQueue) {
     EXPECT_TRUE(config.refresh(reply(R"({"cfgBuilding":[],"cfgHeroLevel":[{"level":1}],"cfgTrick":[],
         "cfgVipPrivilegeList":[{"level":2,"type":11,"effectValue":1}]})")));
-    EXPECT_FALSE(config.refresh(reply(R"({"cfgBuilding":[{"bid":1,"name":"A"},{"bid":1,"name":"B"}]})")));
-    EXPECT_EQ(config.getCfgBuilding(BuildingKind::Farmland)->name, "A");
-    EXPECT_TRUE(config.getCfgHeroLevel(1));
-
     writableQueues().maxBuildingQueue = 4;
     gameState().refreshLogin(reply(R"({"vipLevel":2,"vipEndTime":1000,"buildingQueueEndtime":1000})"));
     EXPECT_EQ(writableQueues().getTotalBuildingQueue(), 3);
