@@ -47,6 +47,26 @@ TEST_F(Stores, LoginFiltersAlertsAndMergesTheChatCache) {
     EXPECT_THAT(each(writableChat().globalChat.messages, &MemChatMessageItem::id), ElementsAre("a", "red", "b"));
 }
 
+TEST_F(Stores, AlertsOfOneArrivalKeepTheirOrderAndRedPacketsComeOnlyWithTheCache) {
+    writableChat().unreadMailCount = 4;
+    writableChat().unreadReportCount = 2;
+    gameState().refreshLogin(reply(R"({"attackTroopList":[{"troopId":7,"endtime":5},{"troopId":2,"endtime":5},
+        {"troopId":9,"endtime":3}],"redPacketCache":[{"id":"red","chatTime":2}]})"));
+    EXPECT_THAT(each(writablePlayer().attackTroopList, &MemTroopSimpleInfo::troopId), ElementsAre(9, 7, 2));
+    EXPECT_TRUE(writableChat().globalChat.messages.empty()) << "no chat cache, so no red packet";
+    EXPECT_EQ(std::pair(writableChat().unreadMailCount, writableChat().unreadReportCount), std::pair(0, 0));
+
+    gameState().refreshLogin(reply(R"({"cfgSoldier":[{"sid":4}],"chatCache":[{"id":"a","chatTime":2}],
+        "redPacketCache":[{"id":"red","chatTime":2}]})"));
+    writablePlayer().loginShowInfoPending = false;
+    writableChat().unreadMailCount = 4;
+    gameState().refreshChangeCity(reply("{}"));
+    EXPECT_TRUE(writableKinds().cfgSoldiers.contains(4));
+    EXPECT_THAT(each(writableChat().globalChat.messages, &MemChatMessageItem::id), ElementsAre("red", "a"));
+    EXPECT_TRUE(writablePlayer().loginShowInfoPending);
+    EXPECT_EQ(writableChat().unreadMailCount, 0);
+}
+
 TEST_F(Stores, EachRefreshResetsItsOwnShareAndABrokenOneNothing) {
     gameState().refreshLogin(reply(R"({"vipLevel":3,"totalHeroCount":2,"sysBuildings":[{"id":1}],"chatCache":[{}]})"));
     EXPECT_FALSE(gameState().refreshLogin(reply(R"({"vipLevel":9,"city":{"name":5}})")));
