@@ -19,6 +19,7 @@
 #include "protocol/Mail.h"
 #include "protocol/Market.h"
 #include "protocol/NationalWar.h"
+#include "protocol/Notify.h"
 #include "protocol/Office.h"
 #include "protocol/Rank.h"
 #include "protocol/MessageText.h"
@@ -27,6 +28,7 @@
 #include "protocol/School.h"
 #include "protocol/Shop.h"
 #include "protocol/Target.h"
+#include "protocol/Test.h"
 #include "protocol/Task.h"
 #include "protocol/Trick.h"
 #include "protocol/Union.h"
@@ -357,4 +359,26 @@ TEST(ReplyBodies, ListsAsTextAndWideNumbersReadAsSent) {
 
     EXPECT_EQ(replyWith<Hotel::RecruitHeroResponse>(R"({"freshLastTime":3000000000})").freshLastTime, 3'000'000'000);
     EXPECT_EQ(replyWith<Office::LargessHeroResponse>(R"({"largessTime":3000000000})").largessTime, 3'000'000'000);
+}
+
+TEST(ReplyBodies, PushesServerListsAndTheTestReplyReadTheirKeys) {
+    const auto money = replyWith<Notify::MoneyChangedResponse>(R"({"money":500})");
+    EXPECT_EQ(std::pair(money.money, money.notifyType), std::pair(500, 2051));
+    for (const char* bosses : {"{}", R"({"bossList":{"a":1}})"}) {
+        EXPECT_TRUE(replyWith<Notify::BossListRefreshRespons>(bosses).bossList.empty()) << bosses;
+    }
+    EXPECT_FALSE(replyWith<Notify::TrickUsedResponse>(R"({"cityId":3})").troop.has_value());
+    EXPECT_THAT(replyWith<Notify::FieldTroopDieResponse>(R"({"troopIds":"12,15"})").troopIds, ElementsAre(12, 15));
+
+    // The HTTP client builds these itself.
+    const auto servers = buildReply<Http::GetServerListResponse>(
+        json::parse(R"({"lastLoginServers":null,"list":[{"port":1},{"port":2},{"port":3}]})").value());
+    const auto& serverList = *servers->as<Http::GetServerListResponse>();
+    EXPECT_EQ(std::pair(serverList.lastLoginServers.size(), serverList.list.size()), std::pair(0ul, 3ul));
+    const auto seasons = buildReply<Http::GetSeasonListResponse>(json::parse(R"({"list":[{"port":1}]})").value());
+    const auto& seasonList = *seasons->as<Http::GetSeasonListResponse>();
+    EXPECT_EQ(std::pair(seasonList.groupList.size(), seasonList.list.size()), std::pair(0ul, 1ul));
+
+    const auto test = replyWith<VTProtocol::Test::TestResponse>(R"({"ret":0,"msg":"hello"})");
+    EXPECT_EQ(std::pair(test.getRetCode(), test.getMessage()), std::pair(0, std::string("hello")));
 }
