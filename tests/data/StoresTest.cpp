@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -65,6 +66,27 @@ TEST_F(Stores, AlertsOfOneArrivalKeepTheirOrderAndRedPacketsComeOnlyWithTheCache
     EXPECT_THAT(each(writableChat().globalChat.messages, &MemChatMessageItem::id), ElementsAre("red", "a"));
     EXPECT_TRUE(writablePlayer().loginShowInfoPending);
     EXPECT_EQ(writableChat().unreadMailCount, 0);
+}
+
+TEST_F(Stores, TheTranslationAddressIsCutAtItsLastSlash) {
+    const struct {
+        const char* url;
+        const char* target;
+        const char* path;
+    } cases[] = {
+        {"http://t/x.php", "http://t", "/x.php"},
+        {"http://t/", "http://t", "/"},
+        {"plain", "before", "/before"},
+    };
+    for (const auto& [url, target, path] : cases) {
+        writablePlayer().translateTargetUrl = "before";
+        writablePlayer().translateRequestPath = "/before";
+        gameState().refreshLogin(reply(fmt::format(R"({{"translatorUrl":"{}"}})", url)));
+        EXPECT_EQ(std::pair(writablePlayer().translateTargetUrl, writablePlayer().translateRequestPath),
+                  std::pair(std::string(target), std::string(path)))
+            << url;
+    }
+    EXPECT_EQ(writableCity().getHighLevelBarrack(), nullptr);
 }
 
 TEST_F(Stores, EachRefreshResetsItsOwnShareAndABrokenOneNothing) {
