@@ -4,17 +4,17 @@
 #include "data/TilePosition.h"
 #include "data/records/Battle.h"
 #include "data/records/Building.h"
+#include "data/records/Chat.h"
 #include "data/records/City.h"
+#include "data/records/CrossBattle.h"
 #include "data/records/Equipment.h"
 #include "data/records/Event.h"
+#include "data/records/Exchange.h"
 #include "data/records/Hero.h"
 #include "data/records/Mail.h"
 #include "data/records/NationalWar.h"
-#include "data/records/Rank.h"
-#include "data/records/Chat.h"
-#include "data/records/CrossBattle.h"
-#include "data/records/Exchange.h"
 #include "data/records/Queue.h"
+#include "data/records/Rank.h"
 #include "data/records/Shop.h"
 #include "data/records/Sign.h"
 #include "data/records/Soldier.h"
@@ -155,13 +155,13 @@ TEST(Records, ListsThatAreNoArraysLeaveNothingBehind) {
     EXPECT_TRUE(record<CfgMoneyShop>("{}").armorList.empty());
     EXPECT_TRUE(record<MemSignCountReward>(R"({"heroList":{"a":1}})").heroList.empty());
     EXPECT_TRUE(reread(MemHorseQueue{.horseList = {{.aid = 4}}}, R"({"horseList":{"aid":5}})").horseList.empty());
-    EXPECT_TRUE(
-        reread(MemConveneCampInfo{.userSoldierList = {{.uid = 4}}}, R"({"userSoldierList":7})").userSoldierList.empty());
+    EXPECT_TRUE(reread(MemConveneCampInfo{.userSoldierList = {{.uid = 4}}}, R"({"userSoldierList":7})")
+                    .userSoldierList.empty());
 
     const auto detail = record<MemTaskDetail>(R"({"goalList":[],"rewardList":[{"tid":1},{"tid":2}]})");
     EXPECT_TRUE(detail.goalList.empty());
-    EXPECT_THAT(detail.rewardList, ElementsAre(Field(&MemTaskDetailRewardInfo::tid, 1),
-                                               Field(&MemTaskDetailRewardInfo::tid, 2)));
+    EXPECT_THAT(detail.rewardList,
+                ElementsAre(Field(&MemTaskDetailRewardInfo::tid, 1), Field(&MemTaskDetailRewardInfo::tid, 2)));
     const std::string twoGroups = R"([{"taskGroup":{"id":1}},{"taskGroup":{"id":2}}])";
     EXPECT_EQ(reread(record<MemTaskInfos>(twoGroups), twoGroups).taskInfos.size(), 2ul) << "read again, not added to";
 }

@@ -133,8 +133,8 @@ TEST_F(DispatchTest, TheEarliestOverdueWaitNamesItsTimeOutEventAndTheOthersGoWit
     screen.listen<SeasonListTimedOut>(heard(51));
     screen.listen<GroupListTimedOut>(heard(52));
     const std::pair<const char*, const char*> firstAndSecond[][2] = {
-        {{"Http", "getDefaultServer"}, {"Test", "test"}},  {{"Http", "getServerList"}, {"Http", "getGroupList"}},
-        {{"Http", "getServerListOld"}, {"Test", "test"}},  {{"Http", "getSeasonList"}, {"Test", "test"}},
+        {{"Http", "getDefaultServer"}, {"Test", "test"}},      {{"Http", "getServerList"}, {"Http", "getGroupList"}},
+        {{"Http", "getServerListOld"}, {"Test", "test"}},      {{"Http", "getSeasonList"}, {"Test", "test"}},
         {{"Http", "getGroupList"}, {"Http", "getSeasonList"}}, {{"Http", "getServerVersion"}, {"Test", "test"}},
         {{"Test", "test"}, {"Http", "getServerList"}},
     };

@@ -18,18 +18,18 @@
 #include "protocol/Http.h"
 #include "protocol/Mail.h"
 #include "protocol/Market.h"
+#include "protocol/MessageText.h"
 #include "protocol/NationalWar.h"
 #include "protocol/Notify.h"
 #include "protocol/Office.h"
 #include "protocol/Rank.h"
-#include "protocol/MessageText.h"
 #include "protocol/ReplyClass.h"
 #include "protocol/Report.h"
 #include "protocol/School.h"
 #include "protocol/Shop.h"
 #include "protocol/Target.h"
-#include "protocol/Test.h"
 #include "protocol/Task.h"
+#include "protocol/Test.h"
 #include "protocol/Trick.h"
 #include "protocol/Union.h"
 #include "protocol/User.h"
@@ -102,9 +102,11 @@ TEST(RequestBodies, ListsAndMapsTakeTheFormOfTheirKey) {
         {CrossBattle::GetMapRawBlockDataRequest{}, "{}"},
         {CrossBattle::GetMapStrongpointInfoRequest{.cids = {15030, 16031}}, R"({"cids":"15030,16031"})"},
         {CrossBattle::GetMapStrongpointInfoRequest{}, R"({"cids":""})"},
-        {CrossBattle::StayNewTroopRequest{.takeSoldiers = {{4, 100}}}, R"({"cityId":0,"hid":0,"takeSoldiers":"1,4,100"})"},
+        {CrossBattle::StayNewTroopRequest{.takeSoldiers = {{4, 100}}},
+         R"({"cityId":0,"hid":0,"takeSoldiers":"1,4,100"})"},
         {CrossBattle::StayNewTroopRequest{}, R"({"cityId":0,"hid":0,"takeSoldiers":"0"})"},
-        {CrossBattle::InvadeStroingPointRequest{.troopId = 7, .targetCid = 25025, .targetTroopId = 3, .targetPosition = 2},
+        {CrossBattle::InvadeStroingPointRequest{
+             .troopId = 7, .targetCid = 25025, .targetTroopId = 3, .targetPosition = 2},
          R"({"targetCid":25025,"targetPosition":2,"targetTroopId":3,"troopId":7})"},
         {CrossBattle::ReadReportInBatchRequest{.reportIds = {11, 12, 19}}, R"({"reportIds":"11,12,19"})"},
         {CrossBattle::ReadReportInBatchRequest{}, R"({"reportIds":""})"},
@@ -305,8 +307,8 @@ TEST(ReplyBodies, WhatIsMissingOrMisshapenReadsAsEmptyAndTheRestIsRead) {
     const auto inbox = replyWith<Mail::GetInboxMailResponse>(R"({"totalCount":3,"lastItemIndex":2})");
     EXPECT_EQ(std::tuple(inbox.mailList.size(), inbox.totalCount, inbox.lastItemIndex), std::tuple(0ul, 3, 2));
     EXPECT_TRUE(replyWith<Event::GetEventListRespons>("{}").eventList.empty());
-    const auto pvp = replyWith<Event::GetPvpUnionRankRespons>(
-        R"({"rankList":{"a":1},"myUnionBattleScore":5000000000,"myRank":4})");
+    const auto pvp =
+        replyWith<Event::GetPvpUnionRankRespons>(R"({"rankList":{"a":1},"myUnionBattleScore":5000000000,"myRank":4})");
     EXPECT_EQ(std::tuple(pvp.rankList.size(), pvp.myUnionBattleScore, pvp.myRank),
               std::tuple(0ul, std::int64_t{5'000'000'000}, 4));
     EXPECT_FALSE(replyWith<Event::GetCollectEventsResponse>("{}").event.has_value());
@@ -320,16 +322,16 @@ TEST(ReplyBodies, WhatIsMissingOrMisshapenReadsAsEmptyAndTheRestIsRead) {
     EXPECT_EQ(std::pair(mine.troopList.size(), mine.myScore), std::pair(0ul, 12));
     EXPECT_TRUE(replyWith<CrossBattle::GetTroopsInWorldResponse>(R"({"troops":[]})").troops.empty());
     const auto rewards = replyWith<CrossBattle::GetRankRewardListRespons>(R"({"unionRewardList":[{}]})");
-    EXPECT_EQ(std::tuple(rewards.personRewardList.size(), rewards.unionRewardList.size(),
-                         rewards.serverRewardList.size()),
-              std::tuple(0ul, 1ul, 0ul));
+    EXPECT_EQ(
+        std::tuple(rewards.personRewardList.size(), rewards.unionRewardList.size(), rewards.serverRewardList.size()),
+        std::tuple(0ul, 1ul, 0ul));
     const auto operation = replyWith<CrossBattle::GetBattleOperationRespons>(R"({"npc":3,"player":4})");
     EXPECT_EQ(std::pair(operation.npc, operation.player), std::pair(0, 0)) << "they belong inside battleOpration";
     const auto set = replyWith<CrossBattle::SetBattleOperationRespons>(R"({"npc":3,"player":4})");
     EXPECT_EQ(std::pair(set.npc, set.player), std::pair(3, 4));
 
-    const auto convene = replyWith<NationalWar::GetConveneInfoRespons>(
-        R"({"technics":{"a":1},"conveneCampInfo":{"unionId":9}})");
+    const auto convene =
+        replyWith<NationalWar::GetConveneInfoRespons>(R"({"technics":{"a":1},"conveneCampInfo":{"unionId":9}})");
     EXPECT_EQ(std::pair(convene.technics.size(), convene.conveneCampInfo.unionId), std::pair(0ul, 9));
     const auto war = replyWith<NationalWar::getNationalWarInfoResponse>(
         R"({"description":"d","hasJoin":1,"supportCid":5,"logSize":2})");
