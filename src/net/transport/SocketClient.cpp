@@ -37,7 +37,8 @@ void SocketClient::onMessageRcv(ByteView frame) {
     auto message = opened ? AppMessageFactory::create(transport.payload) : nullptr;
     const std::size_t size = transport.payload.size();
     if (transport.payload.capacity() > kKeptStorage) transport.payload = Bytes();
-    // Such a frame is dropped and the connection goes on; a wait for the reply that it held ends with its time-out.
+    // A frame that cannot be opened, or holds no message, is dropped and the connection goes on. A wait with the busy
+    // overlay for the reply that it held ends with its time-out.
     if (!opened) {
         spdlog::debug("Dropped a frame that could not be opened ({} bytes)", frame.size());
         return;
