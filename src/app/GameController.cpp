@@ -14,8 +14,6 @@
 #include "platform/PurchasePlatform.h"
 #include "platform/ZKSDKManager.h"
 #include "routes/Screen.h"
-#include "routes/Toast.h"
-#include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 
 namespace {
@@ -90,7 +88,6 @@ void GameController::handleNetControlEvent() {
             // before it: a login reply handled after the close would mark the dead connection as logged in.
             messages_->checkPerFrame();
             return onNetClosed();
-        case NetControlEvent::Unreadable: messages_->checkPerFrame(); return onReplyUnreadable();
         case NetControlEvent::DuplicateLogin: closeReason_ = NetCloseReason::DuplicateLogin; return;
         case NetControlEvent::ClosedNormally:
             // The server hangs up after a duplicate login, which stays the reason until the next connect.
@@ -111,12 +108,6 @@ void GameController::onNetConncted() {
     queues_->reset();
     writableQueues().clearQueues();
     trigger<LogicTriggerEvent::NetConnected>();
-}
-
-/// The lost reply cannot be named, so every wait ends, as after a time-out, and the screens take their controls back.
-void GameController::onReplyUnreadable() {
-    messages_->clearResponseEventListener();
-    showToast(ToastType::Fail, tr("toast_message_reply_unreadable"));
 }
 
 void GameController::onNetClosed() {

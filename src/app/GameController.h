@@ -67,7 +67,6 @@ private:
     void onNetStartConnect();
     void onNetConncted();
     void onNetClosed();
-    void onReplyUnreadable();
 
     std::unique_ptr<NetMessageController> messages_;
     std::unique_ptr<ProgressQueueController> queues_;

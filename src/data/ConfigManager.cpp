@@ -20,10 +20,14 @@ struct ConfigManager::Reply {
 bool ConfigManager::refresh(const Json::Value& reply) {
     auto tables = json::tryRead<Reply>(reply, "the balance tables");
     if (!tables) return false;
-    if (tables->cfgBuilding) buildings_.assign(std::move(*tables->cfgBuilding));
-    if (tables->cfgHeroLevel) heroLevels_.assign(std::move(*tables->cfgHeroLevel));
-    if (tables->cfgTrick) tricks_.assign(std::move(*tables->cfgTrick));
-    if (!tables->cfgBuilding || !tables->cfgHeroLevel || !tables->cfgTrick) return false;
+    // The three required tables are taken in turn, and the first one missing leaves the rest empty.
+    clear();
+    if (!tables->cfgBuilding) return false;
+    buildings_.assign(std::move(*tables->cfgBuilding));
+    if (!tables->cfgHeroLevel) return false;
+    heroLevels_.assign(std::move(*tables->cfgHeroLevel));
+    if (!tables->cfgTrick) return false;
+    tricks_.assign(std::move(*tables->cfgTrick));
 
     talents_.assign(std::move(tables->cfgTalentInfoList));
     monsters_.assign(std::move(tables->cfgMonsterInfoList));

@@ -17,8 +17,9 @@ class ConfigManager : public Singleton<ConfigManager> {
 public:
     /// `defaultReportUrl` is a setting of the deployment, and holds until a reply names another.
     void init(std::string defaultReportUrl = {}) { reportUrl_ = std::move(defaultReportUrl); }
-    /// False when the reply cannot be read, or lacks the table of buildings, hero levels or stratagems. The stored
-    /// tables then stay, apart from those of the three that it does bring.
+    /// Replaces the tables with the reply's. False when it lacks the table of buildings, hero levels or stratagems:
+    /// the required tables before the missing one are then taken, and all others but the barracks limits and the
+    /// report address are left empty. A reply that cannot be read changes nothing and gives false.
     bool refresh(const Json::Value& reply);
     /// The barracks limits and the report address stay.
     void clear();

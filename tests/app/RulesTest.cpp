@@ -57,7 +57,7 @@ TEST_F(RulesTest, HeroFigures) {
 }
 
 TEST_F(RulesTest, HeroLevelStopsWhereTheTableEnds) {
-    ConfigManager::getInstance().refresh(*json::parse(R"({"cfgHeroLevel": [
+    ConfigManager::getInstance().refresh(*json::parse(R"({"cfgBuilding": [], "cfgTrick": [], "cfgHeroLevel": [
         {"level": 1, "totalExp": 10, "upgradeExp": 40}, {"level": 2, "totalExp": 50, "upgradeExp": 100}]})"));
     const std::tuple<int, int, float> cases[] = {{9, 0, 0}, {10, 1, 0}, {20, 1, 0.25f}, {50, 2, 0}, {9999, 2, 1}};
     for (const auto& [exp, level, share] : cases) {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -45,6 +46,47 @@ TEST_F(Stores, LoginFiltersAlertsAndMergesTheChatCache) {
     EXPECT_EQ(writablePlayer().translateRequestPath, "/x.php");
     EXPECT_THAT(each(writablePlayer().attackTroopList, &MemTroopSimpleInfo::troopId), ElementsAre(3, 1));
     EXPECT_THAT(each(writableChat().globalChat.messages, &MemChatMessageItem::id), ElementsAre("a", "red", "b"));
+}
+
+TEST_F(Stores, AlertsOfOneArrivalKeepTheirOrderAndRedPacketsComeOnlyWithTheCache) {
+    writableChat().unreadMailCount = 4;
+    writableChat().unreadReportCount = 2;
+    gameState().refreshLogin(reply(R"({"attackTroopList":[{"troopId":7,"endtime":5},{"troopId":2,"endtime":5},
+        {"troopId":9,"endtime":3}],"redPacketCache":[{"id":"red","chatTime":2}]})"));
+    EXPECT_THAT(each(writablePlayer().attackTroopList, &MemTroopSimpleInfo::troopId), ElementsAre(9, 7, 2));
+    EXPECT_TRUE(writableChat().globalChat.messages.empty()) << "no chat cache, so no red packet";
+    EXPECT_EQ(std::pair(writableChat().unreadMailCount, writableChat().unreadReportCount), std::pair(0, 0));
+
+    gameState().refreshLogin(reply(R"({"cfgSoldier":[{"sid":4}],"chatCache":[{"id":"a","chatTime":2}],
+        "redPacketCache":[{"id":"red","chatTime":2}]})"));
+    writablePlayer().loginShowInfoPending = false;
+    writableChat().unreadMailCount = 4;
+    gameState().refreshChangeCity(reply("{}"));
+    EXPECT_TRUE(writableKinds().cfgSoldiers.contains(4));
+    EXPECT_THAT(each(writableChat().globalChat.messages, &MemChatMessageItem::id), ElementsAre("red", "a"));
+    EXPECT_TRUE(writablePlayer().loginShowInfoPending);
+    EXPECT_EQ(writableChat().unreadMailCount, 0);
+}
+
+TEST_F(Stores, TheTranslationAddressIsCutAtItsLastSlash) {
+    const struct {
+        const char* url;
+        const char* target;
+        const char* path;
+    } cases[] = {
+        {"http://t/x.php", "http://t", "/x.php"},
+        {"http://t/", "http://t", "/"},
+        {"plain", "before", "/before"},
+    };
+    for (const auto& [url, target, path] : cases) {
+        writablePlayer().translateTargetUrl = "before";
+        writablePlayer().translateRequestPath = "/before";
+        gameState().refreshLogin(reply(fmt::format(R"({{"translatorUrl":"{}"}})", url)));
+        EXPECT_EQ(std::pair(writablePlayer().translateTargetUrl, writablePlayer().translateRequestPath),
+                  std::pair(std::string(target), std::string(path)))
+            << url;
+    }
+    EXPECT_EQ(writableCity().getHighLevelBarrack(), nullptr);
 }
 
 TEST_F(Stores, EachRefreshResetsItsOwnShareAndABrokenOneNothing) {
@@ -139,13 +181,71 @@ TEST_F(Stores, ATaskUnderWayRecommendsItsSuccessor) {
     EXPECT_EQ(writablePlayer().getRecommendTaskItem().tid, 2);
 }
 
-TEST_F(Stores, AnIncompleteReplyKeepsTheOldTables) {
+TEST_F(Stores, EachReplyReplacesTheTablesAndOneWithoutARequiredTableLeavesThemEmpty) {
+    EXPECT_EQ(config.getBarracksLimitByLevel(1), 1000) << "before any login";
+    const std::string_view full = R"({"cfgBuilding":[{"bid":1,"name":"A"},{"bid":1,"name":"B"}],
+        "cfgHeroLevel":[{"level":1}],"cfgTrick":[{"id":5}],"cfgTalentInfoList":[{"id":7}],
+        "cfgMonsterInfoList":[{"level":3}],"cfgVipPrivilegeList":[{"level":2,"type":11,"effectValue":1}],
+        "reportUrl":"http://reports/first","cfgBarracksLimitList":[{"level":1,"soldierLimit":50}]})";
+    const struct {
+        const char* name;
+        std::string_view reply;
+        bool complete;
+        std::vector<int> buildings;
+        int heroLevels;
+        bool trick;
+    } cases[] = {
+        {"no buildings",
+         R"({"cfgHeroLevel":[{"level":1}],"cfgTrick":[{"id":5}],"cfgTalentInfoList":[{"id":7}]})",
+         false,
+         {},
+         0,
+         false},
+        {"no hero levels",
+         R"({"cfgBuilding":[{"bid":2}],"cfgTrick":[{"id":5}],
+            "cfgVipPrivilegeList":[{"level":2,"type":11,"effectValue":1}],"reportUrl":"http://reports/second"})",
+         false,
+         {2},
+         0,
+         false},
+        {"no stratagems",
+         R"({"cfgBuilding":[{"bid":2}],"cfgHeroLevel":[{"level":1},{"level":2}]})",
+         false,
+         {2},
+         2,
+         false},
+        {"no optional table",
+         R"({"cfgBuilding":[{"bid":3}],"cfgHeroLevel":[],"cfgTrick":[{"id":5}],
+            "cfgBarracksLimitList":{"level":1,"soldierLimit":70}})",
+         true,
+         {3},
+         0,
+         true},
+    };
+    for (const auto& [name, text, complete, buildings, heroLevels, trick] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(config.refresh(reply(full)));
+        EXPECT_EQ(config.getCfgBuilding(BuildingKind::Farmland)->name, "A") << "the first of one key stays";
+        EXPECT_EQ(config.refresh(reply(text)), complete);
+        std::vector<int> configured;
+        for (const int bid : {1, 2, 3}) {
+            if (config.hasCfgBuilding(BuildingKind{bid})) configured.push_back(bid);
+        }
+        EXPECT_EQ(configured, buildings);
+        EXPECT_EQ(config.getCfgHeroLevelCount(), heroLevels);
+        EXPECT_EQ(config.getCfgTrick(5) != nullptr, trick);
+        EXPECT_FALSE(config.getCfgHeroSkill(7));
+        EXPECT_FALSE(config.getCfgMonsterInfo(3));
+        EXPECT_TRUE(config.getVipPrivilegeList().empty());
+        EXPECT_EQ(config.getReportUrl(), "http://reports/first");
+        EXPECT_EQ(config.getBarracksLimitByLevel(1), 50);
+        EXPECT_EQ(config.getBarracksLimitByLevel(2), 1000);
+    }
+}
+
+TEST_F(Stores, TheVipPrivilegesOfTheTablesWidenTheBuildingQueue) {
     EXPECT_TRUE(config.refresh(reply(R"({"cfgBuilding":[],"cfgHeroLevel":[{"level":1}],"cfgTrick":[],
         "cfgVipPrivilegeList":[{"level":2,"type":11,"effectValue":1}]})")));
-    EXPECT_FALSE(config.refresh(reply(R"({"cfgBuilding":[{"bid":1,"name":"A"},{"bid":1,"name":"B"}]})")));
-    EXPECT_EQ(config.getCfgBuilding(BuildingKind::Farmland)->name, "A");
-    EXPECT_TRUE(config.getCfgHeroLevel(1));
-
     writableQueues().maxBuildingQueue = 4;
     gameState().refreshLogin(reply(R"({"vipLevel":2,"vipEndTime":1000,"buildingQueueEndtime":1000})"));
     EXPECT_EQ(writableQueues().getTotalBuildingQueue(), 3);

@@ -14,7 +14,6 @@
 #include "support/game/JourneyTest.h"
 #include "support/game/NewLord.h"
 #include "ui/ViewController.h"
-#include "util/LocalizationManager.h"
 
 using namespace engine;
 using namespace journeys;
@@ -145,21 +144,20 @@ struct NewcomerConnectionJourneyTest : JourneyTest {
     NewcomerConnectionJourneyTest() : JourneyTest(sandbox::Start::New) {}
 };
 
-TEST_F(NewcomerConnectionJourneyTest, AReplyTooLargeToReadIsToldAndTheFormComesBack) {
+TEST_F(NewcomerConnectionJourneyTest, AReplyTooLargeToReadIsDroppedAndTheConnectionStaysUp) {
     game.launchAndLogIn();
     journeys::fillTheLordsForm(game);
 
     Json::Value huge;
     huge["padding"] = std::string(TransportMessage::kLongestInflatedText + 1, 'x');
     game.sandbox().answerNext("User.createRole", huge);
+    const std::size_t toasts = toastTexts().size();
     game.tap("SceneCreateRole/TextButtonConfirm");
     game.sleep(1);
-    EXPECT_TRUE(game.find<Button>("SceneCreateRole/TextButtonConfirm").isTouchEnabled()) << "the form comes back";
-    EXPECT_THAT(toastTexts(), Contains(tr("toast_message_reply_unreadable")));
     EXPECT_TRUE(controller().isOnline());
-
-    game.tap("SceneCreateRole/TextButtonConfirm");
-    game.waitUntil("the city", [] { return currentScene() == SubSceneType::City; });
+    EXPECT_EQ(toastTexts().size(), toasts) << "nothing is told";
+    EXPECT_FALSE(game.find<Button>("SceneCreateRole/TextButtonConfirm").isTouchEnabled()) << "the form still waits";
+    EXPECT_EQ(currentScene(), SubSceneType::CreateRole);
 }
 
 }  // namespace

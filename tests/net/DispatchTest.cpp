@@ -119,3 +119,36 @@ TEST_F(DispatchTest, ConnectionReportsBecomeEventsOneKindAFrame) {
     EXPECT_THAT(calls,
                 ElementsAre("connecting", "connected", "closed 1", "connecting", "closed 0", "connecting", "closed 2"));
 }
+
+TEST_F(DispatchTest, TheEarliestOverdueWaitNamesItsTimeOutEventAndTheOthersGoWithIt) {
+    using namespace LogicTriggerEvent;
+    const auto heard = [this](int event) {
+        return [this, event](const std::string& type, const std::string& action) {
+            calls.push_back(std::to_string(event) + " " + type + "/" + action);
+        };
+    };
+    screen.listen<RequestTimedOut>(heard(48));
+    screen.listen<DefaultServerTimedOut>(heard(49));
+    screen.listen<ServerListTimedOut>(heard(50));
+    screen.listen<SeasonListTimedOut>(heard(51));
+    screen.listen<GroupListTimedOut>(heard(52));
+    const std::pair<const char*, const char*> firstAndSecond[][2] = {
+        {{"Http", "getDefaultServer"}, {"Test", "test"}},      {{"Http", "getServerList"}, {"Http", "getGroupList"}},
+        {{"Http", "getServerListOld"}, {"Test", "test"}},      {{"Http", "getSeasonList"}, {"Test", "test"}},
+        {{"Http", "getGroupList"}, {"Http", "getSeasonList"}}, {{"Http", "getServerVersion"}, {"Test", "test"}},
+        {{"Test", "test"}, {"Http", "getServerList"}},
+    };
+    std::vector<std::string> events;
+    for (const auto& pairs : firstAndSecond) {
+        for (const auto& [type, action] : pairs) {
+            messages().addResponseEventListener(
+                {.type = type, .action = action, .showRequesting = true, .timeoutMillis = 20'000});
+        }
+        advance(21);
+        EXPECT_EQ(messages().listenerCount(), 0u);
+        EXPECT_FALSE(busy());
+    }
+    EXPECT_THAT(calls, ElementsAre("49 Http/getDefaultServer", "50 Http/getServerList", "50 Http/getServerListOld",
+                                   "51 Http/getSeasonList", "52 Http/getGroupList", "48 Http/getServerVersion",
+                                   "48 Test/test"));
+}

@@ -21,4 +21,16 @@ TEST(MessageTimeOutController, EachReplyAnswersTheOldestRequestOfItsPair) {
     EXPECT_FALSE(controller.isAnyMessageTimeout());
 }
 
+TEST(MessageTimeOutController, ASecondReplyMarksTheOldestAgainUntilACheckHasForgottenIt) {
+    MessageTimeOutController controller;
+    controller.setTimeout(0);
+    controller.messageSent(VTProtocol::Test::TestRequest{});
+    controller.messageSent(VTProtocol::Test::TestRequest{});
+    controller.messageReceived(VTProtocol::Test::TestResponse{});
+    controller.messageReceived(VTProtocol::Test::TestResponse{});
+    EXPECT_TRUE(controller.isAnyMessageTimeout()) << "both replies marked the first request";
+    controller.clear();
+    EXPECT_FALSE(controller.isAnyMessageTimeout());
+}
+
 }  // namespace

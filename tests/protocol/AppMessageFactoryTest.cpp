@@ -15,10 +15,13 @@
 #include "protocol/AppMessageFactory.h"
 #include "protocol/Building.h"
 #include "protocol/ErrorResponse.h"
+#include "protocol/Event.h"
+#include "protocol/Mail.h"
 #include "protocol/MessageText.h"
 #include "protocol/Notify.h"
 #include "protocol/ReplyClass.h"
 #include "protocol/Report.h"
+#include "protocol/Sign.h"
 #include "protocol/Technic.h"
 #include "protocol/User.h"
 #include "support/protocol/ReplyExamples.h"
@@ -61,6 +64,10 @@ TEST(AppMessageFactory, ChoosesTheClassByErrorThenPushCodeThenPair) {
         {R"({"type":"Notify","action":"Notify","notifyType":2051})", typeid(Notify::MoneyChangedResponse)},
         {R"({"type":"Notify","action":"Notify","notifyType":2051,"ret":-1})", typeid(ErrorResponse)},
         {R"({"type":"Nowhere","action":"nothing","ret":5})", typeid(ErrorResponse)},
+        {R"({"type":"Goods","action":"useGoods","ret":900001})", typeid(ErrorResponse)},
+        {R"({"type":"Event","action":"signToday"})", typeid(Event::SignTodayResponse)},
+        {R"({"type":"Sign","action":"signToday"})", typeid(Sign::SignTodayResponse)},
+        {R"({"type":"Mail","action":"sendUnionMail"})", typeid(Mail::SendUnionMailRespons)},
     };
     for (const auto& c : cases) {
         const AppMessagePtr message = receive(c.text);

@@ -18,8 +18,9 @@ void ByteBuffer::putBytes(ByteView bytes, Index at) {
 
 void ByteBuffer::getBytes(std::span<std::uint8_t> out) {
     const std::size_t count = std::min(out.size(), bytesRemaining());
-    std::fill(std::copy_n(bytes_.begin() + readPosition_, count, out.begin()), out.end(), 0);
-    readPosition_ += count;
+    std::fill(std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(size() - bytesRemaining()), count, out.begin()),
+              out.end(), 0);
+    readPosition_ += out.size();
 }
 
 void ByteBuffer::writeValue(std::span<std::uint8_t> value, std::endian order, Index at) {
@@ -30,10 +31,21 @@ void ByteBuffer::writeValue(std::span<std::uint8_t> value, std::endian order, In
 
 void ByteBuffer::readValue(std::span<std::uint8_t> value, std::endian order, Index at) {
     const std::size_t start = at.value_or(readPosition_);
-    if (!at) readPosition_ = std::min(start + value.size(), size());
+    if (!at) readPosition_ = start + value.size();
     if (!holds(start, value.size())) return;
     std::copy_n(bytes_.begin() + start, value.size(), value.begin());
     if (order != std::endian::native) std::reverse(value.begin(), value.end());
+}
+
+std::uint64_t ByteBuffer::getLong(Index at) {
+    if (at) return read<std::uint64_t>(at);
+    std::uint64_t asRead = 0;
+    readValue({reinterpret_cast<std::uint8_t*>(&asRead), sizeof asRead}, std::endian::native, at);
+    fmt::print("{}\n", asRead);
+    if constexpr (std::endian::native == std::endian::big) return asRead;
+    std::uint64_t value = 0;
+    for (int i = 0; i < 8; ++i) value = value << 8 | ((asRead >> (8 * i)) & 0xFF);
+    return value;
 }
 
 const Bytes& ByteBuffer::getRawBuf() {
@@ -65,11 +77,15 @@ std::string ByteBuffer::heading() const {
 }
 
 std::string ByteBuffer::hexLine() const {
-    return fmt::format("{:#04x}\n", fmt::join(bytes_, " "));
+    std::string line;
+    for (const std::uint8_t byte : bytes_) line += fmt::format("{:#04x} ", byte);
+    return line + '\n';
 }
 
 std::string ByteBuffer::asciiLine() const {
-    return fmt::format("{:c}\n", fmt::join(bytes_, " "));
+    std::string line;
+    for (const std::uint8_t byte : bytes_) line += fmt::format("{:c} ", static_cast<char>(byte));
+    return line + '\n';
 }
 
 void ByteBuffer::printInfo() const {

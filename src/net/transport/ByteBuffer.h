@@ -16,9 +16,9 @@ using ByteView = std::span<const std::uint8_t>;
 /// A growable array of bytes with a read and a write position. Integers are stored most significant byte first, reals
 /// least significant byte first.
 ///
-/// Without an index, a write goes to the write position and grows the buffer, and a read moves the read position, never
-/// past the end. With one, a write that does not fit changes nothing, and a read moves nothing. A read that does not
-/// fit gives 0.
+/// Without an index, a write goes to the write position and grows the buffer, and a read moves the read position on by
+/// its width, also past the end. With one, a write that does not fit changes nothing, and a read moves nothing. A read
+/// that does not fit gives 0.
 class ByteBuffer {
 public:
     using Index = std::optional<std::size_t>;
@@ -27,7 +27,7 @@ public:
     explicit ByteBuffer(ByteView bytes) { putBytes(bytes); }
 
     std::size_t size() const { return bytes_.size(); }
-    std::size_t bytesRemaining() const { return size() - readPosition_; }
+    std::size_t bytesRemaining() const { return readPosition_ < size() ? size() - readPosition_ : 0; }
     void clear() { resize(0); }
     /// Also rewinds both positions.
     void resize(std::size_t size);
@@ -48,10 +48,11 @@ public:
     char getChar(Index at = {}) { return read<char>(at); }
     std::uint16_t getShort(Index at = {}) { return read<std::uint16_t>(at); }
     std::uint32_t getInt(Index at = {}) { return read<std::uint32_t>(at); }
-    std::uint64_t getLong(Index at = {}) { return read<std::uint64_t>(at); }
+    /// Without an index, also prints the value as it was read, before its bytes are put in order.
+    std::uint64_t getLong(Index at = {});
     float getFloat(Index at = {}) { return read<float>(at); }
     double getDouble(Index at = {}) { return read<double>(at); }
-    /// Fills `out`, with zeros where the buffer has run out.
+    /// Fills `out`, with zeros where the buffer has run out, and moves on by its whole length.
     void getBytes(std::span<std::uint8_t> out);
 
     /// The storage. When reading has begun and written bytes are left, it is first cut down to those.
@@ -61,7 +62,7 @@ public:
     /// Every byte, with both positions at 0.
     ByteBuffer clone() const;
     /// The unread bytes.
-    ByteBuffer copy() const { return ByteBuffer(ByteView(bytes_).subspan(readPosition_)); }
+    ByteBuffer copy() const { return ByteBuffer(ByteView(bytes_).subspan(size() - bytesRemaining())); }
     /// Unless `key` is 0, the search ends at the first 0 byte.
     void replace(std::uint8_t key, std::uint8_t replacement, std::size_t start = 0, bool firstOnly = false);
 

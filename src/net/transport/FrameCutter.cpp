@@ -8,7 +8,8 @@ bool FrameCutter::cut(std::size_t count, const std::function<void(ByteView)>& on
     ByteView rest(buffer_.data(), received_ + count);
     while (const auto size = TransportMessage::frameSize(rest)) {
         if (*size > buffer_.size()) return false;
-        if (*size > rest.size()) break;
+        // A header alone is never taken, even one that announces nothing: a frame is cut once a byte follows it.
+        if (*size > rest.size() || rest.size() == TransportMessage::kHeaderSize) break;
         onFrame(rest.first(*size));
         rest = rest.subspan(*size);
     }

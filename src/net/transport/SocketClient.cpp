@@ -37,10 +37,11 @@ void SocketClient::onMessageRcv(ByteView frame) {
     auto message = opened ? AppMessageFactory::create(transport.payload) : nullptr;
     const std::size_t size = transport.payload.size();
     if (transport.payload.capacity() > kKeptStorage) transport.payload = Bytes();
+    // A frame that cannot be opened, or holds no message, is dropped and the connection goes on. A wait with the busy
+    // overlay for the reply that it held ends with its time-out.
     if (!opened) {
-        spdlog::warn("Could not open a frame of {} bytes: it is damaged or holds more than a message may",
-                     frame.size());
-        return onEvent_(NetControlEvent::Unreadable);
+        spdlog::debug("Dropped a frame that could not be opened ({} bytes)", frame.size());
+        return;
     }
     if (!message) {
         spdlog::debug("Dropped a frame that holds no known message ({} bytes)", frame.size());

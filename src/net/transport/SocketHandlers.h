@@ -17,8 +17,6 @@ enum class NetControlEvent {
     DuplicateLogin = 3,
     /// One of the two ends closed the connection on purpose; Closed comes next.
     ClosedNormally = 4,
-    /// A frame arrived that could not be opened (damaged, or larger than a message may grow): a reply is lost.
-    Unreadable = 5,
 };
 
 /// What the socket thread has done so far, over all connections.

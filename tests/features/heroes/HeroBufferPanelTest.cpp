@@ -31,7 +31,8 @@ constexpr auto kPlus = "btn_add/img_add";
 class HeroBufferPanelTest : public HandlerTest {
 protected:
     HeroBufferPanelTest() {
-        ConfigManager::getInstance().refresh(*json::parse(R"({"cfgHeroLevel": [], "cfgTalentInfoList": [
+        ConfigManager::getInstance().refresh(
+            *json::parse(R"({"cfgBuilding": [], "cfgHeroLevel": [], "cfgTrick": [], "cfgTalentInfoList": [
             {"id": 101001, "name": "Battle Order", "description": "Strikes first."},
             {"id": 101002, "name": "Iron Wall", "description": "Holds the gate."}]})"));
     }

@@ -22,7 +22,7 @@ constexpr auto kBar = "imageview_loadingbar_bg/loadingbar_exp";
 class HeroGiftsTest : public HandlerTest {
 protected:
     HeroGiftsTest() {
-        ConfigManager::getInstance().refresh(*json::parse(R"({"cfgHeroLevel": [
+        ConfigManager::getInstance().refresh(*json::parse(R"({"cfgBuilding": [], "cfgTrick": [], "cfgHeroLevel": [
             {"level": 5, "totalExp": 700, "upgradeExp": 400}, {"level": 6, "totalExp": 1200, "upgradeExp": 500}]})"));
     }
 

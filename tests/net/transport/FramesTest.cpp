@@ -127,6 +127,13 @@ TEST_F(FrameCutterTest, FindsTheSameFramesHoweverTheStreamIsSplit) {
     }
 }
 
+TEST_F(FrameCutterTest, AHeaderAloneWaitsForMoreEvenWhenItAnnouncesNothing) {
+    ASSERT_TRUE(feed(plain("one") + header(4, 0), kCapacity));
+    EXPECT_EQ(frames_, std::vector<Bytes>{plain("one")});
+    ASSERT_TRUE(feed(plain("two"), kCapacity));
+    EXPECT_EQ(frames_, (std::vector<Bytes>{plain("one"), header(4, 0), plain("two")}));
+}
+
 TEST_F(FrameCutterTest, GivesUpOnAFrameThatCannotFit) {
     for (const std::uint32_t length : {std::uint32_t{kCapacity - 4}, 0xFFFFFFFBu, 0xFFFFFFFFu}) {
         cutter_ = FrameCutter(kCapacity);

@@ -60,8 +60,7 @@ protected:
     SocketClientTest() { makeClient(0ms); }
 
     void makeClient(std::chrono::milliseconds pause) {
-        static constexpr const char* kNames[] = {"closed",    "connecting", "connected",
-                                                 "duplicate", "normally",   "unreadable"};
+        static constexpr const char* kNames[] = {"closed", "connecting", "connected", "duplicate", "normally"};
         client_.emplace(
             NetSettings{.connectPause = pause},
             [this](NetControlEvent event) { reports_.add(kNames[static_cast<int>(event)]); },
@@ -123,12 +122,14 @@ TEST_F(SocketClientTest, DeliversJoinedSplitAndCompressedFramesInOrder) {
     expect({"split", "packed", "long"});
 }
 
-TEST_F(SocketClientTest, SkipsWhatIsNoMessageTellsOfAFrameThatCannotBeOpenedAndStaysConnected) {
+TEST_F(SocketClientTest, DropsFramesThatHoldNoMessageWithoutAWordAndStaysConnected) {
     open();
-    serverSends(frame(5, scrambled(reply("kind"))) + plain("not JSON") + plain(R"({"type":"No","action":"such"})") +
+    serverSends(frame(5, scrambled(reply("kind"))) + frame(4, {}) + plain("not JSON") +
+                plain(R"({"type":"No","action":"such"})") +
                 frame(8, deflated(Bytes(TransportMessage::kLongestInflatedText + 1))) + plain(reply("sound")));
-    // A frame of an unknown kind, or one that would grow past the largest message, held a reply that is now lost.
-    expect({"unreadable", "unreadable", "sound"});
+    expect({"sound"});
+    serverSends(plain(reply("still")));
+    expect({"still"});
 }
 
 TEST_F(SocketClientTest, WritesRequestsInOrderIncludingThoseSentWhileConnecting) {
