@@ -516,7 +516,10 @@ Json::Value getNobilityInfo(Call& call) {
 }
 
 Json::Value getNobilityReward(Call& call) {
-    paySalary(call.player());
+    Player& player = call.player();
+    paySalary(player);
+    // The reply carries nothing, and the resources are synchronised after it; the gems are told so.
+    push(player, Push::Money, object({{"money", player.user.money}}));
     return object();
 }
 

@@ -1,13 +1,15 @@
 // What the resource screens promise, with real touches against the sandbox: a chief appointed in the recruit hall shows
 // in the resource details and in the gain an hour, the heroes' pay is charged, and an hour later the city holds what
-// the details said it would.
+// the details said it would. Every reply that spends or gives gems leaves the count as the sandbox keeps it.
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 
 #include "data/RecruitUtil.h"
 #include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
 #include "data/stores/Writable.h"
 #include "engine/widgets/Label.h"
 #include "features/cityadmin/CityInfoDialog.h"
@@ -17,6 +19,10 @@
 #include "features/heroes/RecruitHall.h"
 #include "journeys/CityTouches.h"
 #include "protocol/City.h"
+#include "protocol/Office.h"
+#include "protocol/Shop.h"
+#include "protocol/User.h"
+#include "sandbox/game/Heroes.h"
 #include "sandbox/game/Player.h"
 #include "support/game/Ask.h"
 #include "support/game/JourneyTest.h"
@@ -176,4 +182,66 @@ TEST_F(EconomyJourneyTest, AnAppointedChiefShowsInTheDetailsAndTheCityGrowsByThe
     EXPECT_NEAR(end.gold, start.gold + static_cast<double>(silverGain) * hours, 1.0);
 }
 
+/// A reply that spends or gives gems, and what the sandbox needs for it to go through.
+struct GemsCase {
+    const char* what;
+    std::function<void(sandbox::Player&)> arrange;
+    /// With the city and a hero at home in it.
+    std::function<void(GameDriver&, int, std::int64_t)> send;
+};
+
+constexpr int kBuffGoods = 26;
+
+const GemsCase kGemsCases[] = {
+    {"a purse of gems given to a hero", [](sandbox::Player&) {},
+     [](GameDriver& game, int cid, std::int64_t hid) {
+         ask(game, VTProtocol::Office::LargessHeroRequest{.cityId = cid, .hid = hid, .typeIndex = 0});
+     }},
+    {"the day's salary of the lord's rank", [](sandbox::Player& player) { player.parts.player.salaryDay = -1; },
+     [](GameDriver& game, int, std::int64_t) { ask(game, VTProtocol::User::GetNobilityRewardRequest{}); }},
+    {"stamina refilled", [](sandbox::Player& player) { player.parts.world.stamina = 0; },
+     [](GameDriver& game, int, std::int64_t) { ask(game, VTProtocol::User::recoverUserPhFullRequest{}); }},
+    {"goods bought", [](sandbox::Player&) {},
+     [](GameDriver& game, int, std::int64_t) {
+         ask(game, VTProtocol::Shop::BuyGoodsRequest{.id = kBuffGoods, .count = 2, .buyType = 1});
+     }},
+    {"a hero's buff bought and used", [](sandbox::Player&) {},
+     [](GameDriver& game, int cid, std::int64_t hid) {
+         ask(game, VTProtocol::Shop::BuyGoodsAndUseRequest{
+                       .id = kBuffGoods, .count = 1, .buyType = 1, .cityId = cid, .hid = hid});
+     }},
+};
+
+int sandboxGems(GameDriver& game) {
+    int money = 0;
+    game.sandbox().withPlayer([&](sandbox::Player& player) { money = player.user.money; });
+    return money;
+}
+
+TEST_F(EconomyJourneyTest, EveryReplyThatSpendsOrGivesGemsLeavesTheCountAsTheSandboxKeepsIt) {
+    std::int64_t hid = 0;
+    game.sandbox().withPlayer([&](sandbox::Player& player) {
+        player.user.money = 100'000;
+        for (sandbox::Hero& hero : player.heroes) {
+            if (sandbox::stateOf(player, hero) == sandbox::HeroState::Free) {
+                hid = hero.hid;
+                hero.lastLargess = 0;
+                break;
+            }
+        }
+    });
+    ASSERT_NE(hid, 0);
+    game.launchAndLogIn();
+    const int cid = writableCity().getCurrentCityId();
+    for (const GemsCase& row : kGemsCases) {
+        SCOPED_TRACE(row.what);
+        game.sandbox().withPlayer(row.arrange);
+        const int before = sandboxGems(game);
+        row.send(game, cid, hid);
+        game.sleep(1);
+        const int after = sandboxGems(game);
+        EXPECT_NE(after, before) << "the sandbox took or gave no gems";
+        EXPECT_EQ(playerStore().user.money, after);
+    }
+}
 }  // namespace
