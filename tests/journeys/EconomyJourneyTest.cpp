@@ -19,6 +19,8 @@
 #include "features/heroes/RecruitHall.h"
 #include "journeys/CityTouches.h"
 #include "protocol/City.h"
+#include "protocol/Donation.h"
+#include "protocol/Event.h"
 #include "protocol/Office.h"
 #include "protocol/Shop.h"
 #include "protocol/User.h"
@@ -201,6 +203,13 @@ const GemsCase kGemsCases[] = {
      [](GameDriver& game, int, std::int64_t) { ask(game, VTProtocol::User::GetNobilityRewardRequest{}); }},
     {"stamina refilled", [](sandbox::Player& player) { player.parts.world.stamina = 0; },
      [](GameDriver& game, int, std::int64_t) { ask(game, VTProtocol::User::recoverUserPhFullRequest{}); }},
+    {"gold for a rating of the game, whose reply is not read", [](sandbox::Player&) {},
+     [](GameDriver&, int, std::int64_t) { sendRequest(VTProtocol::Event::AddGoldByGooglePlayScoreRequest{}); }},
+    {"the donations dealt anew for gems", [](sandbox::Player&) {},
+     [](GameDriver& game, int, std::int64_t) {
+         ask(game, VTProtocol::Donation::GetDonationListRequest{});
+         ask(game, VTProtocol::Donation::RefreshDonationRequest{.refreshType = 1});
+     }},
     {"goods bought", [](sandbox::Player&) {},
      [](GameDriver& game, int, std::int64_t) {
          ask(game, VTProtocol::Shop::BuyGoodsRequest{.id = kBuffGoods, .count = 2, .buyType = 1});
