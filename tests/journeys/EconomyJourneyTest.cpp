@@ -253,4 +253,52 @@ TEST_F(EconomyJourneyTest, EveryReplyThatSpendsOrGivesGemsLeavesTheCountAsTheSan
         EXPECT_EQ(playerStore().user.money, after);
     }
 }
+/// A hero of the city, taken out of it as `state`, that the request brings back for silver.
+struct SilverCase {
+    const char* what;
+    int state;
+    std::function<void(GameDriver&, int, std::int64_t)> send;
+};
+
+const SilverCase kSilverCases[] = {
+    {"an exile called back", sandbox::HeroState::Exiled,
+     [](GameDriver& game, int cid, std::int64_t hid) {
+         ask(game, VTProtocol::Office::SureCallbackHeroRequest{.cityId = cid, .hid = hid});
+     }},
+    {"a captive summoned", sandbox::HeroState::Captive,
+     [](GameDriver& game, int cid, std::int64_t hid) {
+         ask(game, VTProtocol::Office::SureSummonHeroRequest{.cityId = cid, .hid = hid});
+     }},
+};
+
+TEST_F(EconomyJourneyTest, EveryReplyThatSpendsSilverLeavesTheCityAsTheSandboxKeepsIt) {
+    constexpr double kGrowthMeanwhile = 20;
+    const int cid = writableCity().getCurrentCityId();
+    for (const SilverCase& row : kSilverCases) {
+        SCOPED_TRACE(row.what);
+        std::int64_t hid = 0;
+        double before = 0;
+        game.sandbox().withPlayer([&](sandbox::Player& player) {
+            player.city.stock.gold = 500'000;
+            for (sandbox::Hero& hero : player.heroes) {
+                if (sandbox::stateOf(player, hero) != sandbox::HeroState::Free) continue;
+                hid = hero.hid;
+                hero.state = row.state;
+                hero.deadline = 0;
+                break;
+            }
+        });
+        ASSERT_NE(hid, 0);
+        // The city as the sandbox has it, before the price is taken.
+        synchronised(game);
+        game.sandbox().withPlayer([&](sandbox::Player& player) { before = player.city.stock.gold; });
+        row.send(game, cid, hid);
+        game.sleep(1);
+        double after = 0;
+        game.sandbox().withPlayer([&](sandbox::Player& player) { after = player.city.stock.gold; });
+        EXPECT_LT(after, before - kGrowthMeanwhile) << "the sandbox took no silver";
+        EXPECT_NEAR(writableCity().cityResource.gold, after, kGrowthMeanwhile);
+    }
+}
+
 }  // namespace
