@@ -516,10 +516,7 @@ Json::Value getNobilityInfo(Call& call) {
 }
 
 Json::Value getNobilityReward(Call& call) {
-    Player& player = call.player();
-    paySalary(player);
-    // The reply carries nothing, and the resources are synchronised after it; the gems are told so.
-    push(player, Push::Money, object({{"money", player.user.money}}));
+    paySalary(call.player());
     return object();
 }
 

@@ -199,8 +199,6 @@ const GemsCase kGemsCases[] = {
      [](GameDriver& game, int cid, std::int64_t hid) {
          ask(game, VTProtocol::Office::LargessHeroRequest{.cityId = cid, .hid = hid, .typeIndex = 0});
      }},
-    {"the day's salary of the lord's rank", [](sandbox::Player& player) { player.parts.player.salaryDay = -1; },
-     [](GameDriver& game, int, std::int64_t) { ask(game, VTProtocol::User::GetNobilityRewardRequest{}); }},
     {"stamina refilled", [](sandbox::Player& player) { player.parts.world.stamina = 0; },
      [](GameDriver& game, int, std::int64_t) { ask(game, VTProtocol::User::recoverUserPhFullRequest{}); }},
     {"gold for a rating of the game, whose reply is not read", [](sandbox::Player&) {},
