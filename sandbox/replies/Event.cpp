@@ -287,8 +287,11 @@ Json::Value getQuestEvent(Call&) {
 /// Thanks a player who went to rate the game on the store page.
 Json::Value addGoldByGooglePlayScore(Call& call) {
     constexpr int kThanks = 50;
-    call.player().user.money += kThanks;
-    return object({{"money", call.player().user.money}});
+    Player& player = call.player();
+    player.user.money += kThanks;
+    // The client reads no reply to this request.
+    push(player, Push::Money, object({{"money", player.user.money}}));
+    return object({{"money", player.user.money}});
 }
 
 /// The first top-up's reward is the kingdom road's group 27; the other groups are the events' own.

@@ -5,6 +5,7 @@
 #include "sandbox/game/Bag.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Heroes.h"
+#include "sandbox/game/Pushes.h"
 #include "sandbox/replies/Call.h"
 
 namespace sandbox {
@@ -191,6 +192,8 @@ Json::Value largessHero(Call& call) {
     if (index == kGemsLargess) {
         spendMoney(player, kLargessGems);
         hero.loyalty = std::min(100, hero.loyalty + kLargessGemsLoyalty);
+        // The reply tells only of the hero.
+        push(player, Push::Money, object({{"money", player.user.money}}));
     } else {
         const GoodsKind& goblet = goodsKind(kGobletGoods);
         takeGoods(player, goblet, 1);

@@ -46,6 +46,7 @@ void onSummoned(const SureSummonHeroResponse& reply) {
     toastSuccess("toast_message_hero_summon_success", reply.hero.name);
     trigger<HeroSummoned>(reply.hero);
     requestBuildingState();
+    syncResource();  // it cost silver
 }
 
 void onCalledBack(const SureCallbackHeroResponse& reply) {
@@ -53,6 +54,7 @@ void onCalledBack(const SureCallbackHeroResponse& reply) {
     toastSuccess("toast_message_hero_callback_success", reply.hero.name);
     trigger<HeroRecalled>(reply.hero);
     requestBuildingState();
+    syncResource();  // it cost silver
 }
 
 void onPointsAdded(const AddHeroPointResponse& reply) {

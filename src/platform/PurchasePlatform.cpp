@@ -6,6 +6,7 @@
 
 #include "app/AccountManager.h"
 #include "app/GameController.h"
+#include "app/settings/Settings.h"
 #include "data/records/Shop.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
@@ -13,6 +14,7 @@
 #include "platform/Shell.h"
 #include "protocol/User.h"
 #include "util/LocalizationManager.h"
+#include "util/json/JsonPlainWriter.h"
 #include "util/json/Parse.h"
 #include "util/json/TryRead.h"
 
@@ -89,13 +91,55 @@ void PurchasePlatform::tellWatchers(const VTProtocol::PurchaseResult* result) {
     }
 }
 
+std::vector<PurchasePlatform::SignedPurchase> PurchasePlatform::pending() {
+    std::vector<SignedPurchase> purchases;
+    const Json::Value stored = json::parse(Settings::kPendingPurchases.get()).value_or(Json::Value());
+    for (const Json::Value& element : json::elements(stored)) {
+        const Json::Value& signedData = json::member(element, "signedData");
+        const Json::Value& signature = json::member(element, "signature");
+        if (signedData.isString() && signature.isString())
+            purchases.push_back({signedData.asString(), signature.asString()});
+    }
+    return purchases;
+}
+
+void PurchasePlatform::setPending(const std::vector<SignedPurchase>& purchases) {
+    Json::Value list(Json::arrayValue);
+    for (const SignedPurchase& purchase : purchases) {
+        Json::Value element(Json::objectValue);
+        element["signedData"] = purchase.signedData;
+        element["signature"] = purchase.signature;
+        list.append(element);
+    }
+    Settings::kPendingPurchases.set(purchases.empty() ? std::string() : JsonPlainWriter::write(list));
+}
+
+void PurchasePlatform::forgetPending(const std::string& signedData) {
+    std::vector<SignedPurchase> purchases = pending();
+    if (std::erase_if(purchases, [&](const SignedPurchase& kept) { return kept.signedData == signedData; }) > 0)
+        setPending(purchases);
+}
+
 void PurchasePlatform::verifyPurchase(std::string signedData, std::string signature) {
+    // Stored before anything is sent, so that a purchase outlives a server that never answers and the game itself.
+    std::vector<SignedPurchase> stored = pending();
+    if (std::ranges::find(stored, signedData, &SignedPurchase::signedData) == stored.end()) {
+        stored.push_back({signedData, signature});
+        setPending(stored);
+    }
     held_.push_back({std::move(signedData), std::move(signature)});
     checkWaitedVerify();
 }
 
 void PurchasePlatform::setGameLoadComplete() {
     isGameLoadComplete_ = true;
+    // What is stored goes again, once each, and with it whatever waited for this login.
+    std::vector<SignedPurchase> purchases = pending();
+    for (SignedPurchase& held : held_) {
+        if (std::ranges::find(purchases, held.signedData, &SignedPurchase::signedData) == purchases.end())
+            purchases.push_back(std::move(held));
+    }
+    held_ = std::move(purchases);
     checkWaitedVerify();
 }
 
@@ -118,11 +162,13 @@ void PurchasePlatform::verifySuccess(const std::string& signedData, float price)
     if (const Json::Value& productId = json::member(purchase, "productId"); productId.isString()) {
         CountlyPlatform::sendEventIAP(json::toString(productId), price);
     }
+    forgetPending(signedData);
     currentShell().store().consumePurchase(signedData);
     currentShell().store().verifyPurchaseSuccess(price);
 }
 
 void PurchasePlatform::verifyFailed(const std::string& signedData) {
+    forgetPending(signedData);
     currentShell().store().consumePurchase(signedData);
 }
 

@@ -56,9 +56,11 @@ public:
 
     // Verifying
 
-    /// Forwards a result of the store, or holds it until the player is logged in.
+    /// Forwards a result of the store, or holds it until the player is logged in. It stays stored on the device until
+    /// the server has answered it, accepted or refused: one that the server leaves unanswered, as when it stops or the
+    /// connection falls, is forwarded again after the next login, in this run or a later one.
     void verifyPurchase(std::string signedData, std::string signature);
-    /// The first login is complete, so results need no longer be held.
+    /// A login is complete: the results still unanswered are forwarded again, and new ones need no longer be held.
     void setGameLoadComplete();
     /// Forwards the held results in order, if the player is logged in.
     void checkWaitedVerify();
@@ -80,6 +82,10 @@ private:
     };
 
     void forward(const SignedPurchase& purchase);
+    /// Those stored on the device, oldest first.
+    static std::vector<SignedPurchase> pending();
+    static void setPending(const std::vector<SignedPurchase>& purchases);
+    static void forgetPending(const std::string& signedData);
     bool isWatched() const;
     void tellWatchers(const VTProtocol::PurchaseResult* result);
 

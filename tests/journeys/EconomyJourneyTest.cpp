@@ -1,13 +1,15 @@
 // What the resource screens promise, with real touches against the sandbox: a chief appointed in the recruit hall shows
 // in the resource details and in the gain an hour, the heroes' pay is charged, and an hour later the city holds what
-// the details said it would.
+// the details said it would. Every reply that spends or gives gems leaves the count as the sandbox keeps it.
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 
 #include "data/RecruitUtil.h"
 #include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
 #include "data/stores/Writable.h"
 #include "engine/widgets/Label.h"
 #include "features/cityadmin/CityInfoDialog.h"
@@ -17,6 +19,12 @@
 #include "features/heroes/RecruitHall.h"
 #include "journeys/CityTouches.h"
 #include "protocol/City.h"
+#include "protocol/Donation.h"
+#include "protocol/Event.h"
+#include "protocol/Office.h"
+#include "protocol/Shop.h"
+#include "protocol/User.h"
+#include "sandbox/game/Heroes.h"
 #include "sandbox/game/Player.h"
 #include "support/game/Ask.h"
 #include "support/game/JourneyTest.h"
@@ -174,6 +182,121 @@ TEST_F(EconomyJourneyTest, AnAppointedChiefShowsInTheDetailsAndTheCityGrowsByThe
     const std::int64_t silverGain = product.goldRate * base / 100 - pay;
     EXPECT_EQ(after.silverTitle, "Gain: " + perHour(silverGain));
     EXPECT_NEAR(end.gold, start.gold + static_cast<double>(silverGain) * hours, 1.0);
+}
+
+/// A reply that spends or gives gems, and what the sandbox needs for it to go through.
+struct GemsCase {
+    const char* what;
+    std::function<void(sandbox::Player&)> arrange;
+    /// With the city and a hero at home in it.
+    std::function<void(GameDriver&, int, std::int64_t)> send;
+};
+
+constexpr int kBuffGoods = 26;
+
+const GemsCase kGemsCases[] = {
+    {"a purse of gems given to a hero", [](sandbox::Player&) {},
+     [](GameDriver& game, int cid, std::int64_t hid) {
+         ask(game, VTProtocol::Office::LargessHeroRequest{.cityId = cid, .hid = hid, .typeIndex = 0});
+     }},
+    {"stamina refilled", [](sandbox::Player& player) { player.parts.world.stamina = 0; },
+     [](GameDriver& game, int, std::int64_t) { ask(game, VTProtocol::User::recoverUserPhFullRequest{}); }},
+    {"gold for a rating of the game, whose reply is not read", [](sandbox::Player&) {},
+     [](GameDriver&, int, std::int64_t) { sendRequest(VTProtocol::Event::AddGoldByGooglePlayScoreRequest{}); }},
+    {"the donations dealt anew for gems", [](sandbox::Player&) {},
+     [](GameDriver& game, int, std::int64_t) {
+         ask(game, VTProtocol::Donation::GetDonationListRequest{});
+         ask(game, VTProtocol::Donation::RefreshDonationRequest{.refreshType = 1});
+     }},
+    {"goods bought", [](sandbox::Player&) {},
+     [](GameDriver& game, int, std::int64_t) {
+         ask(game, VTProtocol::Shop::BuyGoodsRequest{.id = kBuffGoods, .count = 2, .buyType = 1});
+     }},
+    {"a hero's buff bought and used", [](sandbox::Player&) {},
+     [](GameDriver& game, int cid, std::int64_t hid) {
+         ask(game, VTProtocol::Shop::BuyGoodsAndUseRequest{
+                       .id = kBuffGoods, .count = 1, .buyType = 1, .cityId = cid, .hid = hid});
+     }},
+};
+
+int sandboxGems(GameDriver& game) {
+    int money = 0;
+    game.sandbox().withPlayer([&](sandbox::Player& player) { money = player.user.money; });
+    return money;
+}
+
+TEST_F(EconomyJourneyTest, EveryReplyThatSpendsOrGivesGemsLeavesTheCountAsTheSandboxKeepsIt) {
+    std::int64_t hid = 0;
+    game.sandbox().withPlayer([&](sandbox::Player& player) {
+        player.user.money = 100'000;
+        for (sandbox::Hero& hero : player.heroes) {
+            if (sandbox::stateOf(player, hero) == sandbox::HeroState::Free) {
+                hid = hero.hid;
+                hero.lastLargess = 0;
+                break;
+            }
+        }
+    });
+    ASSERT_NE(hid, 0);
+    game.launchAndLogIn();
+    const int cid = writableCity().getCurrentCityId();
+    for (const GemsCase& row : kGemsCases) {
+        SCOPED_TRACE(row.what);
+        game.sandbox().withPlayer(row.arrange);
+        const int before = sandboxGems(game);
+        row.send(game, cid, hid);
+        game.sleep(1);
+        const int after = sandboxGems(game);
+        EXPECT_NE(after, before) << "the sandbox took or gave no gems";
+        EXPECT_EQ(playerStore().user.money, after);
+    }
+}
+/// A hero of the city, taken out of it as `state`, that the request brings back for silver.
+struct SilverCase {
+    const char* what;
+    int state;
+    std::function<void(GameDriver&, int, std::int64_t)> send;
+};
+
+const SilverCase kSilverCases[] = {
+    {"an exile called back", sandbox::HeroState::Exiled,
+     [](GameDriver& game, int cid, std::int64_t hid) {
+         ask(game, VTProtocol::Office::SureCallbackHeroRequest{.cityId = cid, .hid = hid});
+     }},
+    {"a captive summoned", sandbox::HeroState::Captive,
+     [](GameDriver& game, int cid, std::int64_t hid) {
+         ask(game, VTProtocol::Office::SureSummonHeroRequest{.cityId = cid, .hid = hid});
+     }},
+};
+
+TEST_F(EconomyJourneyTest, EveryReplyThatSpendsSilverLeavesTheCityAsTheSandboxKeepsIt) {
+    constexpr double kGrowthMeanwhile = 20;
+    const int cid = writableCity().getCurrentCityId();
+    for (const SilverCase& row : kSilverCases) {
+        SCOPED_TRACE(row.what);
+        std::int64_t hid = 0;
+        double before = 0;
+        game.sandbox().withPlayer([&](sandbox::Player& player) {
+            player.city.stock.gold = 500'000;
+            for (sandbox::Hero& hero : player.heroes) {
+                if (sandbox::stateOf(player, hero) != sandbox::HeroState::Free) continue;
+                hid = hero.hid;
+                hero.state = row.state;
+                hero.deadline = 0;
+                break;
+            }
+        });
+        ASSERT_NE(hid, 0);
+        // The city as the sandbox has it, before the price is taken.
+        synchronised(game);
+        game.sandbox().withPlayer([&](sandbox::Player& player) { before = player.city.stock.gold; });
+        row.send(game, cid, hid);
+        game.sleep(1);
+        double after = 0;
+        game.sandbox().withPlayer([&](sandbox::Player& player) { after = player.city.stock.gold; });
+        EXPECT_LT(after, before - kGrowthMeanwhile) << "the sandbox took no silver";
+        EXPECT_NEAR(writableCity().cityResource.gold, after, kGrowthMeanwhile);
+    }
 }
 
 }  // namespace

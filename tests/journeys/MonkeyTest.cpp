@@ -144,7 +144,10 @@ std::string whatIsInTheWay() {
     if (const BaseDialog* top = view.getTopDialog()) {
         said += fmt::format(", {} dialog(s) under {}", view.getDialogCount(), typeid(*top).name());
     }
-    if (GuideManager::getInstance().isGuideState()) said += ", the tutorial";
+    if (const GuideManager& guide = GuideManager::getInstance(); guide.isGuideState()) {
+        said += fmt::format(", the tutorial's script {} at step {}.{}", static_cast<int>(guide.getGuideType()),
+                            guide.getCurrentStep(), guide.getCurrentSubStep().id);
+    }
     if (GameController::getInstance().getNetState() != NetState::Connected) said += ", no connection";
     if (mask && mask->isNetworkDialogShown()) said += ", the lost connection";
     if (mask && mask->isConnectingShown()) said += ", connecting";
@@ -233,7 +236,11 @@ protected:
             kSecondsToLogIn);
         game.sleep(1);
         reseed();
+        afterLaunch();
     }
+
+    /// What a monkey does with the game just launched again, before it plays on.
+    virtual void afterLaunch() {}
 
     /// A launch, and the first entry to the city, seed the random source afresh, which would play an earlier game
     /// again.
@@ -404,13 +411,20 @@ protected:
         tour::open(game, *screen.stop);
         // The tour lays scripts of the tutorial over the developed city, where they have nothing to lead to and take
         // every touch by design; the tutorial's own monkey plays the tutorial.
-        if (guide().isGuideState()) {
-            note("  put the tutorial's script away");
-            if (guide().getGuideType() == GuideType::Newcomer) {
-                guide().forceHideNewerGuide();
-            } else {
-                guide().triggerStepId(guide().maxStep() + 1);  // past its last step, which ends it
-            }
+        putTheTutorialAway();
+    }
+
+    /// A launch brings back the script that play has started, such as the second city's on entering it: it takes
+    /// every touch but its own button by design, and the back key does nothing in it, as in the newcomer's script.
+    void afterLaunch() override { putTheTutorialAway(); }
+
+    void putTheTutorialAway() {
+        if (!guide().isGuideState()) return;
+        note("  put the tutorial's script away");
+        if (guide().getGuideType() == GuideType::Newcomer) {
+            guide().forceHideNewerGuide();
+        } else {
+            guide().triggerStepId(guide().maxStep() + 1);  // past its last step, which ends it
         }
     }
 

@@ -73,6 +73,31 @@ TEST_F(PlatformTest, PurchasesWaitForALoginAndAreAllForwardedInOrder) {
     EXPECT_THAT(requests, ElementsAre(kVerify));
 }
 
+TEST_F(PlatformTest, APurchaseStaysStoredAndGoesAgainAtEachLoginUntilTheServerAnswersIt) {
+    logIn();
+    purchases.setGameLoadComplete();
+    shellCallbacks::verifyPurchase("kept", "1");
+    shellCallbacks::verifyPurchase("paid", "2");
+    shellCallbacks::verifyPurchase("refused", "3");
+    receive(kVerify, R"({"signedData": "paid", "dollar": 499})");
+    receive(kVerify, R"({"ret": 1, "signedData": "refused"})");
+    // "kept" is never answered: its wait runs out.
+    advance(21);
+    EXPECT_THAT(Settings::kPendingPurchases.get(), testing::HasSubstr("kept"));
+
+    forget();
+    purchases.setGameLoadComplete();
+    EXPECT_THAT(requests, ElementsAre(kVerify));
+    EXPECT_EQ(lastRequest["signedData"], "kept");
+    EXPECT_EQ(lastRequest["signature"], "1");
+
+    receive(kVerify, R"({"signedData": "kept", "dollar": 99})");
+    forget();
+    purchases.setGameLoadComplete();
+    EXPECT_THAT(requests, IsEmpty());
+    EXPECT_EQ(Settings::kPendingPurchases.get(), "");
+}
+
 TEST_F(PlatformTest, EveryOpenShopHearsThePaymentAndNoWaitIsLeft) {
     engine::Lifetime open;
     std::vector<int> paid;

@@ -30,6 +30,8 @@ inline constexpr Setting<SecureString> kPushRegisterId{"KEY_REG_ID"};
 inline constexpr Setting<int> kPushRegisteredUserId{"KEY_LAST_GCM_REG_UID"};
 inline constexpr Setting<int> kUserId{"user_uuid"};
 inline constexpr Setting<bool> kGoogleBound{"is_bind_google"};
+/// The store's purchases that the server has not answered yet, as a JSON list of {"signedData", "signature"}.
+inline constexpr Setting<std::string> kPendingPurchases{"pending_purchase_list"};
 
 // Tutorial and rating prompts
 inline constexpr Setting<int> kGuideStep{"save_guide_step"};

@@ -9,6 +9,7 @@
 
 #include "engine/render/Window.h"
 #include "sandbox/Server.h"
+#include "shell/desktop/DataFolderLock.h"
 #include "shell/desktop/DesktopGame.h"
 #include "shell/desktop/InputMapper.h"
 
@@ -46,6 +47,7 @@ void runFrames(DesktopGame& game, Window& window) {
 
 void play(DesktopOptions options) {
     if (options.dataDir.empty()) options.dataDir = defaultDataDir();
+    const DataFolderLock lock(options.dataDir);
     DesktopGame::requireContent();
     Window window({.title = "Valtorre", .size = Director::kDefaultDesignSize});
     std::optional<sandbox::Server> server;

@@ -9,6 +9,7 @@
 #include "features/shop/gems/MoneyShopDialog.h"
 #include "features/shop/gems/NoEnoughGoldDialog.h"
 #include "features/shop/gems/PackCards.h"
+#include "platform/PurchasePlatform.h"
 #include "sandbox/game/Player.h"
 #include "shell/desktop/DesktopShell.h"
 #include "support/game/HudJourney.h"
@@ -62,6 +63,39 @@ TEST_F(GemsJourneyTest, APackBoughtInThePretendStoreBringsItsGemsAndNothingWhenC
         EXPECT_EQ(writablePlayer().user.money, now);
         EXPECT_EQ(sandboxMoney(), now);
     }
+}
+
+TEST_F(GemsJourneyTest, APurchaseThatTheServerNeverAnsweredIsSentAgainAfterTheNextLaunchAndCountedOnce) {
+    constexpr auto kVerify = "User.userPayMoneyVerifyByMe";
+    MoneyShopDialog& shop = openShop();
+    const int before = writablePlayer().user.money;
+    const CfgMoneyShop pack = shop.cards().front()->pack();
+    // The store's purchase reaches the server, which stops while it verifies and comes back without what it did
+    // meanwhile; the game is quit before it gives up waiting.
+    game.sandbox().swallowNext(kVerify);
+    PurchasePlatform::getInstance().startPurchase(pack.googleKey);
+    game.sleep(1);
+    ASSERT_EQ(game.sandbox().requests(kVerify).size(), 1U);
+    game.sandbox().withPlayer([&](sandbox::Player& player) {
+        player.receipts.clear();
+        player.user.money = before;
+    });
+    EXPECT_EQ(writablePlayer().user.money, before);
+
+    game.launchAndLogIn();
+    game.sleep(3);
+    const auto sent = game.sandbox().requests(kVerify);
+    ASSERT_EQ(sent.size(), 2U);
+    EXPECT_EQ(sent[1]["signedData"], sent[0]["signedData"]);
+    EXPECT_EQ(sent[1]["signature"], sent[0]["signature"]);
+    EXPECT_EQ(writablePlayer().user.money, before + pack.count);
+    EXPECT_EQ(sandboxMoney(), before + pack.count);
+
+    // Answered, it goes no more.
+    game.launchAndLogIn();
+    game.sleep(3);
+    EXPECT_EQ(game.sandbox().requests(kVerify).size(), 2U);
+    EXPECT_EQ(sandboxMoney(), before + pack.count);
 }
 
 TEST_F(GemsJourneyTest, APurchaseConfirmedByThePushRefreshesTheShop) {
