@@ -89,7 +89,7 @@ Player* neighbourOf(Realm& realm, const Player& player) {
 void seedMailbox(Realm& realm, Player& player, Time now) {
     const Json::Value gold = object({{"gid", kGoldGid}, {"count", 5}, {"uid", player.user.uid}});
     deliverMail(player, nullptr,
-                {.title = "Welcome, my lord",
+                {.title = "Welcome, my liege",
                  .content = "Your people greet you. Take this <b>Gold</b> x5 &amp; rule well.<br>The council",
                  .type = 0,
                  .goods = {gold}},
@@ -99,7 +99,7 @@ void seedMailbox(Realm& realm, Player& player, Time now) {
     for (int i = 0; neighbour && i < kOthersToPage; ++i) {
         deliverMail(player, neighbour,
                     {.title = "News from " + neighbour->city.name + " " + std::to_string(i + 1),
-                     .content = "The roads are open again. Shall we trade <iron> for grain?"},
+                     .content = "The roads are open again. Shall we trade iron for grain?"},
                     now - 86'400 + i * 600);
     }
     deliverMail(player, nullptr,

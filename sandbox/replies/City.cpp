@@ -19,6 +19,7 @@
 #include "sandbox/game/WorldTiles.h"
 #include "sandbox/replies/Call.h"
 #include "sandbox/tables/Army.h"
+#include "sandbox/tables/Goods.h"
 
 namespace sandbox {
 namespace {
@@ -145,8 +146,8 @@ int tileOfGrid(int wid) {
 /// What a monster of a level may drop: goods always, and from level 6 on gems and a chest of more.
 Json::Value monsterDrops(int level) {
     constexpr int kFirstDropGoods = 67;
-    Json::Value drops =
-        array({object({{"type", 1}, {"image", kFirstDropGoods + level % 3}, {"name", "Supply crate"}})});
+    const GoodsKind& goods = goodsKind(kFirstDropGoods + level % 3);
+    Json::Value drops = array({object({{"type", 1}, {"image", goods.gid}, {"name", goods.name}})});
     if (level > 5) drops.append(object({{"type", 0}, {"image", 3}, {"name", "Gems"}}));
     if (level > 10) drops.append(object({{"type", 0}, {"image", 9}, {"name", "And more"}}));
     return drops;

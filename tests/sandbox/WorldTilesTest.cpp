@@ -1,6 +1,7 @@
 #include "sandbox/SandboxTest.h"
 #include "sandbox/game/Realm.h"
 #include "sandbox/game/WorldTiles.h"
+#include "sandbox/tables/Goods.h"
 
 namespace sandbox {
 namespace {
@@ -31,6 +32,10 @@ TEST_F(SandboxWorldTiles, StaminaComesBackAPointAtATimeAndIsBoughtAtItsPrice) {
 
 TEST_F(SandboxWorldTiles, TheSearchFindsAMonsterOfTheLevelNearThePlace) {
     EXPECT_EQ(get("City.getMonsterInfo", {{"sid", 0}, {"level", 1}})["userAttackLevel"].asInt(), 4);
+    for (const int level : {1, 2, 3}) {
+        const Json::Value drop = get("City.getMonsterInfo", {{"sid", 0}, {"level", level}})["dropList"][0];
+        EXPECT_EQ(drop["name"], goodsKind(drop["image"].asInt()).name) << "the goods drawn are the goods named";
+    }
     const Json::Value found = get("World.findAdjacentMonster", {{"x", 250}, {"y", 250}, {"level", 5}});
     const int wid = found["wid"].asInt();
     ASSERT_NE(wid, 0);

@@ -60,4 +60,29 @@ TEST_F(OverlapsTest, NeighboursACountOnABadgeAndTextUnderAPageLaidOverItPass) {
     EXPECT_THAT(faults(), IsEmpty());
 }
 
+TEST_F(OverlapsTest, APriceRunIntoItsButtonsTitleAndAPictureOverALineOfTextAreFound) {
+    auto* hire = addWidget<Button>();
+    hire->setName("btn_hire");
+    hire->setTitleText("Hire");
+    hire->setSize({260, 80});
+    hire->setPosition({360, 600});
+    auto* price = create<Label>("10,000");
+    price->setName("lbl_cost");
+    price->setAnchorPoint({1, 0.5f});
+    hire->addChild(price);
+    // Right against the title, which the button centres; a widget places its children from its anchor.
+    const Rect title = inkOf(*hire->titleLabel());
+    price->setPosition(Vec2{title.x, title.y + title.height / 2} - hire->position());
+
+    const Rect tab = inkOf(*label("lbl_tab", "Star Hero", {360, 300}));
+    auto* lock = addWidget<ImageView>("theme/page.png");
+    lock->setName("img_lock");
+    lock->setAnchorPoint({0.5f, 0.5f});
+    lock->setSize({30, 30});
+    lock->setPosition({tab.x + tab.width, tab.y + tab.height / 2});
+    EXPECT_THAT(faults(),
+                AllOf(Contains(AllOf(HasSubstr("lbl_cost \"10,000\""), HasSubstr("runs into"))),
+                      Contains(HasSubstr("lbl_tab \"Star Hero\" lies under the picture BaseSubScene/img_lock"))));
+}
+
 }  // namespace

@@ -372,8 +372,10 @@ void NationalWarConveneDetailItemDetailDialog::prepareShow(const MemUserCampInfo
             auto* avatar = create<ArmyAvatar>();
             if (Widget* place = cell->find<Widget>("pnl_avatar"); place && avatar) {
                 avatar->setName("avatar");
-                avatar->setScale(place->size().width / std::max(1.0f, avatar->size().width));
-                avatar->setPosition({place->size().width / 2, place->size().height / 2});
+                const float scale = place->size().width / std::max(1.0f, avatar->size().width);
+                avatar->setScale(scale);
+                // Centred on its place by its corner, where it stands.
+                avatar->setPosition((place->size() - avatar->size() * scale).center());
                 place->addChild(avatar);
             }
             area->addChild(cell);
