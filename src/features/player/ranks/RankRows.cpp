@@ -1,5 +1,6 @@
 #include "features/player/ranks/RankRows.h"
 
+#include <algorithm>
 #include <array>
 
 #include "data/stores/AllianceStore.h"
@@ -23,6 +24,8 @@ using namespace engine;
 namespace {
 
 constexpr float kGap = 5;
+/// Between one pair of a line and the next.
+constexpr float kPairSpace = 16;
 /// Past this width the second value of a lord's row goes right-aligned onto the line below its title.
 constexpr float kOneLine = 250;
 constexpr float kBelowRightEdge = 463;
@@ -180,6 +183,8 @@ void CityRankItem::bind() {
     child("ImageViewBack/img_type");
     child("ImageViewBack/img_city_icon");
     child<Label>("ImageViewBack/lbl_type_title");
+    const auto* alliance = child<Label>("ImageViewBack/pnl_content/lbl_union_title");
+    unionTitleX_ = alliance->position().x - alliance->anchorPoint().x * alliance->size().width;
     setTouchEnabled(true);
     setTapListener([this] { openDialog<CityRankInfoDialog>(row_.people, row_.user, row_.name, row_.type); });
 }
@@ -190,6 +195,14 @@ void CityRankItem::prepareShow(const MemRankCityItem& row, int) {
     const std::string content = "ImageViewBack/pnl_content/";
     setText(content + "lbl_name", row.name);
     showPair(*this, content + "lbl_leader_title", tr("rank_item_lbl_lord"), content + "lbl_leader", row.user);
+    // A long title and name, as in French, push the alliance along the line instead of running into it.
+    if (auto* leader = find<Label>(content + "lbl_leader"), *alliance = find<Label>(content + "lbl_union_title");
+        leader && alliance) {
+        const float nameEnd =
+            leader->position().x - leader->anchorPoint().x * leader->size().width + leader->textSize().width;
+        const float left = std::max(unionTitleX_, nameEnd + kPairSpace);
+        alliance->setPosition({left + alliance->anchorPoint().x * alliance->size().width, alliance->position().y});
+    }
     showPair(*this, content + "lbl_union_title", tr("rank_item_lbl_alliance"), content + "lbl_union_tag",
              unionText(row.unionTag, row.unionName));
     showPair(*this, content + "lbl_population_title", tr("rank_item_lbl_people"), content + "lbl_population",

@@ -59,4 +59,6 @@ protected:
 
 private:
     MemRankCityItem row_;
+    /// Where the layout puts the alliance's title, unless the lord's name reaches past it.
+    float unionTitleX_ = 0;
 };
