@@ -58,6 +58,23 @@ TEST_F(BuildingHandlerTest, FinishingAtOnceStartsOnlyANewBuilding) {
     EXPECT_EQ(writablePlayer().user.money, kMoney - 60);
 }
 
+TEST_F(BuildingHandlerTest, WorkFinishedOnARecordThatNamesNoCityCountsForTheCurrentOne) {
+    writableCity().addBuilding({.bid = BuildingKind::House, .cid = kCityId, .id = kId, .level = 2});
+    std::vector<int> cities;
+    listener.listen<BuildingWorkFinished>([&](auto, const MemBuilding& building) { cities.push_back(building.cid); });
+    receive("Building/finishBuilding", R"({"building": {"id": 5, "bid": 5, "level": 3}, "userMoney": 900})");
+    EXPECT_EQ(writableCity().getBuilding(kId)->level, 3);
+    receive("Building/upgradeImmediately", R"({"building": {"id": 6, "bid": 1, "level": 1}, "goldCost": 30})");
+    receive("Building/upgradeImmediatelyByGoldWhenLackRes",
+            R"({"building": {"id": 5, "bid": 5, "level": 4}, "goldCost": 20})");
+    ASSERT_NE(writableCity().getBuilding(6), nullptr);
+    EXPECT_EQ(writableCity().getBuilding(6)->cid, kCityId);
+    EXPECT_EQ(writableCity().getBuilding(kId)->level, 4);
+    EXPECT_THAT(events, (Are<BuildingWorkStarted, BuildingWorkFinished, BuildingWorkFinished>()));
+    EXPECT_THAT(cities, ElementsAre(kCityId, kCityId));
+    EXPECT_EQ(writablePlayer().user.money, 900 - 50);
+}
+
 TEST_F(BuildingHandlerTest, AnotherCitysBuildingOrAnUnknownKindChangesNothingHere) {
     writableCity().addBuilding({.bid = BuildingKind::House, .id = kId, .level = 4});
     for (const auto* action :
