@@ -1,12 +1,14 @@
 #include <vector>
 
 #include "app/events/Alliance.h"
+#include "app/events/App.h"
 #include "app/events/Battle.h"
 #include "app/events/City.h"
 #include "app/events/Events.h"
 #include "app/events/Heroes.h"
 #include "app/events/Player.h"
 #include "app/events/Queues.h"
+#include "app/events/Shop.h"
 #include "app/events/Troops.h"
 #include "app/events/World.h"
 #include "data/NationalWarDataManager.h"
@@ -127,6 +129,40 @@ TEST_F(PushesTest, TroopsThatDieInTheFieldLeaveTheQueuesAndAreTold) {
     EXPECT_FALSE(writableQueues().troopQueues.contains(3));
     EXPECT_THAT(events, Are<WorldTroopsChanged>());
     EXPECT_THAT(toasts(), ElementsAre(tr("toast_message_field_troop_die")));
+}
+
+TEST_F(PushesTest, ThePlayersStateANewDayAndTheShopAreStoredAndAnnouncedWithTheirValues) {
+    std::vector<std::string> heard;
+    listener.listen<UserStateChanged>(
+        [&](UserState state) { heard.push_back(fmt::format("state {}", static_cast<int>(state))); });
+    listener.listen<NewDayBegan>([&] { heard.emplace_back("new day"); });
+    listener.listen<ShopItemsArrived>([&] { heard.emplace_back("shop icon"); });
+    listener.listen<ShopDiscountChanged>([&](bool marked) { heard.push_back(fmt::format("discount {}", marked)); });
+    const struct {
+        int code;
+        const char* body;
+        std::vector<std::string> heard;
+        std::vector<std::string> toasts;
+    } cases[] = {
+        {2040, R"({"state": 0})", {"state 0"}, {tr("toast_message_user_state_change_to_normal")}},
+        {2040, R"({"state": 1})", {"state 1"}, {tr("toast_message_user_state_change_to_protect")}},
+        {2040, R"({"state": 2})", {"state 2"}, {}},
+        {2049, "{}", {"new day"}, {}},
+        {1010, R"({"goldShopExpireTime": 5000, "goldShopIcon": 3})", {"shop icon"}, {}},
+        {1009, R"({"shopDiscount": 0, "discountGidList": [4, 9]})", {"discount true"}, {}},
+        {2002, R"({"goodsList": []})", {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        heard.clear();
+        forget();
+        receivePush(c.code, c.body);
+        EXPECT_EQ(heard, c.heard);
+        EXPECT_EQ(toasts(), c.toasts);
+    }
+    EXPECT_EQ(writablePlayer().user.state, UserState::Shield);
+    EXPECT_TRUE(writablePlayer().shopDiscount);
+    EXPECT_THAT(writablePlayer().discountGidList, ElementsAre(4, 9));
 }
 
 TEST_F(PushesTest, AnEnemyMarchIsAlertedFromItsTasksThresholdInOrderOfArrival) {
