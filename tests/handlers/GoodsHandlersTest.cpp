@@ -153,4 +153,24 @@ TEST_F(GoodsHandlersTest, TheMerchantTakesAFeeAndPlayersDoNot) {
     EXPECT_THAT(requests, ElementsAre(kGetBuildingState, kSyncResources));
 }
 
+TEST_F(GoodsHandlersTest, AMarketSaleIsAnnouncedAndAsksForWhatItChanged) {
+    record<TradeOffered, TradeSpedUp, TradeCancelled>();
+    const struct {
+        const char* pair;
+        std::vector<int> events;
+        std::vector<std::string_view> requests;
+    } cases[] = {
+        {"Market/sellToUser", {TradeOffered::kNumber}, {kGetBuildingState, kSyncResources}},
+        {"Market/accelerateSell", {TradeSpedUp::kNumber}, {kSyncResources}},
+        {"Market/cancelSell", {TradeCancelled::kNumber}, {kGetBuildingState, kSyncResources}},
+        {"Market/doGetCityTrade", {}, {}},
+    };
+    for (const auto& c : cases) {
+        forget();
+        receive(c.pair);
+        EXPECT_EQ(events, c.events) << c.pair;
+        EXPECT_EQ(requests, std::vector<std::string>(c.requests.begin(), c.requests.end())) << c.pair;
+    }
+}
+
 }  // namespace
