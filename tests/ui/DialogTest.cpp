@@ -366,6 +366,22 @@ TEST_F(DialogTest, AToastRisesAtItsPaceStaysAMomentAndStopsBelowAWebView) {
     }
 }
 
+TEST_F(DialogTest, AShortWaitIsNeverSeenAndALongOneDimsTheScreenByHalf) {
+    const Page* page = open();
+    advance(0.5f);
+    EXPECT_EQ(view().dialogs()->getMaskOf(page)->opacity(), 128) << "a dialog's veil, after half a second";
+
+    GlobalMaskLayer& mask = *view().getRunningScene()->globalMask();
+    view().showRequesting();
+    advance(0.45f);
+    EXPECT_EQ(mask.childByName("veil")->opacity(), 0);
+    EXPECT_EQ(mask.childByName("imageview_loading")->opacity(), 0);
+    advance(0.6f);
+    EXPECT_EQ(mask.childByName("veil")->opacity(), 128);
+    EXPECT_EQ(mask.childByName("imageview_loading")->opacity(), 255);
+    view().hideRequesting();
+}
+
 TEST_F(DialogTest, ALostConnectionIsRetriedSilentlyOnceAndThenOffersARetryThatNeedsANetwork) {
     GlobalMaskLayer& mask = *view().getRunningScene()->globalMask();
     view().showNetworkDialog();
