@@ -1,5 +1,6 @@
 #include "app/events/City.h"
 #include "app/events/Queues.h"
+#include "app/settings/Settings.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/QueueStore.h"
@@ -96,6 +97,19 @@ TEST_F(BuildingHandlerTest, TheGovernmentsLevelsAreMarked) {
     reply("finishBuilding", BuildingKind::Government, 3);
     EXPECT_THAT(events, Are<FirstRatingDue>());
     EXPECT_EQ(writablePlayer().user.money, 900);
+}
+
+TEST_F(BuildingHandlerTest, TheSecondRatingIsDueAtTheFifthLevelOnlyToAPlayerWhoDidNotGoToTheStore) {
+    int due = 0;
+    listener.listen<SecondRatingDue>([&] { ++due; });
+    reply("upgradeImmediately", BuildingKind::Government, 5);
+    EXPECT_EQ(due, 0) << "the first prompt led to the store, or was never answered";
+    Settings::kScoreFirstStepValue.set(false);
+    reply("finishBuilding", BuildingKind::Government, 5);
+    reply("finishBuilding", BuildingKind::Government, 4);
+    Settings::kScoreSecondStep.set(true);
+    reply("finishBuilding", BuildingKind::Government, 5);
+    EXPECT_EQ(due, 1);
 }
 
 }  // namespace
