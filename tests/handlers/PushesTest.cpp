@@ -19,6 +19,9 @@
 #include "data/stores/WorldStore.h"
 #include "data/stores/Writable.h"
 #include "support/game/HandlerTest.h"
+#include "ui/dialog/BaseDialog.h"
+#include "ui/dialog/types/Common.h"
+#include "ui/dialog/types/NationalWar.h"
 #include "util/LocalizationManager.h"
 
 using namespace LogicTriggerEvent;
@@ -358,6 +361,24 @@ TEST_F(PushesTest, AHerosExperienceIsToldByWhereItCameFrom) {
                                                  experience.fromType));
         EXPECT_EQ(toasts(), experience.shown) << experience.fromType;
     }
+}
+
+/// A window that stands for any of a kind.
+class WarStandIn : public BaseDialog {
+public:
+    explicit WarStandIn(DialogKind kind) : BaseDialog(kind, "KarthaneUI/showcase.json", DialogMotion::none()) {}
+};
+
+TEST_F(PushesTest, AWarStageOtherThanGatheringOrWaitingClosesTheWindowsOnlyOverTheCampsDetail) {
+    const auto open = [](DialogKind kind) { view().showDialog(engine::create<WarStandIn>(kind)); };
+    open(DialogType::HelpDialog);
+    receivePush(kWarStage, R"({"state": 4})");
+    EXPECT_EQ(view().getDialogCount(), 1) << "no camp's detail is open";
+    open(DialogType::NationalWarConveneDetailDialog);
+    for (const int stage : {2, 3}) receivePush(kWarStage, fmt::format(R"({{"state": {}}})", stage));
+    EXPECT_EQ(view().getDialogCount(), 2);
+    receivePush(kWarStage, R"({"state": 4})");
+    EXPECT_EQ(view().getDialogCount(), 0);
 }
 
 }  // namespace
