@@ -5,6 +5,7 @@
 #include "data/stores/PlayerStore.h"
 #include "data/stores/QueueStore.h"
 #include "data/stores/Writable.h"
+#include "protocol/Building.h"
 #include "support/game/HandlerTest.h"
 
 using namespace LogicTriggerEvent;
@@ -110,6 +111,26 @@ TEST_F(BuildingHandlerTest, TheSecondRatingIsDueAtTheFifthLevelOnlyToAPlayerWhoD
     Settings::kScoreSecondStep.set(true);
     reply("finishBuilding", BuildingKind::Government, 5);
     EXPECT_EQ(due, 1);
+}
+
+TEST_F(BuildingHandlerTest, TheWindowThatAskedHearsItsReplyAfterTheStoreHasItAndARefusalOnlyFromTheErrors) {
+    std::vector<std::string> heard;
+    listener.request(VTProtocol::Building::UpgradeRequest{},
+                     [&] { heard.push_back(cityStore().buildings.contains(kId) ? "stored" : "not stored"); },
+                     {.onError = [&](const VTProtocol::ErrorResponse& error) {
+                         heard.push_back(fmt::format("refused {}", error.getRetCode()));
+                     }});
+    reply("upgrade", BuildingKind::Farmland, 0);
+    listener.request(VTProtocol::Building::UpgradeRequest{}, [&] { heard.emplace_back("answered"); },
+                     {.onError = [&](const VTProtocol::ErrorResponse& error) {
+                         heard.push_back(fmt::format("refused {}", error.getRetCode()));
+                     }});
+    forget();
+    receive("Building/upgrade", R"({"ret": 8, "msg": "No", "building": {"id": 6, "bid": 1, "cid": 120034}})");
+    EXPECT_THAT(heard, ElementsAre("stored", "refused 8"));
+    EXPECT_FALSE(cityStore().buildings.contains(6)) << "a refusal never reaches the building replies";
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_THAT(toasts(), ElementsAre("No"));
 }
 
 }  // namespace
