@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "app/audio/AudioManager.h"
 #include "app/events/City.h"
 #include "app/settings/Settings.h"
@@ -59,9 +61,12 @@ void markGovernmentLevel(const MemBuilding& building) {
     Settings::kGovernmentLevelTwoReported.set(true);
 }
 
-/// Ids are unique only within a city, so another city's building would overwrite one of these.
-bool belongsHere(const MemBuilding& building) {
-    return isCurrentCity(building.cid) && isKnownKind(building.bid);
+/// Ids are unique only within a city, so another city's building would overwrite one of these. A record that names no
+/// city is the current one's: the replies of work finished leave the city out.
+std::optional<MemBuilding> ofThisCity(MemBuilding building) {
+    if (building.cid == 0) building.cid = cityStore().getCurrentCityId();
+    if (!isCurrentCity(building.cid) || !isKnownKind(building.bid)) return std::nullopt;
+    return building;
 }
 
 void refreshIfStored(const MemBuilding& building) {
@@ -80,54 +85,59 @@ void cancelWork(BuildingOperation operation, const MemBuilding& building) {
 }
 
 void onUpgradeStarted(const UpgradeResponse& reply) {
-    if (!belongsHere(reply.building)) return;
+    const std::optional<MemBuilding> building = ofThisCity(reply.building);
+    if (!building) return;
     refreshCityResource(reply.cityResource);
-    writableCity().buildings.put(reply.building);
-    startWork(BuildingOperation::Upgrade, reply.building);
+    writableCity().buildings.put(*building);
+    startWork(BuildingOperation::Upgrade, *building);
     syncResource();
-    signalTutorial(reply.building, Pace::Queued);
+    signalTutorial(*building, Pace::Queued);
 }
 
 void onUpgradeStopped(const StopUpgradeResponse& reply) {
     if (!isCurrentCity(reply.cityResource.cid)) return;
+    const MemBuilding building = ofThisCity(reply.building).value_or(reply.building);
     refreshCityResource(reply.cityResource);
-    reply.building.level == 0 ? writableCity().removeBuilding(reply.building.id) : refreshIfStored(reply.building);
-    cancelWork(BuildingOperation::Upgrade, reply.building);
+    building.level == 0 ? writableCity().removeBuilding(building.id) : refreshIfStored(building);
+    cancelWork(BuildingOperation::Upgrade, building);
 }
 
 void onDemolitionStarted(const DestroyResponse& reply) {
-    if (!belongsHere(reply.building)) return;
-    refreshIfStored(reply.building);
-    startWork(BuildingOperation::Demolish, reply.building);
+    const std::optional<MemBuilding> building = ofThisCity(reply.building);
+    if (!building) return;
+    refreshIfStored(*building);
+    startWork(BuildingOperation::Demolish, *building);
 }
 
 void onDemolitionStopped(const StopDestroyResponse& reply) {
-    if (!belongsHere(reply.building)) return;
-    refreshIfStored(reply.building);
-    cancelWork(BuildingOperation::Demolish, reply.building);
+    const std::optional<MemBuilding> building = ofThisCity(reply.building);
+    if (!building) return;
+    refreshIfStored(*building);
+    cancelWork(BuildingOperation::Demolish, *building);
 }
 
 void onFinished(const FinishBuildingResponse& reply) {
     setMoney(reply.userMoney);
-    if (!belongsHere(reply.building)) return;
-    queues().refreshBuildingQueue(reply.building, false);
-    refreshIfStored(reply.building);
-    markGovernmentLevel(reply.building);
+    const std::optional<MemBuilding> building = ofThisCity(reply.building);
+    if (!building) return;
+    queues().refreshBuildingQueue(*building, false);
+    refreshIfStored(*building);
+    markGovernmentLevel(*building);
 }
 
 template <class Reply>
 void onUpgradedAtOnce(const Reply& reply) {
-    const MemBuilding& building = reply.building;
     spendMoney(reply.goldCost);
-    if (!belongsHere(building)) return;
-    toastBuildingUpgraded(building);
-    const bool isNew = !cityStore().buildings.contains(building.id);
-    writableCity().buildings.put(building);
-    if (isNew) trigger<BuildingWorkStarted>(BuildingOperation::Upgrade, building);
-    trigger<BuildingWorkFinished>(BuildingOperation::Upgrade, building);
+    const std::optional<MemBuilding> building = ofThisCity(reply.building);
+    if (!building) return;
+    toastBuildingUpgraded(*building);
+    const bool isNew = !cityStore().buildings.contains(building->id);
+    writableCity().buildings.put(*building);
+    if (isNew) trigger<BuildingWorkStarted>(BuildingOperation::Upgrade, *building);
+    trigger<BuildingWorkFinished>(BuildingOperation::Upgrade, *building);
     syncResource();
-    signalTutorial(building, Pace::AtOnce);
-    markGovernmentLevel(building);
+    signalTutorial(*building, Pace::AtOnce);
+    markGovernmentLevel(*building);
 }
 
 void onBuildingState(const GetBuildingStateRespons& reply) {

@@ -3,6 +3,7 @@
 #include "app/events/Alliance.h"
 #include "app/events/Chat.h"
 #include "app/events/Heroes.h"
+#include "app/events/Queues.h"
 #include "data/stores/AllianceStore.h"
 #include "data/stores/ChatStore.h"
 #include "data/stores/CityStore.h"
@@ -111,6 +112,24 @@ TEST_F(AllianceAndHeroesTest, AskingForHelpMarksTheQueueOfItsKind) {
     ask(kResearchHelp, 80);
     EXPECT_EQ(writableQueues().getBuildingQueue(6)->helpId, 70);
     EXPECT_EQ(writableQueues().getTechnicQueue(6)->helpId, 80);
+}
+
+TEST_F(AllianceAndHeroesTest, TheFlagTheGiftsAndACallForHelpAreAnnouncedWithTheirValues) {
+    std::vector<std::string> heard;
+    listener.listen<UnionFlagChanged>([&](int id, int flag) { heard.push_back(fmt::format("flag {} {}", id, flag)); });
+    listener.listen<UnionInfoLoaded>(
+        [&](int gifts, std::int64_t time) { heard.push_back(fmt::format("gifts {} {}", gifts, time)); });
+    listener.listen<UnionHelpAsked>([&](UnionHelpType type, int queue, int help) {
+        heard.push_back(fmt::format("help {} {} {}", static_cast<int>(type), queue, help));
+    });
+    writableAlliance().maxGiftTime = 5000;
+    receive("Union/modifyFlag", R"({"userMoney": 640, "unionId": 3, "unionFlag": 120503})");
+    receive("Union/loadUnionInfo", R"({"union": {"id": 3}, "giftCount": 2, "minGiftTime": 4000})");
+    receive("Union/askUnionHelp", R"({"helpType": 2, "queueId": 6, "helpId": 70})");
+    EXPECT_THAT(heard, ElementsAre("flag 3 120503", "gifts 2 4000", "help 2 6 70"));
+    EXPECT_EQ(writablePlayer().user.money, 640);
+    EXPECT_EQ(writableAlliance().maxGiftTime, 5000) << "the latest gift time is kept";
+    EXPECT_THAT(toasts(), ElementsAre(tr("union_info_change_union_flag_success")));
 }
 
 TEST_F(AllianceAndHeroesTest, AReplyToACloserTieWaitsForTheOtherAlliance) {

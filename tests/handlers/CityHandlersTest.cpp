@@ -8,6 +8,7 @@
 #include "data/stores/QueueStore.h"
 #include "data/stores/Writable.h"
 #include "support/game/HandlerTest.h"
+#include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 
 using namespace LogicTriggerEvent;
@@ -28,10 +29,16 @@ TEST_F(CityHandlersTest, OnlyTheCurrentCitysResourcesAreTakenButTheClockAlwaysIs
 
 TEST_F(CityHandlersTest, OnlyTheFirstRenamingIsFree) {
     std::vector<bool> spent;
-    listener.listen<CityRenamed>([&](bool spentGoods) { spent.push_back(spentGoods); });
+    std::vector<std::string> namesHeard;
+    listener.listen<CityRenamed>([&](bool spentGoods) {
+        spent.push_back(spentGoods);
+        namesHeard.push_back(cityStore().city.name);
+    });
     receive("City/changeCityName", R"({"newName": "Ashford"})");
     receive("City/changeCityName", R"({"newName": "Dunmere"})");
     EXPECT_THAT(spent, ElementsAre(false, true));
+    EXPECT_THAT(namesHeard, ElementsAre("Ashford", "Dunmere")) << "the screens that hear of it show the new name";
+    EXPECT_THAT(toasts(), Each(tr("toast_message_city_name_changed")));
     EXPECT_EQ(writableCity().city.name, "Dunmere");
     EXPECT_EQ(writablePlayer().cityList.find(kCityId)->name, "Dunmere");
 }

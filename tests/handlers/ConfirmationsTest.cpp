@@ -1,9 +1,15 @@
 #include <string>
 #include <vector>
 
+#include "app/GameController.h"
+#include "app/events/Chat.h"
 #include "app/events/World.h"
+#include "net/NetMessageController.h"
+#include "protocol/Http.h"
+#include "protocol/ReplyClass.h"
 #include "support/game/HandlerTest.h"
 #include "util/LocalizationManager.h"
+#include "util/json/Parse.h"
 
 using namespace LogicTriggerEvent;
 using namespace testing;
@@ -77,6 +83,20 @@ TEST_F(ConfirmationsTest, SomeMessagesOnlyTellTheScreens) {
     EXPECT_THAT(events, (Are<FavoriteAdded, FavoriteDeleted, FavoriteRenamed, MonstersRefreshed>()));
     EXPECT_EQ(notices(), 0);
     EXPECT_THAT(requests, IsEmpty());
+}
+
+TEST_F(ConfirmationsTest, ATranslationReachesTheScreensWithItsIdAndText) {
+    std::vector<std::string> heard;
+    listener.listen<TranslationChanged>([&](const ChatTranslateItem& item) {
+        heard.push_back(fmt::format("{} {} {}", item.retCode, item.id, item.text));
+    });
+    // The web client builds the reply from the translator's answer, as the socket's factory builds the others.
+    const AppMessagePtr reply = VTProtocol::replyClassOf<VTProtocol::Http::GetTranslateRespons>().build(
+        json::parse(R"({"retCode": 0, "id": "p7", "text": "Good luck"})").value());
+    ASSERT_NE(reply, nullptr);
+    GameController::getInstance().messages().dispatch(*reply);
+    EXPECT_THAT(heard, ElementsAre("0 p7 Good luck"));
+    EXPECT_EQ(notices(), 0);
 }
 
 }  // namespace

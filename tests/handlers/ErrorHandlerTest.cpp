@@ -8,6 +8,8 @@
 #include "protocol/City.h"
 #include "support/CapturedLog.h"
 #include "support/game/HandlerTest.h"
+#include "ui/dialog/types/Shop.h"
+#include "ui/guide/GuideManager.h"
 
 using namespace testing;
 
@@ -47,6 +49,30 @@ TEST_F(ErrorHandlerTest, TheFirstRuleThatAppliesDecidesTheToast) {
     forget();
     receive("Building/upgrade", R"({"ret": 900001, "msg": "No"})");
     EXPECT_THAT(toasts(), Not(Contains("No")));
+}
+
+TEST_F(ErrorHandlerTest, ARefusedUpgradeEndsTheMainTutorialUnlessGoldIsShort) {
+    auto& guide = GuideManager::getInstance();
+    view().getRunningScene()->enterSubScene(engine::create<BaseSubScene>(SubSceneType::City));
+    step();
+    guide.init();
+    for (const char* pair : {"Building/upgrade", "Building/upgradeImmediately"}) {
+        SCOPED_TRACE(pair);
+        forget();
+        guide.saveStep(0);
+        ASSERT_TRUE(guide.startNewerGuide());
+        receive(pair, R"({"ret": 900001, "msg": "Short"})");
+        EXPECT_TRUE(guide.isGuideState()) << "the gold dialog answers that alone";
+        EXPECT_NE(view().getDialog(DialogType::NoEnoughGoldDialog), nullptr);
+        EXPECT_EQ(guide.getSavedStep(), 0);
+        view().removeAllDialogs();
+
+        receive(pair, R"({"ret": 7, "msg": "Not here"})");
+        step();
+        EXPECT_FALSE(guide.isGuideState());
+        EXPECT_EQ(guide.getSavedStep(), guide.maxStep());
+        EXPECT_THAT(toasts(), ElementsAre("Not here"));
+    }
 }
 
 TEST_F(ErrorHandlerTest, AMalformedRefusalStillReachesItsListener) {

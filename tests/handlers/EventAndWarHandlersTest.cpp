@@ -2,7 +2,9 @@
 
 #include "app/events/Alliance.h"
 #include "app/events/Chat.h"
+#include "app/events/Events.h"
 #include "app/events/Heroes.h"
+#include "app/events/Shop.h"
 #include "app/events/Troops.h"
 #include "app/settings/Settings.h"
 #include "data/EventUtil.h"
@@ -55,6 +57,24 @@ TEST_F(EventAndWarHandlersTest, ADiscountIsNewsUntilEachOfItsGoodsWasSeen) {
         receive("Event/getLoginShowInfo", fmt::format(R"({{"discountGidList": {}}})", discount.discounted));
         EXPECT_EQ(writablePlayer().hasNewShopDiscount, discount.isNews) << discount.discounted << " " << discount.seen;
     }
+}
+
+TEST_F(EventAndWarHandlersTest, TheWheelAFlowerAndTheOnlineRewardAreStoredAndAnnounced) {
+    std::vector<std::string> heard;
+    listener.listen<LotteryPlayed>([&] { heard.emplace_back("wheel"); });
+    listener.listen<GoodsUsed>([&](const MemGood* goods) { heard.push_back(fmt::format("used {}", goods->gid)); });
+    writablePlayer().turnPlayFree = true;
+    receive("Event/playTurntable");
+    receive("Event/sendFlower", R"({"gid": 401})");
+    receive("Event/getOnlineReward", R"({"step": 3, "nextOnlineRewardTime": 9000})");
+    EXPECT_THAT(heard, ElementsAre("wheel", "used 401"));
+    EXPECT_FALSE(writablePlayer().turnPlayFree);
+    EXPECT_EQ(writablePlayer().onlineStep, 3);
+    EXPECT_EQ(writablePlayer().nextOnlineRewardTime, 9000);
+    EXPECT_THAT(requests, ElementsAre(kSyncResources));
+
+    receive("Event/doExchange", R"({"rewardName": "Amber", "rewardCount": 12000})");
+    EXPECT_THAT(toasts(), ElementsAre(tr("exchange_ui_txt_reward_success", "Amber", "12000")));
 }
 
 TEST_F(EventAndWarHandlersTest, OnlyAGoldPacketPays) {

@@ -1,5 +1,6 @@
 #include "app/events/City.h"
 #include "app/events/CityAdmin.h"
+#include "app/events/Events.h"
 #include "app/events/Heroes.h"
 #include "app/events/Player.h"
 #include "app/events/Shop.h"
@@ -151,6 +152,45 @@ TEST_F(GoodsHandlersTest, TheMerchantTakesAFeeAndPlayersDoNot) {
     EXPECT_EQ(writablePlayer().user.money, kMoney - 100);
     EXPECT_EQ(bought, 17);
     EXPECT_THAT(requests, ElementsAre(kGetBuildingState, kSyncResources));
+}
+
+TEST_F(GoodsHandlersTest, AMarketSaleIsAnnouncedAndAsksForWhatItChanged) {
+    record<TradeOffered, TradeSpedUp, TradeCancelled>();
+    const struct {
+        const char* pair;
+        std::vector<int> events;
+        std::vector<std::string_view> requests;
+    } cases[] = {
+        {"Market/sellToUser", {TradeOffered::kNumber}, {kGetBuildingState, kSyncResources}},
+        {"Market/accelerateSell", {TradeSpedUp::kNumber}, {kSyncResources}},
+        {"Market/cancelSell", {TradeCancelled::kNumber}, {kGetBuildingState, kSyncResources}},
+        {"Market/doGetCityTrade", {}, {}},
+    };
+    for (const auto& c : cases) {
+        forget();
+        receive(c.pair);
+        EXPECT_EQ(events, c.events) << c.pair;
+        EXPECT_EQ(requests, std::vector<std::string>(c.requests.begin(), c.requests.end())) << c.pair;
+    }
+}
+
+TEST_F(GoodsHandlersTest, ADonationsBannerShowsTheLastPrestigeItGaveAndAGoalRewardIsSynchronised) {
+    std::vector<int> prestige;
+    listener.listen<BuildingLevelGranted>(
+        [&](const MemBuildingLevelUpInfo& gains) { prestige.push_back(gains.prestigeAdd); });
+    receive("Donation/doDonation",
+            R"({"rewardList": [{"res": {"type": 8, "count": 5}}, {"res": {"type": 1, "count": 9}},
+                                                      {"res": {"type": 8, "count": 7}}]})");
+    receive("Donation/doDonation", R"({"rewardList": [{"res": {"type": 1, "count": 9}}]})");
+    EXPECT_THAT(prestige, ElementsAre(7, 0));
+
+    forget();
+    record<TargetRewardCollected>();
+    writablePlayer().isAllTargetFinish = true;
+    receive("Target/getTargetReward", R"({"thisGroup": 3})");
+    EXPECT_FALSE(writablePlayer().isAllTargetFinish);
+    EXPECT_THAT(events, Are<TargetRewardCollected>());
+    EXPECT_THAT(requests, ElementsAre(kSyncResources));
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #include <vector>
 
 #include "app/events/Alliance.h"
+#include "app/events/App.h"
+#include "app/events/Battle.h"
+#include "app/events/City.h"
 #include "app/events/Events.h"
 #include "app/events/Heroes.h"
 #include "app/events/Player.h"
 #include "app/events/Queues.h"
+#include "app/events/Shop.h"
 #include "app/events/Troops.h"
+#include "app/events/World.h"
 #include "data/NationalWarDataManager.h"
 #include "data/stores/AllianceStore.h"
 #include "data/stores/CityStore.h"
@@ -14,6 +19,9 @@
 #include "data/stores/WorldStore.h"
 #include "data/stores/Writable.h"
 #include "support/game/HandlerTest.h"
+#include "ui/dialog/BaseDialog.h"
+#include "ui/dialog/types/Common.h"
+#include "ui/dialog/types/NationalWar.h"
 #include "util/LocalizationManager.h"
 
 using namespace LogicTriggerEvent;
@@ -46,6 +54,118 @@ std::vector<int> alertedTroops() {
     std::vector<int> ids;
     for (const MemTroopSimpleInfo& alert : writablePlayer().attackTroopList) ids.push_back(alert.troopId);
     return ids;
+}
+
+TEST_F(PushesTest, BattlesTheMapAndStratagemsAreAnnouncedWithTheirValues) {
+    std::vector<std::string> heard;
+    listener.listen<BattleStarted>([&](int city, const MemBattleStartInfo& battle) {
+        heard.push_back(fmt::format("started {} {}", city, battle.battleId));
+    });
+    listener.listen<BattleRoundBegan>(
+        [&](int battle, const auto&) { heard.push_back(fmt::format("round {}", battle)); });
+    listener.listen<BattleEnded>([&](int report, int battle, const MemBattleResult& result) {
+        heard.push_back(fmt::format("ended {} {} {}", report, battle, result.attackName));
+    });
+    listener.listen<BattleObserversChanged>([&](int count) { heard.push_back(fmt::format("observers {}", count)); });
+    listener.listen<MonsterKilled>([&](int tile) { heard.push_back(fmt::format("monster {}", tile)); });
+    listener.listen<MonstersRefreshed>([&] { heard.emplace_back("monsters"); });
+    listener.listen<WorldTroopChanged>(
+        [&](const MemTroopInWorld& troop) { heard.push_back(fmt::format("march {}", troop.id)); });
+    listener.listen<BuildingLevelGranted>([&](const MemBuildingLevelUpInfo& gain) {
+        heard.push_back(fmt::format("level {} {}", gain.level, gain.prestigeAdd));
+    });
+    listener.listen<EnemyTroopTricked>(
+        [&](const MemReportTroop& troop) { heard.push_back(fmt::format("tricked {}", troop.id)); });
+    listener.listen<TrickUsed>(
+        [&](int trick, int city, int target) { heard.push_back(fmt::format("trick {} {} {}", trick, city, target)); });
+    const struct {
+        int code;
+        const char* body;
+        std::vector<std::string> heard;
+        bool asksForTroops = false;
+    } cases[] = {
+        {2028, R"({"targetCid": 3003, "battle": {"battleId": 41}})", {"started 3003 41"}, true},
+        {2029, R"({"battleId": 41, "round": 2})", {"round 41"}},
+        {2030, R"({"reportId": 9, "battleId": 41, "result": {"attackName": "Mal"}})", {"ended 9 41 Mal"}, true},
+        {2031, R"({"totalObserver": 5})", {"observers 5"}},
+        {1011, R"({"wid": 250120})", {"monster 250120"}},
+        {1012, "{}", {"monsters"}},
+        {1013, R"({"troop": {"id": 31}})", {"march 31"}},
+        {1015, R"({"troop": {"id": 32}})", {"march 32"}},
+        {2056, R"({"level": 4, "prestigeAdd": 20, "bid": 6})", {"level 4 20"}},
+        {2008,
+         R"({"trick": {"id": 3, "usetype": 2}, "cityId": 3003, "targetUid": 9, "troop": {"id": 33}})",
+         {"tricked 33", "trick 3 3003 9"}},
+        {2008, R"({"trick": {"id": 4}, "cityId": 3003, "targetUid": 9})", {"trick 4 3003 9"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        heard.clear();
+        forget();
+        receivePush(c.code, c.body);
+        EXPECT_EQ(heard, c.heard);
+        EXPECT_EQ(requests,
+                  c.asksForTroops ? std::vector<std::string>{"User/getAllTroopQueue"} : std::vector<std::string>{});
+        EXPECT_THAT(toasts(), IsEmpty());
+    }
+}
+
+TEST_F(PushesTest, AStratagemOnThePlayersCityRetimesItsAlertAndIsToldByItsKind) {
+    writablePlayer().attackTroopList = {{.troopId = 33, .endtime = 900}, {.troopId = 34, .endtime = 950}};
+    receivePush(2008, fmt::format(R"({{"trick": {{"id": 3, "usetype": 1, "name": "Haste"}}, "targetUid": {},
+                                       "troop": {{"id": 33, "uid": 50, "endtime": 1000}}}})",
+                                  kUserId));
+    EXPECT_THAT(alertedTroops(), ElementsAre(34, 33)) << "sorted again by the new end";
+    EXPECT_THAT(toasts(), ElementsAre(tr("toast_message_trick_used", "Haste")));
+    forget();
+    receivePush(2008,
+                fmt::format(R"({{"trick": {{"id": 3, "usetype": 2, "name": "Haste"}}, "targetUid": {}}})", kUserId));
+    EXPECT_THAT(toasts(), IsEmpty()) << "only kinds 1 and 3 are told to their target";
+}
+
+TEST_F(PushesTest, TroopsThatDieInTheFieldLeaveTheQueuesAndAreTold) {
+    for (const int id : {1, 2, 3}) receive("City/callBackFieldTroop", fmt::format(R"({{"troop": {{"id": {}}}}})", id));
+    record<WorldTroopsChanged>();
+    receivePush(2041, R"({"troopIds": "1,3"})");
+    EXPECT_FALSE(writableQueues().troopQueues.contains(1));
+    EXPECT_TRUE(writableQueues().troopQueues.contains(2));
+    EXPECT_FALSE(writableQueues().troopQueues.contains(3));
+    EXPECT_THAT(events, Are<WorldTroopsChanged>());
+    EXPECT_THAT(toasts(), ElementsAre(tr("toast_message_field_troop_die")));
+}
+
+TEST_F(PushesTest, ThePlayersStateANewDayAndTheShopAreStoredAndAnnouncedWithTheirValues) {
+    std::vector<std::string> heard;
+    listener.listen<UserStateChanged>(
+        [&](UserState state) { heard.push_back(fmt::format("state {}", static_cast<int>(state))); });
+    listener.listen<NewDayBegan>([&] { heard.emplace_back("new day"); });
+    listener.listen<ShopItemsArrived>([&] { heard.emplace_back("shop icon"); });
+    listener.listen<ShopDiscountChanged>([&](bool marked) { heard.push_back(fmt::format("discount {}", marked)); });
+    const struct {
+        int code;
+        const char* body;
+        std::vector<std::string> heard;
+        std::vector<std::string> toasts;
+    } cases[] = {
+        {2040, R"({"state": 0})", {"state 0"}, {tr("toast_message_user_state_change_to_normal")}},
+        {2040, R"({"state": 1})", {"state 1"}, {tr("toast_message_user_state_change_to_protect")}},
+        {2040, R"({"state": 2})", {"state 2"}, {}},
+        {2049, "{}", {"new day"}, {}},
+        {1010, R"({"goldShopExpireTime": 5000, "goldShopIcon": 3})", {"shop icon"}, {}},
+        {1009, R"({"shopDiscount": 0, "discountGidList": [4, 9]})", {"discount true"}, {}},
+        {2002, R"({"goodsList": []})", {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        heard.clear();
+        forget();
+        receivePush(c.code, c.body);
+        EXPECT_EQ(heard, c.heard);
+        EXPECT_EQ(toasts(), c.toasts);
+    }
+    EXPECT_EQ(writablePlayer().user.state, UserState::Shield);
+    EXPECT_TRUE(writablePlayer().shopDiscount);
+    EXPECT_THAT(writablePlayer().discountGidList, ElementsAre(4, 9));
 }
 
 TEST_F(PushesTest, AnEnemyMarchIsAlertedFromItsTasksThresholdInOrderOfArrival) {
@@ -241,6 +361,24 @@ TEST_F(PushesTest, AHerosExperienceIsToldByWhereItCameFrom) {
                                                  experience.fromType));
         EXPECT_EQ(toasts(), experience.shown) << experience.fromType;
     }
+}
+
+/// A window that stands for any of a kind.
+class WarStandIn : public BaseDialog {
+public:
+    explicit WarStandIn(DialogKind kind) : BaseDialog(kind, "KarthaneUI/showcase.json", DialogMotion::none()) {}
+};
+
+TEST_F(PushesTest, AWarStageOtherThanGatheringOrWaitingClosesTheWindowsOnlyOverTheCampsDetail) {
+    const auto open = [](DialogKind kind) { view().showDialog(engine::create<WarStandIn>(kind)); };
+    open(DialogType::HelpDialog);
+    receivePush(kWarStage, R"({"state": 4})");
+    EXPECT_EQ(view().getDialogCount(), 1) << "no camp's detail is open";
+    open(DialogType::NationalWarConveneDetailDialog);
+    for (const int stage : {2, 3}) receivePush(kWarStage, fmt::format(R"({{"state": {}}})", stage));
+    EXPECT_EQ(view().getDialogCount(), 2);
+    receivePush(kWarStage, R"({"state": 4})");
+    EXPECT_EQ(view().getDialogCount(), 0);
 }
 
 }  // namespace

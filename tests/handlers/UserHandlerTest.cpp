@@ -1,10 +1,14 @@
 #include "app/AccountManager.h"
 #include "app/GameController.h"
 #include "app/events/App.h"
+#include "app/events/Login.h"
 #include "app/events/Player.h"
 #include "app/events/Shop.h"
+#include "app/events/Troops.h"
+#include "app/settings/Settings.h"
 #include "data/ConfigManager.h"
 #include "data/EventUtil.h"
+#include "data/stores/AllianceStore.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/QueueStore.h"
@@ -15,6 +19,7 @@
 #include "protocol/User.h"
 #include "support/CapturedLog.h"
 #include "support/game/HandlerTest.h"
+#include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 #include "util/json/Parse.h"
 
@@ -153,6 +158,38 @@ TEST_F(UserHandlerTest, AMidasPaymentCountsOnlyWhenThePublisherSaysSo) {
     EXPECT_EQ(ZKSDKManager::getInstance().midasBalance, 40);
     EXPECT_THAT(events, Are<PaymentConfirmed>());
     EXPECT_THAT(shell.calls, Contains("recordEvent(UMENG_PAY)"));
+}
+
+TEST_F(UserHandlerTest, BindingsTheFaceTheGarrisonAndTheNobilityRewardAreStoredAndAnnouncedWithTheirValues) {
+    std::vector<std::string> heard;
+    const auto hearBinding = [&](const char* kind) {
+        return [&heard, kind](const MemAccountBinding& binding) {
+            heard.push_back(fmt::format("{} {}/{}/{}", kind, binding.facebook, binding.google, binding.facebookBound));
+        };
+    };
+    listener.listen<EmailBound>(hearBinding("mail"));
+    listener.listen<FacebookBound>(hearBinding("facebook"));
+    listener.listen<GoogleBound>(hearBinding("google"));
+    listener.listen<UserFaceChanged>([&](int face) { heard.push_back(fmt::format("face {}", face)); });
+    listener.listen<UnionTroopCountChanged>([&] { heard.emplace_back("garrison"); });
+    listener.listen<NobilityRewardCollected>([&] { heard.emplace_back("nobility reward"); });
+
+    receive("User/bindFacebook", R"({"username": "ald.fb"})");
+    receive("User/bindGoogle", R"({"username": "ald.gp"})");
+    receive("User/changeUserFace", R"({"face": 6, "money": 300})");
+    receive("User/getUnionTroopCountWithMe", R"({"totalUnionTroopCount": 4})");
+    writablePlayer().couldGetNobilityReward = true;
+    receive("User/getNobilityReward");
+    EXPECT_THAT(heard, ElementsAre("facebook ald.fb//true", "google ald.fb/ald.gp/true", "face 6", "garrison",
+                                   "nobility reward"));
+    EXPECT_TRUE(writablePlayer().accountBinding.googleBound);
+    EXPECT_TRUE(Settings::kGoogleBound.get());
+    EXPECT_EQ(writablePlayer().user.face, 6);
+    EXPECT_EQ(writablePlayer().user.money, 300);
+    EXPECT_EQ(writableAlliance().totalUnionTroopCount, 4);
+    EXPECT_FALSE(writablePlayer().couldGetNobilityReward);
+    EXPECT_THAT(requests, ElementsAre(kSyncResources));
+    EXPECT_THAT(toasts(), ElementsAre(tr("toast_message_user_change_face_success")));
 }
 
 TEST_F(UserHandlerTest, OnlyTheFirstRenamingIsFree) {

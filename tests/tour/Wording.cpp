@@ -63,6 +63,7 @@ constexpr Place kFixedForms[] = {
     {"CrossBattleStrongPointInfoDialog/lbl_soldier_need", "the same"},
     {"MoneyShopDialog/img_title_back/lbl_own_count", "the gem shop writes the gems owned in plain digits"},
     {"MoneyShopDialog/lbl_percent", "and the top-up progress as 250/1000"},
+    {"GeneralTitleBar/btn_inapp_purchase/text_money_count", "a window's title bar writes the gems in plain digits"},
     {"UnionHelpDialog/lbl_union_score", "the alliance help writes its scores as plain numbers"},
     {"UnionHelpDialog/lbl_today_score", "and today's score against the day's most as 1990/2000"},
     {"EventComponentHalloweenRewardIcon/lbl_count", "an achievement's reward writes its count as x and plain digits"},

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "engine/scene/Director.h"
+#include "platform/WebView.h"
 #include "support/game/UiTest.h"
 #include "ui/Owner.h"
 #include "ui/dialog/BaseDialog.h"
@@ -279,6 +281,42 @@ TEST_F(DialogTest, AWarningAnswersOnceAndNeverAfterItsOwnerHasGone) {
     EXPECT_EQ(view().getDialogCount(), 0);
 }
 
+TEST_F(DialogTest, AWarningLaysOutItsButtonsAndAnswersCancelForItsCloseButtonToo) {
+    const struct {
+        Warning warning;
+        const char* tapped;
+        const char* answer;
+        const char* title;
+        bool cancelShown;
+        float okX;
+    } cases[] = {
+        {{.content = "Sure?"}, "img_back/btn_close", "cancel", "union_warning_lbl_title", true, -148},
+        {{.content = "Sure?"}, "img_back/btn_cancel", "cancel", "union_warning_lbl_title", true, -148},
+        {{.title = "Notice", .content = "Done.", .showCancel = false}, "img_back/btn_ok", "ok", nullptr, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tapped);
+        std::vector<std::string> answers;
+        Warning warning = c.warning;
+        warning.onConfirm = [&] { answers.emplace_back("ok"); };
+        warning.onCancel = [&] { answers.emplace_back("cancel"); };
+        auto* dialog = showWarning(*scene, std::move(warning));
+        settle();
+        if (c.title) {
+            EXPECT_EQ(text(dialog, "img_back/lbl_title"), tr(c.title));
+            EXPECT_EQ(dialog->find<Label>("img_back/lbl_title")->color(), Color3(143, 12, 12));
+        } else {
+            EXPECT_EQ(text(dialog, "img_back/lbl_title"), c.warning.title);
+        }
+        EXPECT_EQ(shown(dialog, "img_back/btn_cancel"), c.cancelShown);
+        EXPECT_EQ(dialog->find<Widget>("img_back/btn_ok")->position().x, c.okX);
+        tapOn(dialog, c.tapped);
+        settle();
+        EXPECT_THAT(answers, testing::ElementsAre(c.answer));
+        EXPECT_EQ(view().getDialogCount(), 0);
+    }
+}
+
 TEST_F(DialogTest, AWaitBlocksTouchesAtOnce) {
     Page* page = open();
     settle();
@@ -297,6 +335,51 @@ TEST_F(DialogTest, AToastGrowsWithItsTextAndGoesByItself) {
     EXPECT_EQ(toasts().size(), 1u);
     advance(0.3f);
     EXPECT_TRUE(toasts().empty());
+}
+
+TEST_F(DialogTest, AToastRisesAtItsPaceStaysAMomentAndStopsBelowAWebView) {
+    const struct {
+        const char* name;
+        std::optional<Rect> webView;
+        float rise;
+    } cases[] = {
+        {"no web view", std::nullopt, 220},
+        {"a web view from 300 up", Rect{0, 300, 720, 700}, 150},
+        {"a web view from 500 up", Rect{0, 500, 720, 500}, 220},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.webView) WebView::showUrl("https://example.org", *c.webView, false);
+        showToast(ToastType::Success, "One line");
+        const Toast* toast = view().toastManager().toasts().back();
+        EXPECT_EQ(toast->size(), Size(720, 150));
+        EXPECT_EQ(toast->position(), Vec2());
+        advance(0.1f);
+        EXPECT_NEAR(toast->position().y, std::min(110.f, c.rise), 1) << "1100 points a second";
+        advance(0.2f);
+        EXPECT_EQ(toast->position().y, c.rise);
+        advance(1.5f);
+        EXPECT_EQ(toasts().size(), 1u);
+        advance(0.25f);
+        EXPECT_TRUE(toasts().empty()) << "gone about 1.95 s after it came";
+        WebView::remove();
+    }
+}
+
+TEST_F(DialogTest, AShortWaitIsNeverSeenAndALongOneDimsTheScreenByHalf) {
+    const Page* page = open();
+    advance(0.5f);
+    EXPECT_EQ(view().dialogs()->getMaskOf(page)->opacity(), 128) << "a dialog's veil, after half a second";
+
+    GlobalMaskLayer& mask = *view().getRunningScene()->globalMask();
+    view().showRequesting();
+    advance(0.45f);
+    EXPECT_EQ(mask.childByName("veil")->opacity(), 0);
+    EXPECT_EQ(mask.childByName("imageview_loading")->opacity(), 0);
+    advance(0.6f);
+    EXPECT_EQ(mask.childByName("veil")->opacity(), 128);
+    EXPECT_EQ(mask.childByName("imageview_loading")->opacity(), 255);
+    view().hideRequesting();
 }
 
 TEST_F(DialogTest, ALostConnectionIsRetriedSilentlyOnceAndThenOffersARetryThatNeedsANetwork) {

@@ -39,5 +39,6 @@ void GeneralTitleBar::toggleInAppPurchaseBtn(bool shown) {
 }
 
 void GeneralTitleBar::showMoney() {
-    amount_->setText(StringUtil::formatIntWithComma(playerStore().user.money));
+    // The bar writes the gems in plain digits.
+    amount_->setText(StringUtil::intToString(playerStore().user.money));
 }

@@ -68,4 +68,25 @@ TEST_F(TaskGuideTest, ATaskThatTheFileDoesNotKnowIsLeftAlone) {
     EXPECT_FALSE(guide().needHandleTouchSummary(9999));
 }
 
+TEST_F(TaskGuideTest, AnArrowBouncesTwentyPointsTheWayItPointsAndBackEachHalfSecond) {
+    const struct {
+        float rotation;
+        engine::Vec2 out;
+    } cases[] = {{0, {0, 20}}, {90, {20, 0}}, {180, {0, -20}}, {270, {-20, 0}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rotation);
+        engine::Node* arrow = createGuideArrow(c.rotation);
+        arrow->setPosition({300, 300});
+        scene->addChild(arrow);
+        const engine::Node& picture = *arrow->children().front();
+        const engine::Vec2 rest = picture.convertToWorldSpace({});
+        const auto where = [&] { return picture.convertToWorldSpace({}) - rest; };
+        advance(0.5f);
+        EXPECT_THAT(where(), IsNear(c.out));
+        advance(0.5f);
+        EXPECT_THAT(where(), IsNear({}));
+        arrow->removeFromParent();
+    }
+}
+
 }  // namespace

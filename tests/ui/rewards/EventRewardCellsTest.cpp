@@ -6,6 +6,7 @@
 #include "features/heroes/stable/HorseDetail.h"
 #include "support/game/HandlerTest.h"
 #include "ui/rewards/EventRewardCells.h"
+#include "ui/rewards/GetGoodsDialog.h"
 
 using namespace testing;
 
@@ -135,6 +136,53 @@ TEST_F(EventRewardCellsTest, GreyingAndRestoringReachesEveryPartAndTheSizeScales
         EXPECT_EQ(cell->find<engine::Widget>(part)->shader(), engine::Shader::Plain) << part;
     cell->setSize(46);
     EXPECT_FLOAT_EQ(cell->scale() * cell->contentSize().width, 46);
+}
+
+using GetGoodsDialogTest = HandlerTest;
+
+TEST_F(GetGoodsDialogTest, RowsFillTheListFromTheTopAndTheExperienceComesLast) {
+    const MemGood charm{.name = "Charm", .gid = 3, .count = 2};
+    const struct {
+        Rewards rewards;
+        float innerHeight;
+        std::vector<float> rows;
+    } cases[] = {
+        {{.goods = {charm, charm, charm}}, 499, {389, 279, 169}},
+        {{.goods = std::vector(6, charm), .experience = 50}, 770, {660, 550, 440, 330, 220, 110, 0}},
+    };
+    for (const auto& c : cases) {
+        auto* dialog = openDialog<GetGoodsDialog>(c.rewards);
+        advance(0.6f);
+        auto* list = dialog->find<engine::ScrollView>("panel/list_bg/pnl_item");
+        EXPECT_EQ(list->innerSize().height, c.innerHeight);
+        std::vector<float> rows;
+        for (engine::Widget* row : list->widgetChildren()) rows.push_back(row->position().y);
+        EXPECT_EQ(rows, c.rows);
+        view().removeAllDialogs();
+    }
+}
+
+TEST_F(GetGoodsDialogTest, APopulationRowShowsItsOwnPicture) {
+    auto* dialog = openDialog<GetGoodsDialog>(Rewards{.resources = {{.type = ResourceType::People, .count = 40}}});
+    advance(0.6f);
+    engine::Widget* row = dialog->find<engine::ScrollView>("panel/list_bg/pnl_item")->widgetChildren().at(0);
+    EXPECT_TRUE(shown(row, "img_population"));
+    EXPECT_FALSE(shown(row, "good_icon"));
+    EXPECT_EQ(text(row, "good_num"), "x40");
+}
+
+TEST_F(GetGoodsDialogTest, AChestKeepsTheBoxOpenUntilItHasPlayedAndThePanelHasPoppedOut) {
+    auto* dialog = openDialog<GetGoodsDialog>(Rewards{.goods = {{.name = "Charm", .gid = 3, .count = 1}}},
+                                              GetGoodsDialog::Chest::Play);
+    advance(2.4f);
+    tapOn(dialog, "panel/btn_close");
+    director.backKey().press();
+    advance(0.1f);
+    EXPECT_EQ(view().getTopDialog(), dialog) << "about 2.53 s before it may be closed";
+    advance(0.2f);
+    tapOn(dialog, "panel/btn_confirm");
+    advance(0.6f);
+    EXPECT_EQ(view().getDialogCount(), 0);
 }
 
 }  // namespace

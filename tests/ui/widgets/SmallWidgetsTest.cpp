@@ -1,6 +1,9 @@
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
 #include "features/world/MultipleSingleCharSprite.h"
-#include "support/game/UiTest.h"
+#include "support/game/HandlerTest.h"
 #include "ui/widgets/CountdownBar.h"
+#include "ui/widgets/GeneralTitleBar.h"
 #include "ui/widgets/KTDialog.h"
 #include "ui/widgets/LayoutUtil.h"
 #include "ui/widgets/Tweens.h"
@@ -15,6 +18,7 @@ namespace {
 using TweensTest = EngineTest;
 using LabelsTest = EngineTest;
 using SmallWidgetsTest = UiTest;
+using TitleBarTest = HandlerTest;
 
 TEST_F(TweensTest, AFlashAndItsReverseLeaveThePlainLook) {
     auto* node = add<Sprite>();
@@ -113,6 +117,16 @@ TEST_F(SmallWidgetsTest, ABarePopUpSwallowsTouchesUntilItHasClosed) {
     advance(0.6f);
     tapOn(button);
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(TitleBarTest, TheGemCounterIsAPlainIntegerThatFollowsThePlayersGems) {
+    writablePlayer().user.money = 12'345;
+    auto* bar = addWidget<GeneralTitleBar>();
+    bar->toggleInAppPurchaseBtn(true);
+    EXPECT_EQ(text(bar, "btn_inapp_purchase/text_money_count"), "12345");
+    receivePush(2051, R"({"money": 9876543})");
+    step();
+    EXPECT_EQ(text(bar, "btn_inapp_purchase/text_money_count"), "9876543");
 }
 
 }  // namespace
