@@ -5,6 +5,7 @@
 #include "app/settings/Settings.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/Writable.h"
+#include "engine/widgets/Button.h"
 #include "features/shop/GoodsIntroductionDialog.h"
 #include "features/shop/cards/FirstTopupDialog.h"
 #include "features/shop/cards/MonthCardDialog.h"
@@ -314,6 +315,83 @@ TEST_F(GoodsDialogTest, AFarmOfLevelTenBecomesALumberMillFirstWithTheDearerGoods
     tapOn(change, "btn_confirm");
     EXPECT_THAT(requests, ElementsAre("Goods/changeResourceBuilding"));
     EXPECT_EQ(lastRequest["targetType"], 2);
+}
+
+TEST_F(GoodsDialogTest, TheFieldChangeListsTheTwoOtherKindsAndSlidesItsListBetweenNoughtAnd112) {
+    const auto name = [](BuildingKind kind) { return trAt("common_building_name", static_cast<int>(kind) - 1); };
+    const auto offered = [](ChangeResourceBuildingDialog* change) {
+        return std::array{text(change, "spinner_back_img/item_show_lbl"),
+                          text(change, "pnl_item/spinner_back/img_item_1/lbl_itemname_1"),
+                          text(change, "pnl_item/spinner_back/img_item_2/lbl_itemname_2")};
+    };
+    const struct {
+        BuildingKind kind;
+        int level;
+        std::array<BuildingKind, 3> shown;
+        const char* gid;
+    } cases[] = {
+        {BuildingKind::Farmland, 10, {BuildingKind::LumberMill, BuildingKind::Quarry, BuildingKind::IronMine}, "132"},
+        {BuildingKind::Quarry, 9, {BuildingKind::Farmland, BuildingKind::LumberMill, BuildingKind::IronMine}, "131"},
+        {BuildingKind::IronMine, 1, {BuildingKind::Farmland, BuildingKind::LumberMill, BuildingKind::Quarry}, "131"},
+    };
+    for (const auto& c : cases) {
+        forget();
+        auto* change = openDialog<ChangeResourceBuildingDialog>(kCityId + 1, c.kind, c.level);
+        EXPECT_THAT(requests, ElementsAre("Goods/getSingleGoods", "Shop/getShopInfoByGids"));
+        EXPECT_EQ(lastRequest["gids"], c.gid);
+        EXPECT_EQ(change->target(), c.shown[0]);
+        EXPECT_EQ(offered(change), (std::array{name(c.shown[0]), name(c.shown[1]), name(c.shown[2])}));
+        receive("Goods/getSingleGoods", R"({"goods": {"count": 0}})");
+        receive("Shop/getShopInfoByGids", R"({"goodsList": []})");
+        change->instantHideDialog();
+    }
+
+    auto* change = openDialog<ChangeResourceBuildingDialog>(kCityId + 1, BuildingKind::Quarry, 9);
+    receive("Goods/getSingleGoods", R"({"goods": {"gid": 131, "count": 1, "description": "Turns a field."}})");
+    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 9, "gid": 131, "oriPrice": 150}]})");
+    advance(0.6f);
+    auto* list = change->find<Widget>("pnl_item/spinner_back");
+    const auto picture = [&] { return change->find<Button>("btn_spinner")->normalPictureName(); };
+    EXPECT_EQ(list->position(), (Vec2{0, 112}));
+    for (const char* opener : {"btn_spinner", "spinner_back_img"}) {
+        tapOn(change, opener);
+        EXPECT_TRUE(change->isListOpen());
+        EXPECT_EQ(picture(), "KarthaneUI/school_ui/school_ui_combo_btn_up.png");
+        advance(0.25f);
+        EXPECT_GT(list->position().y, 0) << "it slides";
+        advance(0.3f);
+        EXPECT_EQ(list->position(), (Vec2{0, 0}));
+        tapOn(change, opener);
+        EXPECT_FALSE(change->isListOpen());
+        EXPECT_EQ(picture(), "KarthaneUI/school_ui/school_ui_combo_btn_down.png");
+        advance(0.6f);
+        EXPECT_EQ(list->position(), (Vec2{0, 112}));
+    }
+
+    // Choosing the iron mine: the list now offers the farm and the lumber mill, and goes up at once.
+    tapOn(change, "btn_spinner");
+    advance(0.6f);
+    tapOn(change, "pnl_item/spinner_back/img_item_2");
+    EXPECT_EQ(change->target(), BuildingKind::IronMine);
+    EXPECT_EQ(offered(change),
+              (std::array{name(BuildingKind::IronMine), name(BuildingKind::Farmland), name(BuildingKind::LumberMill)}));
+    EXPECT_FALSE(change->isListOpen());
+    EXPECT_EQ(list->position(), (Vec2{0, 112}));
+    EXPECT_EQ(picture(), "KarthaneUI/school_ui/school_ui_combo_btn_down.png");
+
+    EXPECT_EQ(text(change, "lbl_description"), "Turns a field.");
+    EXPECT_EQ(text(change, "btn_buy/imageview_cost/lbl_cost"), "150");
+    forget();
+    tapOn(change, "btn_confirm");
+    EXPECT_THAT(requests, ElementsAre("Goods/changeResourceBuilding"));
+    EXPECT_EQ(lastRequest["buildingId"], kCityId + 1);
+    EXPECT_EQ(lastRequest["targetType"], 4);
+    receive("Goods/changeResourceBuilding", R"({"ret": 3, "msg": "No."})");
+    EXPECT_EQ(view().getDialog<ChangeResourceBuildingDialog>(), change) << "a refusal leaves the dialog open";
+    tapOn(change, "btn_confirm");
+    receive("Goods/changeResourceBuilding", fmt::format(R"({{"buildingId": {}, "targetType": 4}})", kCityId + 1));
+    advance(0.6f);
+    EXPECT_EQ(view().getDialog<ChangeResourceBuildingDialog>(), nullptr);
 }
 
 }  // namespace
