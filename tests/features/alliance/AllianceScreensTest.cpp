@@ -645,7 +645,8 @@ TEST_F(AllianceScreensTest, AnInvitationShowsItsRankPlainlyAndOnlyWhenItHasOne) 
     auto* invitations = dynamic_cast<InviteUnionPanel*>(join->getCurrentPanel());
     ASSERT_NE(invitations, nullptr);
     receive("Union/getUnionApplyInvite",
-            R"({"applys": [], "invites": [{"id": 4, "name": "Wolves", "tag": "WLF", "rank": 12345, "language": "en"},
+            R"({"applys": [], "invites": [{"id": 4, "name": "Wolves", "tag": "WLF", "rank": 12345, "language": "en",
+                                          "member": 1200, "max_member": 1500},
                                          {"id": 5, "name": "Ravens", "tag": "RVN", "rank": 0, "language": "en"}]})");
     advance(0.1f);
     auto* list = invitations->find<RecyclingListView>("pnl_list/list_invites");
@@ -656,6 +657,7 @@ TEST_F(AllianceScreensTest, AnInvitationShowsItsRankPlainlyAndOnlyWhenItHasOne) 
     EXPECT_EQ(text(*rows[0], "lbl_rank"), "12345");
     EXPECT_TRUE(shown(*rows[0], "lbl_rank_title"));
     EXPECT_EQ(text(*rows[0], "lbl_language"), tr("setting_language_en"));
+    EXPECT_EQ(text(*rows[0], "lbl_member"), "1200/1500") << "members and room, as plain numbers";
     EXPECT_FALSE(shown(*rows[1], "lbl_rank_title")) << "an alliance without a rank has no rank line";
     EXPECT_FALSE(shown(*rows[1], "lbl_rank"));
 }

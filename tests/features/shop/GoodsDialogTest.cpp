@@ -302,6 +302,34 @@ TEST_F(GoodsDialogTest, AMoveWithoutAChosenProvinceLeavesItToTheServer) {
     EXPECT_EQ(lastRequest["province"], 0);
 }
 
+TEST_F(GoodsDialogTest, TheProvinceListStepsDownFrom264To4AndBack) {
+    auto* move = openDialog<MoveCityNormalDialog>();
+    receive("Goods/getSingleGoods", R"({"goods": {"gid": 24, "count": 1, "name": "Compass"}})");
+    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 24, "gid": 24, "oriPrice": 300}]})");
+    receive("World/getProvinceInfoList", R"({"provinceList": [{"province": 4, "name": "Ashford"}]})");
+    advance(0.6f);
+    auto* list = move->find<Widget>("panel_bg/spinner_pnl");
+    EXPECT_EQ(list->position().y, 264);
+    EXPECT_FALSE(shown(move, "panel_bg/spinner_pnl"));
+    const auto steps = [&] {
+        std::vector<float> seen;
+        float last = list->position().y;
+        for (int frame = 0; frame < 60; ++frame) {
+            step();
+            if (list->position().y != last) seen.push_back(last = list->position().y);
+        }
+        return seen;
+    };
+    tapOn(move, "img_back/spinner_btn");
+    EXPECT_TRUE(shown(move, "panel_bg/spinner_pnl"));
+    EXPECT_THAT(steps(), ElementsAre(212, 160, 108, 56, 4));
+    EXPECT_TRUE(shown(move, "spinner_back")) << "the backing once the list is down";
+    tapOn(move, "img_back/spinner_btn");
+    EXPECT_FALSE(shown(move, "spinner_back"));
+    EXPECT_THAT(steps(), ElementsAre(56, 108, 160, 212, 264));
+    EXPECT_FALSE(shown(move, "panel_bg/spinner_pnl"));
+}
+
 TEST_F(GoodsDialogTest, AFarmOfLevelTenBecomesALumberMillFirstWithTheDearerGoods) {
     auto* change = openDialog<ChangeResourceBuildingDialog>(kCityId + 1, BuildingKind::Farmland, 10);
     EXPECT_EQ(lastRequest["gids"], "132");
