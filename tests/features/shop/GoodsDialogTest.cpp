@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "app/events/CityAdmin.h"
@@ -109,6 +111,39 @@ TEST_F(GoodsDialogTest, AVipMaterialOfferOpensTheMaterialsDetail) {
     row->fireTouchEvent(TouchEvent::Ended);
     advance(0.6f);
     EXPECT_NE(view().getDialog<GoodsIntroductionDialog>(), nullptr) << "the material's own detail";
+}
+
+TEST_F(GoodsDialogTest, TheIntroductionShowsTheCountThatItsKindHasAndNoOther) {
+    const struct {
+        GoodsIntroduction item;
+        std::optional<std::string> have, count;
+    } cases[] = {
+        {{"Notes", "Speeds up.", "", 3, 10001, GoodsIntroduction::kGoods}, tr("goods_btn_have") + " 3", std::nullopt},
+        {{"Gems", "Shiny.", "Rare", 0, 0, 2500}, std::nullopt, "2,500"},
+        {{"Gems", "Shiny.", "", 0, 0, 999}, std::nullopt, "999"},
+        {{"Map", "Old.", "", 1, 7, GoodsIntroduction::kThing}, std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        auto* intro = openDialog<GoodsIntroductionDialog>(c.item);
+        EXPECT_EQ(text(intro, "lbl_name"), c.item.name);
+        EXPECT_EQ(text(intro, "lbl_description"), c.item.description);
+        EXPECT_EQ(shown(intro, "lbl_special"), !c.item.extra.empty()) << c.item.kind;
+        EXPECT_EQ(shown(intro, "lbl_have"), c.have.has_value()) << c.item.kind;
+        if (c.have) EXPECT_EQ(text(intro, "lbl_have"), *c.have);
+        EXPECT_EQ(shown(intro, "img_icon/lbl_count"), c.count.has_value()) << c.item.kind;
+        if (c.count) EXPECT_EQ(text(intro, "img_icon/lbl_count"), *c.count);
+        intro->instantHideDialog();
+    }
+
+    // A material shows its picture, name and description, without a border or a count.
+    auto* intro = prepareDialog<GoodsIntroductionDialog>();
+    intro->prepareShowArmorStuff(MemStuff{.name = "Iron ore", .description = "For armour."});
+    view().showDialog(intro);
+    EXPECT_TRUE(shown(intro, "img_icon"));
+    EXPECT_EQ(text(intro, "lbl_name"), "Iron ore");
+    EXPECT_FALSE(shown(intro, "img_border"));
+    EXPECT_FALSE(shown(intro, "img_icon/lbl_count"));
+    EXPECT_FALSE(shown(intro, "lbl_have"));
 }
 
 TEST_F(GoodsDialogTest, OpeningTheShopMarksItsDiscountsSeen) {
