@@ -67,7 +67,12 @@ pictures(icons("KarthaneUI/chat_ui/main_chat_national_position_icon_%s.png", """
 
 pictures(icons("KarthaneUI/chat_ui/chat_ui_packet_icon_%s.png", """
     200  present      red
+    201  present      gold
+    300  flowers      red
+    301  rose         purple
     302  beer-stein   orange
+    303  fire         red
+    304  moon         gold
 """, frame="round", size=96))
 pictures(icons("KarthaneUI/chat_ui/chat_ui_%s.png", """
     best_luck  crown  gold

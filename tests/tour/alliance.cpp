@@ -73,7 +73,14 @@ const tour::Feature feature(
         {"invitations", [] { openDialog<UnionInviteDialog>(); }},
         {"leave", [] { openDialog<LeaveUnionDialog>(); }},
         {"resign", [] { openDialog<PositionDemissionDialog>(); }},
+        {"member-card-own",
+         [] {
+             const MemUser& own = playerStore().user;
+             if (auto* card = openDialog<UnionMemberInfoDialog>(own.uid))
+                 card->dealChangePositionOption(own.name, own.unionPos);
+         }},
         {"hand-over", [] { openDialog<ChangeLeaderDialog>(); }},
+        {"hand-over-list", [] { openDialog<ChangeLeaderDialog>(); }, {"btn_open"}},
         {"benefits", withoutAlliance(routes::showUnionBenefit)},
         {"benefits-no-embassy", routes::showUnionBenefit, {}, tour::From::NewPlayer},
         {"join", withoutAlliance(routes::showUnionJoin)},

@@ -24,6 +24,7 @@ Button::Button(std::string_view picture) {
 
 void Button::loadTextureNormal(std::string_view picture) {
     look_.normal = findPicture(picture);
+    look_.normalName = picture;
     refreshLook();
     naturalSizeChanged();
 }

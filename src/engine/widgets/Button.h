@@ -20,6 +20,8 @@ public:
     /// Shown while the button is not bright.
     void loadTextureDisabled(std::string_view picture);
     void loadTextures(std::string_view normal, std::string_view pressed, std::string_view disabled = {});
+    /// The path or frame name that the normal picture was loaded from.
+    const std::string& normalPictureName() const { return look_.normalName; }
     /// The border that keeps its size when the pictures stretch.
     void setSlice(const Insets& slice);
 
@@ -49,6 +51,7 @@ protected:
 private:
     struct Look {
         Ref<SpriteFrame> normal;
+        std::string normalName;
         Ref<SpriteFrame> pressed;
         Ref<SpriteFrame> disabled;
         Vec2 titleOffset;

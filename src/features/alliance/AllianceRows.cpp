@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "app/events/Alliance.h"
 #include "data/UnionUtil.h"
 #include "engine/widgets/Label.h"
@@ -99,8 +101,7 @@ void UnionSummaryRow::showSummary(const MemUnionListing& alliance, int cardOf) {
         setText("lbl_name", "[" + alliance.tag + "] " + alliance.name);
     }
     setText("lbl_leader", alliance.leaderName);
-    setText("lbl_member", StringUtil::formatIntWithComma(alliance.member) + "/" +
-                              StringUtil::formatIntWithComma(alliance.max_member));
+    setText("lbl_member", fmt::format("{}/{}", alliance.member, alliance.max_member));
 }
 
 UnionListRow::UnionListRow()

@@ -1,6 +1,7 @@
 #include "features/alliance/LeaderDialogs.h"
 
 #include "app/events/Alliance.h"
+#include "engine/widgets/Button.h"
 #include "features/alliance/AllianceRows.h"
 #include "protocol/Union.h"
 #include "routes/Toast.h"
@@ -19,7 +20,6 @@ constexpr float kComboTop = 624;
 constexpr Color3 kChosen{0, 0, 0};
 constexpr auto kComboDown = "KarthaneUI/school_ui/school_ui_combo_btn_down.png";
 constexpr auto kComboUp = "KarthaneUI/school_ui/school_ui_combo_btn_up.png";
-constexpr auto kLeaderItem = "KarthaneUI/game_main_ui_union_dlg_info_pnl_change_leader_pnl_item.json";
 
 }  // namespace
 
@@ -35,6 +35,16 @@ void UnionPageDialog::bind() {
 }
 
 // ---- Handing the lead over
+
+void ChangeLeaderItem::bind() {
+    child<Label>("lbl_name");
+    setTouchEnabled(true);
+}
+
+void ChangeLeaderItem::prepareShow(const std::string& name) {
+    name_ = name;
+    setText("lbl_name", name);
+}
 
 ChangeLeaderDialog::ChangeLeaderDialog()
     : UnionPageDialog(DialogType::ChangeLeaderDialog,
@@ -63,21 +73,25 @@ void ChangeLeaderDialog::refresh() {
     setShown("pnl_combo/lbl_no_viceleader", count == 0);
     combo_->setContentSize({combo_->size().width, kComboRow * std::max(count, 1)});
     if (count > 0) combo_->setPositionY(kComboTop - kComboRow * count);
+    for (ChangeLeaderItem* row : rows_) row->removeFromParent();
+    rows_.clear();
     for (int k = 0; k < count; ++k) {
-        auto* row = create<GameWidget>(kLeaderItem);
+        auto* row = create<ChangeLeaderItem>();
         if (!row) return;
-        const std::string name = names_[static_cast<std::size_t>(k)];
-        row->setText("lbl_name", name);
-        row->setTouchEnabled(true);
-        row->setTapListener([this, name] { choose(name); });
-        row->setPosition({0, combo_->size().height - kComboRow * (k + 1)});
+        row->prepareShow(names_[static_cast<std::size_t>(k)]);
+        row->setTapListener([this, row] { choose(row->getName()); });
+        // Row k (from 1) at the panel's height less k rows: they run down from its top.
+        row->setPosition({0, combo_->size().height - kComboRow * static_cast<float>(k + 1)});
         combo_->addChild(row);
+        rows_.push_back(row);
     }
 }
 
 void ChangeLeaderDialog::openDropDown(bool open) {
     combo_->setEnabled(open);
-    setImage("img_input_back/btn_open", open ? kComboUp : kComboDown);
+    // Showing the panel shows all that it holds: the word that there is no vice leader only stands alone.
+    if (open) setShown("pnl_combo/lbl_no_viceleader", names_.empty());
+    child<Button>("img_input_back/btn_open")->loadTextureNormal(open ? kComboUp : kComboDown);
 }
 
 void ChangeLeaderDialog::choose(const std::string& name) {

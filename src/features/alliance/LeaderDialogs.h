@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/GameWidget.h"
 #include "ui/dialog/BaseDialog.h"
 
 /// The pages that end or change the player's own place in the alliance. Each slides in from the right over the
@@ -15,6 +16,20 @@ protected:
     void bind() override;
 };
 
+/// One vice leader in the hand-over's drop-down.
+class ChangeLeaderItem : public GameWidget {
+public:
+    ChangeLeaderItem() : GameWidget("KarthaneUI/game_main_ui_union_dlg_info_pnl_change_leader_pnl_item.json") {}
+    void prepareShow(const std::string& name);
+    const std::string& getName() const { return name_; }
+
+protected:
+    void bind() override;
+
+private:
+    std::string name_;
+};
+
 /// The leader hands the lead to one of the vice leaders, chosen from a drop-down.
 class ChangeLeaderDialog : public UnionPageDialog {
 public:
@@ -22,6 +37,7 @@ public:
     void prepareShow();
 
     const std::vector<std::string>& viceLeaders() const { return names_; }
+    const std::vector<ChangeLeaderItem*>& rows() const { return rows_; }
     const std::string& chosen() const { return chosen_; }
 
 protected:
@@ -35,6 +51,7 @@ private:
 
     std::string chosen_;
     std::vector<std::string> names_;
+    std::vector<ChangeLeaderItem*> rows_;
     engine::Widget* combo_ = nullptr;
 };
 

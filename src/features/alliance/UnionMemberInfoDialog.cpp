@@ -36,6 +36,11 @@ std::string withComma(int value) {
     return StringUtil::formatIntWithComma(value);
 }
 
+/// The card names positions from the alliance's own list, the one that its member tab and hall use too.
+std::string positionName(UnionPosition position) {
+    return trAtOrUnknown("union_position", static_cast<int>(position));
+}
+
 }  // namespace
 
 UnionMemberInfoDialog::UnionMemberInfoDialog()
@@ -86,7 +91,7 @@ void UnionMemberInfoDialog::refresh() {
     const int nobility = user.nobilityId >= 0 && user.nobilityId < kNobilityIcons ? user.nobilityId : 0;
     setImage("img_back/img_nobility",
              fmt::format("KarthaneUI/nobility_ui/nobilityicon/nobility_ui_icon_{}.png", nobility));
-    setText("img_back/lbl_position", trAtOrUnknown("union_position", static_cast<int>(user.unionPos)));
+    setText("img_back/lbl_position", positionName(user.unionPos));
     setUsable("img_back/btn_whisper", user.name != playerStore().user.name);
     dealChangePositionOption(user.name, user.unionPos);
 }
@@ -107,17 +112,20 @@ void UnionMemberInfoDialog::dealChangePositionOption(const std::string& name, Un
         return;
     }
     const UnionPosition mine = playerStore().user.unionPos;
-    const auto changes = positionChanges(position, mine);
-    if (!changes) return;
-    for (std::size_t i = 0; i < changes->size(); ++i) {
-        const PositionChange& change = (*changes)[i];
-        targets_[i] = change.target;
-        setText(fmt::format("{}/lbl_change_{}", kChangeButtons[i], i),
-                tr(change.promotion ? "union_ui_member_promote_to" : "union_ui_member_demote_to",
-                   UnionUtil::getUnionPositionName(change.target)));
-        setUsable(kChangeButtons[i], change.usable);
+    if (const auto changes = positionChanges(position, mine)) {
+        for (std::size_t i = 0; i < changes->size(); ++i) {
+            const PositionChange& change = (*changes)[i];
+            targets_[i] = change.target;
+            setText(fmt::format("{}/lbl_change_{}", kChangeButtons[i], i),
+                    tr(change.promotion ? "union_ui_member_promote_to" : "union_ui_member_demote_to",
+                       positionName(change.target)));
+        }
     }
-    setUsable(kFire, mayActOn(position, mine));
+    // A position that offers no changes keeps the buttons' last targets, and the player's rank still dims them.
+    const bool above = mayActOn(position, mine);
+    for (std::size_t i = 0; i < targets_.size(); ++i)
+        setUsable(kChangeButtons[i], above && UnionUtil::compareUnionPosition(mine, targets_[i]) > 0);
+    setUsable(kFire, above);
 }
 
 void UnionMemberInfoDialog::changePosition(int button) {

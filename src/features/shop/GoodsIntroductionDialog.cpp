@@ -68,6 +68,8 @@ void GoodsIntroductionDialog::prepareShowThings(int tid) {
 
 void GoodsIntroductionDialog::prepareShowArmorStuff(const MemStuff& stuff) {
     for (const char* part : {"img_icon", "lbl_name", "lbl_description"}) setShown(part, true);
+    // Showing the icon shows its count too, which a material has none of here.
+    setShown("img_icon/lbl_count", false);
     setText("lbl_name", stuff.name);
     setText("lbl_description", stuff.description);
     find<ImageView>("img_icon")->loadTexture(EquipmentUtil::getStuffImageByGroup(stuff.group));

@@ -1,13 +1,16 @@
 #include <array>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "data/stores/PlayerStore.h"
 #include "data/stores/Writable.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/TouchDispatcher.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/CheckBox.h"
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/alliance/AllianceTest.h"
@@ -21,12 +24,14 @@
 #include "handlers/Changes.h"
 #include "routes/Alliance.h"
 #include "ui/dialog/CommonWarningDialog.h"
+#include "ui/overlay/GlobalMaskLayer.h"
 #include "ui/widgets/input/EditText.h"
 #include "ui/widgets/lists/RecyclingListView.h"
 #include "ui/widgets/tabs/TabGroup.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -56,7 +61,15 @@ protected:
         }
         return R"({"memberList": [)" + rows + "]}";
     }
+
+    static bool busy() { return view().getRunningScene()->globalMask()->isRequestingShown(); }
+    static std::string openerPicture(ChangeLeaderDialog& page) {
+        return page.find<engine::Button>("img_input_back/btn_open")->normalPictureName();
+    }
 };
+
+constexpr auto kComboUp = "KarthaneUI/school_ui/school_ui_combo_btn_up.png";
+constexpr auto kComboDown = "KarthaneUI/school_ui/school_ui_combo_btn_down.png";
 
 TEST_F(AllianceScreensTest, TheWindowOpensOnItsHallAndMakesATabOnlyWhenAnotherIsChosen) {
     UnionDialog* window = openWindow(UnionPosition::Leader);
@@ -227,6 +240,162 @@ TEST_F(AllianceScreensTest, TheMemberCardOffersWhatTheViewersPositionAllows) {
     EXPECT_EQ(card->find<engine::Widget>("img_back/btn_email")->position(), (engine::Vec2{0, -172}));
 }
 
+TEST_F(AllianceScreensTest, TheMemberCardNamesPositionsFromTheAlliancesOwnList) {
+    // A table of our own whose list of positions differs from every other list of them, so that the card's names
+    // can only come from this one.
+    const std::array<std::string, 5> names{"Recruit", "Warlord", "Second", "Sage", "Steward"};
+    writeFile("Strings/de/local.json", fmt::format(R"({{"union_position": ["{}"]}})", fmt::join(names, R"(", ")")));
+    auto& texts = LocalizationManager::getInstance();
+    texts.setLocale(LanguageZoneType::German);
+    ASSERT_TRUE(texts.load());
+    ASSERT_NE(trAt("union_info_txt_position", 2), names[2]);
+
+    writablePlayer().user.unionPos = UnionPosition::Leader;
+    const struct {
+        UnionPosition member;
+        std::array<UnionPosition, 3> targets;
+        std::array<bool, 3> promotions;
+    } cases[] = {
+        {UnionPosition::Member, {UnionPosition::ViceLeader, UnionPosition::Elder, UnionPosition::Officer}, {1, 1, 1}},
+        {UnionPosition::ViceLeader, {UnionPosition::Elder, UnionPosition::Officer, UnionPosition::Member}, {0, 0, 0}},
+        {UnionPosition::Elder, {UnionPosition::ViceLeader, UnionPosition::Officer, UnionPosition::Member}, {1, 0, 0}},
+        {UnionPosition::Officer, {UnionPosition::ViceLeader, UnionPosition::Elder, UnionPosition::Member}, {1, 1, 0}},
+    };
+    for (const auto& c : cases) {
+        const int member = static_cast<int>(c.member);
+        auto* card = openDialog<UnionMemberInfoDialog>(42);
+        receive("User/loadUserDetail",
+                fmt::format(R"({{"user": {{"uid": 42, "name": "Ada", "unionPos": {}}}}})", member));
+        EXPECT_EQ(text(*card, "img_back/lbl_position"), names[static_cast<std::size_t>(member)]) << member;
+        EXPECT_EQ(card->targets(), c.targets) << member;
+        for (std::size_t i = 0; i < 3; ++i) {
+            const std::string& target = names[static_cast<std::size_t>(c.targets[i])];
+            EXPECT_EQ(text(*card, fmt::format("img_back/btn_change_{}/lbl_change_{}", i, i)),
+                      tr(c.promotions[i] ? "union_ui_member_promote_to" : "union_ui_member_demote_to", target))
+                << member << " button " << i;
+            EXPECT_TRUE(usable(*card, fmt::format("img_back/btn_change_{}", i))) << member << " button " << i;
+        }
+        card->instantHideDialog();
+    }
+    texts.setLocale(LanguageZoneType::English);
+    texts.load();
+}
+
+TEST_F(AllianceScreensTest, TheMemberCardShowsItsFiguresBesideTheirTitlesAndNoWhisperToOneself) {
+    writablePlayer().user.name = "Edmund";
+    writablePlayer().user.unionPos = UnionPosition::Leader;
+    forget();
+    auto* card = openDialog<UnionMemberInfoDialog>(42);
+    EXPECT_THAT(requests, ElementsAre("User/loadUserDetail"));
+    EXPECT_EQ(lastRequest["uid"], 42);
+    EXPECT_TRUE(busy());
+    const auto left = [&](const char* path) { return card->find<engine::Widget>(path)->boundingBox().minX(); };
+    const auto width = [&](const char* path) { return card->find<engine::Widget>(path)->size().width; };
+    for (const char* value : {"img_back/lbl_prestige", "img_back/lbl_city", "img_back/lbl_hero"}) {
+        const std::string title = std::string(value) + "_title";
+        EXPECT_FLOAT_EQ(left(value), left(title.c_str()) + width(title.c_str()) + 5) << value;
+    }
+    EXPECT_FLOAT_EQ(left("img_back/img_nobility"),
+                    left("img_back/lbl_nobility_title") + width("img_back/lbl_nobility_title") + 5);
+    EXPECT_FLOAT_EQ(left("img_back/lbl_nobility"), left("img_back/img_nobility") + width("img_back/img_nobility"));
+
+    receive("User/loadUserDetail", R"({"user": {"uid": 42, "name": "Ada", "unionPos": 0, "rank": 12345,
+        "prestige": 1840000, "cityCount": 3, "heroCount": 1002, "nobilityId": 11, "nobilityName": "Baron"}})");
+    EXPECT_FALSE(busy());
+    EXPECT_EQ(text(*card, "img_back/lbl_user"), "Ada");
+    EXPECT_EQ(text(*card, "img_back/lbl_union"), "--");
+    EXPECT_EQ(text(*card, "img_back/lbl_rank"), "12,345");
+    EXPECT_EQ(text(*card, "img_back/lbl_prestige"), "1,840,000");
+    EXPECT_EQ(text(*card, "img_back/lbl_city"), "3");
+    EXPECT_EQ(text(*card, "img_back/lbl_hero"), "1,002");
+    EXPECT_EQ(text(*card, "img_back/lbl_nobility"), "Baron");
+    EXPECT_EQ(card->find<engine::ImageView>("img_back/img_nobility")->pictureName(),
+              "KarthaneUI/nobility_ui/nobilityicon/nobility_ui_icon_11.png");
+    EXPECT_TRUE(usable(*card, "img_back/btn_whisper"));
+    EXPECT_TRUE(usable(*card, "img_back/btn_fire"));
+
+    // A position that offers no changes leaves the buttons' texts, and a plain member still may use none of them.
+    writablePlayer().user.unionPos = UnionPosition::Member;
+    const std::string before = text(*card, "img_back/btn_change_0/lbl_change_0");
+    card->dealChangePositionOption("Ada", UnionPosition{7});
+    EXPECT_EQ(text(*card, "img_back/btn_change_0/lbl_change_0"), before);
+    for (const char* button :
+         {"img_back/btn_change_0", "img_back/btn_change_1", "img_back/btn_change_2", "img_back/btn_fire"}) {
+        EXPECT_TRUE(shown(*card, button)) << button;
+        EXPECT_FALSE(usable(*card, button)) << button;
+    }
+
+    card->instantHideDialog();
+    card = openDialog<UnionMemberInfoDialog>(7);
+    receive("User/loadUserDetail", R"({"user": {"uid": 7, "name": "Edmund", "unionPos": 1, "nobilityId": -1}})");
+    EXPECT_EQ(card->find<engine::ImageView>("img_back/img_nobility")->pictureName(),
+              "KarthaneUI/nobility_ui/nobilityicon/nobility_ui_icon_0.png");
+    EXPECT_FALSE(usable(*card, "img_back/btn_whisper")) << "nobody whispers to himself";
+    EXPECT_FALSE(shown(*card, "img_back/btn_fire"));
+    for (const auto& [path, at] : {std::pair{"img_back/btn_add_friend", engine::Vec2{0, -70}},
+                                   std::pair{"img_back/btn_email", engine::Vec2{0, -172}},
+                                   std::pair{"img_back/btn_whisper", engine::Vec2{0, -274}}}) {
+        EXPECT_EQ(card->find<engine::Widget>(path)->position(), at) << path;
+        EXPECT_EQ(card->find<engine::Widget>(path)->size(), (engine::Size{404, 80})) << path;
+    }
+}
+
+TEST_F(AllianceScreensTest, TheMemberCardBefriendsMovesAndRemovesThroughTheMemberTab) {
+    UnionDialog* window = openWindow(UnionPosition::Leader);
+    window->switchToPanel(alliance::UnionTabIndex::Members);
+    receive("Union/loadUnionMemberList", members({{"Isolde", 1}, {"Ada", 0}, {"Bo", 3}}));
+    auto* tab = dynamic_cast<UnionMemberPanel*>(window->getCurrentPanel());
+    ASSERT_NE(tab, nullptr);
+    const auto openCard = [&](const char* name, UnionPosition position) {
+        auto* card = prepareDialog<UnionMemberInfoDialog>(42);
+        card->setMembers(tab);
+        view().showDialog(card);
+        card->dealChangePositionOption(name, position);
+        receive("User/loadUserDetail", fmt::format(R"({{"user": {{"uid": 42, "name": "{}", "unionPos": {}}}}})", name,
+                                                   static_cast<int>(position)));
+        advance(0.6f);
+        forget();
+        return card;
+    };
+
+    auto* card = openCard("Ada", UnionPosition::Member);
+    for (const auto& [type, toast] : {std::pair{0, "friend_add_success"}, std::pair{1, "blacklist_add_success"}}) {
+        forget();
+        tapOn(card, "img_back/btn_add_friend");
+        EXPECT_THAT(requests, ElementsAre("Friend/addUserRelation"));
+        EXPECT_EQ(lastRequest["tName"], "Ada");
+        EXPECT_EQ(lastRequest["friendType"], 0);
+        EXPECT_TRUE(busy());
+        receive("Friend/addUserRelation", fmt::format(R"({{"friend": {{"name": "Ada", "type": {}}}}})", type));
+        EXPECT_THAT(toasts(), Contains(tr(toast)));
+    }
+
+    forget();
+    tapOn(card, "img_back/btn_change_1");
+    EXPECT_THAT(requests, ElementsAre("Union/setUnionProvicy"));
+    EXPECT_EQ(lastRequest["targetUid"], 42);
+    EXPECT_EQ(lastRequest["position"], static_cast<int>(UnionPosition::Elder));
+    EXPECT_TRUE(busy());
+    receive("Union/setUnionProvicy", R"({"ret": 3, "msg": "No."})");
+    EXPECT_EQ(view().getDialog<UnionMemberInfoDialog>(), card) << "a refusal leaves the card open";
+    tapOn(card, "img_back/btn_change_1");
+    forget();
+    receive("Union/setUnionProvicy");
+    advance(0.6f);
+    EXPECT_EQ(view().getDialog<UnionMemberInfoDialog>(), nullptr);
+    EXPECT_THAT(requests, ElementsAre("Union/loadUnionMemberList")) << "the tab reloads";
+    EXPECT_THAT(toasts(), Contains(tr("union_member_change_position_success")));
+
+    receive("Union/loadUnionMemberList", members({{"Isolde", 1}, {"Ada", 3}, {"Bo", 0}}));
+
+    card = openCard("Bo", UnionPosition::Member);
+    tapOn(card, "img_back/btn_fire");
+    EXPECT_THAT(requests, ElementsAre("Union/kickMember"));
+    EXPECT_EQ(lastRequest["username"], "Bo");
+    advance(0.6f);
+    EXPECT_EQ(view().getDialog<UnionMemberInfoDialog>(), nullptr);
+}
+
 TEST_F(AllianceScreensTest, LeadershipGoesOnlyToAChosenViceLeaderAndLeavingClosesTheWindow) {
     openWindow(UnionPosition::Leader);
     auto* handOver = openDialog<ChangeLeaderDialog>();
@@ -254,6 +423,175 @@ TEST_F(AllianceScreensTest, LeadershipGoesOnlyToAChosenViceLeaderAndLeavingClose
     advance(0.6f);
     EXPECT_EQ(view().getDialog<UnionDialog>(), nullptr);
     EXPECT_EQ(writablePlayer().user.unionId, 0);
+}
+
+TEST_F(AllianceScreensTest, TheHandOverListsTheViceLeadersDownFromTheDropDownsTopAndSwapsTheOpenersArrow) {
+    openWindow(UnionPosition::Leader);
+    forget();
+    auto* page = openDialog<ChangeLeaderDialog>();
+    EXPECT_THAT(requests, ElementsAre("Union/loadUnionMemberList"));
+    EXPECT_TRUE(busy()) << "the member list is loaded behind the busy overlay";
+    EXPECT_FALSE(shown(*page, "pnl_combo"));
+    receive("Union/loadUnionMemberList", members({{"Isolde", 1}, {"Ada", 2}, {"Bo", 3}, {"Cy", 2}, {"Di", 2}}));
+    EXPECT_FALSE(busy());
+    advance(0.6f);
+    EXPECT_THAT(page->viceLeaders(), ElementsAre("Ada", "Cy", "Di"));
+
+    // Three rows of 54 from the panel's top, which stays at 624.
+    auto* combo = page->find<engine::Widget>("pnl_combo");
+    EXPECT_EQ(combo->size().height, 162);
+    EXPECT_EQ(combo->position().y, 462);
+    EXPECT_FALSE(shown(*page, "pnl_combo/lbl_no_viceleader"));
+    std::vector<std::pair<std::string, engine::Vec2>> rows;
+    for (ChangeLeaderItem* row : page->rows()) rows.emplace_back(row->getName(), row->position());
+    EXPECT_THAT(rows, ElementsAre(std::pair{std::string("Ada"), engine::Vec2{0, 108}},
+                                  std::pair{std::string("Cy"), engine::Vec2{0, 54}},
+                                  std::pair{std::string("Di"), engine::Vec2{0, 0}}));
+    EXPECT_EQ(text(*page->rows()[1], "lbl_name"), "Cy");
+
+    // The opener shows the list with its arrow up, and hides it with its arrow down.
+    EXPECT_EQ(openerPicture(*page), kComboDown);
+    tapOn(page, "img_input_back/btn_open");
+    EXPECT_TRUE(shown(*page, "pnl_combo"));
+    EXPECT_FALSE(shown(*page, "pnl_combo/lbl_no_viceleader")) << "not over the names";
+    EXPECT_EQ(openerPicture(*page), kComboUp);
+    tapOn(page, "img_input_back/btn_open");
+    EXPECT_FALSE(shown(*page, "pnl_combo"));
+    EXPECT_EQ(openerPicture(*page), kComboDown);
+
+    // A row chosen: its name in black, the list closed, the arrow down.
+    tapOn(page, "img_input_back/btn_open");
+    tapOn(page->rows()[1]);
+    EXPECT_EQ(page->chosen(), "Cy");
+    EXPECT_EQ(text(*page, "img_input_back/lbl_default"), "Cy");
+    EXPECT_EQ(page->find<engine::Label>("img_input_back/lbl_default")->color(), (engine::Color3{0, 0, 0}));
+    EXPECT_FALSE(shown(*page, "pnl_combo"));
+    EXPECT_EQ(openerPicture(*page), kComboDown);
+}
+
+TEST_F(AllianceScreensTest, WithoutViceLeadersTheDropDownSaysSoInOneRow) {
+    openWindow(UnionPosition::Leader);
+    auto* page = openDialog<ChangeLeaderDialog>();
+    auto* combo = page->find<engine::Widget>("pnl_combo");
+    const float y = combo->position().y;
+    receive("Union/loadUnionMemberList", members({{"Isolde", 1}, {"Bo", 3}}));
+    advance(0.6f);
+    tapOn(page, "img_input_back/btn_open");
+    EXPECT_TRUE(shown(*page, "pnl_combo/lbl_no_viceleader"));
+    EXPECT_EQ(combo->size().height, 54);
+    EXPECT_EQ(combo->position().y, y);
+    EXPECT_TRUE(page->rows().empty());
+}
+
+TEST_F(AllianceScreensTest, TheHandOverAsksFirstAndReloadsTheHallItWasOpenedFrom) {
+    struct Case {
+        bool onHall;
+        bool confirmed;
+    };
+    for (const Case c : {Case{true, true}, Case{false, true}, Case{true, false}}) {
+        UnionDialog* window = openWindow(UnionPosition::Leader);
+        if (!c.onHall) {
+            window->switchToPanel(alliance::UnionTabIndex::Members);
+            receive("Union/loadUnionMemberList", members({{"Isolde", 1}, {"Ada", 2}}));
+        }
+        auto* page = openDialog<ChangeLeaderDialog>();
+        receive("Union/loadUnionMemberList", members({{"Isolde", 1}, {"Ada", 2}}));
+        advance(0.6f);
+        ASSERT_EQ(page->rows().size(), 1u);
+        tapOn(page, "img_input_back/btn_open");
+        tapOn(page->rows()[0]);
+        forget();
+        tapOn(page, "btn_ok");
+        auto* question = view().getDialog<CommonWarningDialog>();
+        ASSERT_NE(question, nullptr);
+        EXPECT_THAT(requests, IsEmpty());
+        EXPECT_EQ(text(*question, "img_back/lbl_title"), tr("union_info_change_leader_title"));
+        EXPECT_EQ(text(*question, "img_back/txt_context"), tr("union_info_change_leader_warning_content"));
+        EXPECT_TRUE(shown(*question, "img_back/btn_cancel"));
+        EXPECT_FALSE(shown(*question, "img_back/img_warning_1")) << "a plain question, without warning signs";
+        advance(0.6f);
+        tapOn(question, c.confirmed ? "img_back/btn_ok" : "img_back/btn_cancel");
+        advance(0.6f);
+        if (!c.confirmed) {
+            EXPECT_THAT(requests, IsEmpty()) << "a cancelled question sends nothing";
+            EXPECT_EQ(view().getTopDialog(), page);
+            page->instantHideDialog();
+            window->instantHideDialog();
+            continue;
+        }
+        EXPECT_THAT(requests, ElementsAre("Union/changeLeader"));
+        EXPECT_EQ(lastRequest["username"], "Ada");
+        EXPECT_TRUE(busy());
+
+        receive("Union/changeLeader", R"({"ret": 3, "msg": "No."})");
+        EXPECT_EQ(view().getDialog<ChangeLeaderDialog>(), page) << "a refusal leaves the page open";
+        forget();
+        tapOn(page, "btn_ok");
+        advance(0.6f);
+        tapOn(view().getDialog<CommonWarningDialog>(), "img_back/btn_ok");
+        forget();
+        receive("Union/changeLeader");
+        advance(0.6f);
+        EXPECT_EQ(view().getDialog<ChangeLeaderDialog>(), nullptr);
+        EXPECT_THAT(toasts(), Contains(tr("toast_message_change_leader_success")));
+        if (c.onHall) {
+            EXPECT_THAT(requests, ElementsAre("Union/loadUnionInfo"));
+        } else {
+            EXPECT_THAT(requests, IsEmpty()) << "the members' tab stays as it is";
+        }
+        window->instantHideDialog();
+    }
+}
+
+TEST_F(AllianceScreensTest, ResigningGoesOnTheFirstTapAndLeavingOnlyAfterTheQuestion) {
+    UnionDialog* window = openWindow(UnionPosition::Elder);
+    forget();
+    auto* resign = openDialog<PositionDemissionDialog>();
+    advance(0.6f);
+    EXPECT_FALSE(resign->isNeedMask());
+    EXPECT_THAT(requests, IsEmpty());
+    tapOn(resign, "btn_ok");
+    EXPECT_EQ(view().getDialog<CommonWarningDialog>(), nullptr);
+    EXPECT_THAT(requests, ElementsAre("Union/demissionUnion"));
+    EXPECT_TRUE(busy());
+    forget();
+    receive("Union/demissionUnion");
+    advance(0.6f);
+    EXPECT_EQ(view().getDialog<PositionDemissionDialog>(), nullptr);
+    EXPECT_THAT(toasts(), Contains(tr("union_info_denission_success")));
+    EXPECT_THAT(requests, ElementsAre("Union/loadUnionInfo"));
+    receive("Union/loadUnionInfo", R"({"union": {"id": 3, "name": "Wolves"}, "unionPos": 0})");
+
+    for (const char* away : {"btn_cancel", "pnl_title/btn_back_Clone"}) {
+        for (const bool leaving : {false, true}) {
+            UnionPageDialog* page = leaving ? static_cast<UnionPageDialog*>(openDialog<LeaveUnionDialog>())
+                                            : openDialog<PositionDemissionDialog>();
+            advance(0.6f);
+            forget();
+            tapOn(page, away);
+            advance(0.6f);
+            EXPECT_THAT(requests, IsEmpty()) << away;
+            EXPECT_NE(view().getTopDialog(), page) << away;
+        }
+    }
+
+    auto* leave = openDialog<LeaveUnionDialog>();
+    advance(0.6f);
+    forget();
+    tapOn(leave, "btn_ok");
+    auto* question = view().getDialog<CommonWarningDialog>();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(text(*question, "img_back/lbl_title"), tr("union_info_txt_leave"));
+    EXPECT_EQ(text(*question, "img_back/txt_context"), tr("union_info_leave_worning"));
+    EXPECT_THAT(requests, IsEmpty());
+    advance(0.6f);
+    tapOn(question, "img_back/btn_ok");
+    EXPECT_THAT(requests, ElementsAre("Union/leaveUnion"));
+    EXPECT_TRUE(busy());
+    receive("Union/leaveUnion", R"({"ret": 3, "msg": "No."})");
+    advance(0.6f);
+    EXPECT_EQ(view().getDialog<LeaveUnionDialog>(), leave) << "a refusal leaves both open";
+    EXPECT_EQ(view().getDialog<UnionDialog>(), window);
 }
 
 TEST_F(AllianceScreensTest, FoundingChecksNamesOncePerChangeAndStopsOnAWarning) {
@@ -307,7 +645,8 @@ TEST_F(AllianceScreensTest, AnInvitationShowsItsRankPlainlyAndOnlyWhenItHasOne) 
     auto* invitations = dynamic_cast<InviteUnionPanel*>(join->getCurrentPanel());
     ASSERT_NE(invitations, nullptr);
     receive("Union/getUnionApplyInvite",
-            R"({"applys": [], "invites": [{"id": 4, "name": "Wolves", "tag": "WLF", "rank": 12345, "language": "en"},
+            R"({"applys": [], "invites": [{"id": 4, "name": "Wolves", "tag": "WLF", "rank": 12345, "language": "en",
+                                          "member": 1200, "max_member": 1500},
                                          {"id": 5, "name": "Ravens", "tag": "RVN", "rank": 0, "language": "en"}]})");
     advance(0.1f);
     auto* list = invitations->find<RecyclingListView>("pnl_list/list_invites");
@@ -318,6 +657,7 @@ TEST_F(AllianceScreensTest, AnInvitationShowsItsRankPlainlyAndOnlyWhenItHasOne) 
     EXPECT_EQ(text(*rows[0], "lbl_rank"), "12345");
     EXPECT_TRUE(shown(*rows[0], "lbl_rank_title"));
     EXPECT_EQ(text(*rows[0], "lbl_language"), tr("setting_language_en"));
+    EXPECT_EQ(text(*rows[0], "lbl_member"), "1200/1500") << "members and room, as plain numbers";
     EXPECT_FALSE(shown(*rows[1], "lbl_rank_title")) << "an alliance without a rank has no rank line";
     EXPECT_FALSE(shown(*rows[1], "lbl_rank"));
 }

@@ -1,8 +1,12 @@
+#include <fmt/format.h>
+
 #include "data/PacketGoodsManager.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/Writable.h"
 #include "engine/widgets/CheckBox.h"
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Pictures.h"
 #include "features/chat/EmotionPickerRules.h"
 #include "features/chat/share/ChatSharePrivateDialog.h"
 #include "features/chat/share/MainChatShareDialog.h"
@@ -11,8 +15,11 @@
 #include "features/chat/share/MainSharePacketDialog.h"
 #include "features/chat/share/PacketRules.h"
 #include "support/game/HandlerTest.h"
+#include "ui/overlay/GlobalMaskLayer.h"
 #include "ui/widgets/input/EditText.h"
+#include "ui/widgets/lists/RecyclingListView.h"
 #include "util/LocalizationManager.h"
+#include "util/ServerClock.h"
 
 using namespace testing;
 
@@ -166,6 +173,61 @@ TEST_F(ChatShareTest, TheDetailListsWhoOpenedThePacket) {
     EXPECT_EQ(dialog->find<engine::Label>("img_back/lbl_sender")->text(), tr("chat_ui_packet_from_title") + "<Godric>");
     EXPECT_EQ(dialog->find<engine::Label>("img_back/img_close_back/img_time_back/lbl_time")->text(),
               tr("main_ui_event_time_event_ended"));
+}
+
+TEST_F(ChatShareTest, TheDetailAsksOnceInAndShowsEachKindsPictureAndReceiversRows) {
+    struct Case {
+        int gid;
+        std::string content;
+    };
+    for (const Case& c :
+         {Case{200, "chat_ui_packet_content_type_gold"}, Case{201, "chat_ui_packet_content_type_gold"},
+          Case{300, "chat_ui_packet_content_type_flower"}, Case{301, "chat_ui_packet_content_type_flower"},
+          Case{302, "chat_ui_packet_content_type_beer"}, Case{303, "chat_ui_packet_content_type_fire"},
+          Case{304, "chat_ui_packet_content_type_mooncake"}}) {
+        forget();
+        auto* dialog = openDialog<MainPacketDetailDialog>(std::string("12"));
+        EXPECT_FALSE(shown(dialog, "img_back/img_icon"));
+        EXPECT_THAT(requests, IsEmpty()) << "nothing is asked while the detail grows";
+        advance(0.6f);
+        EXPECT_THAT(requests, ElementsAre("Event/getPacketInfo"));
+        EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+        receive(
+            "Event/getPacketInfo",
+            fmt::format(R"({{"fromName": "Godric", "goods": {{"gid": {}, "name": "Packet", "description": "Shared."}},
+                    "expiredTime": {}, "maxReceivedCount": 3, "receivedUsers": [{{"uid": 1, "name": "Bea", "count": 10}},
+                    {{"uid": 2, "name": "Cid", "count": 1500}}, {{"uid": 3, "name": "Dag", "count": 1500}}]}})",
+                        c.gid, static_cast<long long>(serverSeconds()) + 3725));
+        const std::string icon = fmt::format("KarthaneUI/chat_ui/chat_ui_packet_icon_{}.png", c.gid);
+        EXPECT_TRUE(shown(dialog, "img_back/img_icon"));
+        EXPECT_EQ(dialog->find<engine::ImageView>("img_back/img_icon")->pictureName(), icon);
+        EXPECT_NE(engine::findPicture(icon), nullptr) << "each kind of packet has its picture";
+        EXPECT_EQ(text(dialog, "img_back/img_close_back/lbl_title"), "Packet");
+        EXPECT_EQ(text(dialog, "img_back/lbl_des"), "Shared.");
+        EXPECT_EQ(text(dialog, "img_back/lbl_count_title"), "3/3(" + tr("chat_ui_packet_receive_over") + ")");
+        EXPECT_EQ(text(dialog, "img_back/img_close_back/img_time_back/lbl_time"), "01:02:05");
+
+        auto* list = dialog->find<RecyclingListView>("img_back/list_user");
+        advance(0.1f);
+        const std::string kind = tr(c.content);
+        const struct {
+            const char* name;
+            std::string count;
+            bool best, back;
+        } rows[] = {{"Bea", kind + " x 10", false, true},
+                    {"Cid", kind + " x 1,500", true, false},
+                    {"Dag", kind + " x 1,500", false, true}};
+        for (int i = 0; i < 3; ++i) {
+            engine::Widget* row = list->getCreatedWidgetAt(i);
+            ASSERT_NE(row, nullptr) << i;
+            EXPECT_EQ(text(row, "lbl_name"), rows[i].name) << c.gid;
+            EXPECT_EQ(text(row, "lbl_count"), rows[i].count) << c.gid;
+            EXPECT_EQ(shown(row, "img_best"), rows[i].best) << c.gid << " row " << i;
+            EXPECT_EQ(shown(row, "img_back"), rows[i].back) << c.gid << " row " << i;
+        }
+        dialog->instantHideDialog();
+    }
+    EXPECT_EQ(packets::contentKey(399), nullptr) << "another kind names no content";
 }
 
 TEST_F(ChatShareTest, FlowersNeedANameAndACountThatThePlayerHolds) {

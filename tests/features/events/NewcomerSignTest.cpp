@@ -1,6 +1,7 @@
 #include "app/events/Events.h"
 #include "features/events/sign/NewCommerSignDialog.h"
 #include "support/game/HandlerTest.h"
+#include "ui/overlay/GlobalMaskLayer.h"
 
 using namespace testing;
 
@@ -71,6 +72,60 @@ TEST(NewcomerSignRules, ARewardInTwoIsReadFromTheFirstListThatHasOne) {
     reward.goodsList = {{.name = "Box", .gid = 41, .count = 2}};
     EXPECT_TRUE(newcomer::comesInTwo(reward)) << "the goods come first";
     EXPECT_EQ(newcomer::rewardToast("Collected:", reward), "Collected: Boxx2,  Ironx3,  Helm,  Helm,");
+}
+
+TEST_F(NewcomerSignTest, BeforeTheInfoNothingCanBeCollectedAndTheCardsStandInTwoRows) {
+    NewCommerSignDialog* dialog = openSign();
+    EXPECT_THAT(requests, ElementsAre("Sign/getSignInfo"));
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+    EXPECT_FALSE(usable(dialog, "img_back/btn_collect"));
+    EXPECT_FALSE(dialog->frameShown());
+    EXPECT_FALSE(shown(dialog, "img_back/pnl_items/m_imgCur"));
+    EXPECT_FALSE(dialog->find<engine::Widget>("img_back/btn_collect")->isTouchEnabled())
+        << "the collect button waits for the info";
+
+    ASSERT_EQ(dialog->items().size(), 6u);
+    for (int i = 0; i < 6; ++i) {
+        NewCommerSignItem* card = dialog->items()[static_cast<std::size_t>(i)];
+        EXPECT_EQ(card->position(),
+                  (engine::Vec2{5.f + static_cast<float>(i % 3) * 190, 430.f - static_cast<float>(i / 3) * 210}))
+            << i;
+        EXPECT_EQ(text(*card, "item/lbl_day"), "Day " + std::to_string(i + 1));
+        EXPECT_FALSE(shown(*card, "item/pnl_collected"));
+        EXPECT_FALSE(shown(*card, "item/img_x2"));
+    }
+    auto* hero = dialog->find<engine::Widget>("img_back/pnl_items/pnl_day7/btn_hero");
+    EXPECT_EQ(hero->position(), (engine::Vec2{280, 100}));
+    EXPECT_EQ(hero->zOrder(), -1);
+    EXPECT_EQ(hero->size(), dialog->find<engine::Widget>("img_back/pnl_items/pnl_day7")->size());
+}
+
+TEST_F(NewcomerSignTest, ACollectedCardShowsItsMarkAndADayInTwoItsBadge) {
+    NewCommerSignDialog* dialog = openSign();
+    receive("Sign/getSignInfo", infoReply(2, false));
+    const auto card = [&](int day) { return dialog->items()[static_cast<std::size_t>(day - 1)]; };
+    // Day 2 in two and collected, day 4 two armour pieces not yet collected, day 3 neither.
+    EXPECT_TRUE(shown(*card(2), "item/pnl_collected"));
+    EXPECT_TRUE(card(2)->find<engine::Widget>("item/pnl_collected")->isVisible()) << "and drawn";
+    EXPECT_TRUE(shown(*card(2), "item/img_x2"));
+    EXPECT_FALSE(shown(*card(3), "item/pnl_collected"));
+    EXPECT_FALSE(shown(*card(3), "item/img_x2"));
+    EXPECT_FALSE(shown(*card(4), "item/pnl_collected"));
+    EXPECT_TRUE(shown(*card(4), "item/img_x2"));
+    EXPECT_TRUE(card(4)->find<engine::Widget>("item/img_x2")->isVisible());
+    EXPECT_TRUE(dialog->frameShown());
+    EXPECT_TRUE(shown(dialog, "img_back/pnl_items/m_imgCur"));
+    EXPECT_EQ(dialog->find<engine::Widget>("img_back/pnl_items/m_imgCur")->size(), (engine::Size{190, 210}));
+    EXPECT_TRUE(usable(dialog, "img_back/btn_collect"));
+
+    forget();
+    tapOn(dialog, "img_back/btn_collect");
+    EXPECT_THAT(requests, ElementsAre("Sign/signToday"));
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+    receive("Sign/signToday", R"({"signCount": 3})");
+    EXPECT_TRUE(shown(*card(3), "item/pnl_collected"));
+    EXPECT_FALSE(shown(dialog, "img_back/pnl_items/m_imgCur"));
+    EXPECT_FALSE(usable(dialog, "img_back/btn_collect"));
 }
 
 TEST_F(NewcomerSignTest, TheInfoMarksCollectedDaysFramesTodayAndIgnoresStrayDays) {

@@ -6,6 +6,7 @@
 #include "features/events/tasks/TaskRows.h"
 #include "support/game/HandlerTest.h"
 #include "ui/dialog/types/Events.h"
+#include "ui/overlay/GlobalMaskLayer.h"
 
 using namespace testing;
 
@@ -93,6 +94,38 @@ TEST_F(TaskDialogTest, DonationsStayLockedBelowALevelThreeGovernment) {
     EXPECT_EQ(dialog->getCurrentIndex(), TaskPanelIndex::MajorLine);
 }
 
+TEST_F(TaskDialogTest, TheDetailTitlesItsButtonByGroupAndSetsSevenRewardsInRowsOfFive) {
+    for (const auto& [kind, title] : {std::pair{4, "task_donate_txt"}, std::pair{0, "task_prize_btn_prize"}}) {
+        forget();
+        auto* detail = openDialog<TaskDetailDialog>(MemTaskItemInfo{.tid = 31}, kind);
+        EXPECT_THAT(requests, ElementsAre("Task/getTaskDetail"));
+        EXPECT_EQ(lastRequest["tid"], 31);
+        EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+        EXPECT_FALSE(usable(detail, "btn_reward")) << "nothing to collect before the detail comes";
+        std::string rewards;
+        for (int i = 0; i < 7; ++i) rewards += std::string(i ? "," : "") + R"({"sort": 1, "type": 19, "count": 5})";
+        receive(
+            "Task/getTaskDetail",
+            R"({"taskDetail": {"cfgTask": {"id": 31, "name": "Give", "content": "For the poor.", "todo": "Hand in."},
+                    "goalList": [{"state": 1, "content": "Grain"}], "rewardList": [)" +
+                rewards + "]}}");
+        EXPECT_EQ(text(detail, "img_name_back/lbl_task_name"), "Give");
+        EXPECT_EQ(text(detail, "lbl_intro"), "For the poor.");
+        EXPECT_EQ(text(detail, "lbl_todo"), "Hand in.");
+        EXPECT_TRUE(usable(detail, "btn_reward"));
+        EXPECT_EQ(text(detail, "btn_reward"), tr(title));
+        const auto& cells = detail->rewardCells();
+        ASSERT_EQ(cells.size(), 7u);
+        const engine::Size cell = cells[0]->size();
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            EXPECT_EQ(cells[i]->position(), (engine::Vec2{static_cast<float>(i % 5) * cell.width,
+                                                          -static_cast<float>(i / 5 + 1) * cell.height}))
+                << i;
+        }
+        detail->instantHideDialog();
+    }
+}
+
 TEST_F(TaskDialogTest, AHandInRewardWarnsFirstAndTheDetailWaitsForEveryGoal) {
     auto* detail = openDialog<TaskDetailDialog>(21);
     advance(0.6f);
@@ -100,15 +133,25 @@ TEST_F(TaskDialogTest, AHandInRewardWarnsFirstAndTheDetailWaitsForEveryGoal) {
         "goalList": [{"state": 0, "content": "Build a farm"}, {"state": 1, "reduce": 1, "sort": 1, "type": 1, "count": 500}],
         "rewardList": [{"sort": 1, "type": 19, "count": 5}]}})");
     EXPECT_FALSE(detail->find<engine::Widget>("btn_reward")->isTouchEnabled()) << "one goal of two is not reached";
-    // Two goals from the list's top, and the list moved down by half of the room that they leave.
+    // Two goals at (10, -50 i) from the list's top, and the list moved down by half of the room that they leave.
     auto* list = detail->find<engine::ScrollView>("img_need_back/list_back");
     const float listY = list->position().y;
-    std::vector<float> tops;
-    for (const engine::Widget* row : list->container().widgetChildren()) tops.push_back(row->position().y);
-    EXPECT_THAT(tops, ElementsAre(190, 140));
+    const auto top = [](const engine::Widget& widget) { return widget.toWorld().bounds(widget.localBounds()).maxY(); };
+    const float listTop = top(*list);
+    std::vector<engine::Vec2> places;
+    std::vector<float> below;
+    for (const TaskNeedItem* row : detail->goalRows()) {
+        places.push_back(row->position());
+        below.push_back(listTop - top(*row));
+    }
+    EXPECT_THAT(places, ElementsAre(engine::Vec2{10, 0}, engine::Vec2{10, -50}));
+    EXPECT_THAT(below, ElementsAre(FloatNear(0, 0.01f), FloatNear(50, 0.01f))) << "each row's top under the list's";
+    EXPECT_TRUE(shown(detail->goalRows()[0], "img_sep")) << "two goals keep their separators";
     detail->prepareShow(21);
     receive("Task/getTaskDetail", R"({"taskDetail": {"cfgTask": {"id": 21}, "goalList": [{"state": 0}]}})");
     EXPECT_FLOAT_EQ(list->position().y, listY - 25) << "from the layout's place, not from the last";
+    ASSERT_EQ(detail->goalRows().size(), 1u);
+    EXPECT_FALSE(shown(detail->goalRows()[0], "img_sep")) << "a single goal has no separator";
 
     detail->prepareShow(21);
     receive("Task/getTaskDetail", R"({"taskDetail": {"cfgTask": {"id": 21},

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "app/events/CityAdmin.h"
@@ -5,6 +7,7 @@
 #include "app/settings/Settings.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/Writable.h"
+#include "engine/widgets/Button.h"
 #include "features/shop/GoodsIntroductionDialog.h"
 #include "features/shop/cards/FirstTopupDialog.h"
 #include "features/shop/cards/MonthCardDialog.h"
@@ -108,6 +111,39 @@ TEST_F(GoodsDialogTest, AVipMaterialOfferOpensTheMaterialsDetail) {
     row->fireTouchEvent(TouchEvent::Ended);
     advance(0.6f);
     EXPECT_NE(view().getDialog<GoodsIntroductionDialog>(), nullptr) << "the material's own detail";
+}
+
+TEST_F(GoodsDialogTest, TheIntroductionShowsTheCountThatItsKindHasAndNoOther) {
+    const struct {
+        GoodsIntroduction item;
+        std::optional<std::string> have, count;
+    } cases[] = {
+        {{"Notes", "Speeds up.", "", 3, 10001, GoodsIntroduction::kGoods}, tr("goods_btn_have") + " 3", std::nullopt},
+        {{"Gems", "Shiny.", "Rare", 0, 0, 2500}, std::nullopt, "2,500"},
+        {{"Gems", "Shiny.", "", 0, 0, 999}, std::nullopt, "999"},
+        {{"Map", "Old.", "", 1, 7, GoodsIntroduction::kThing}, std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        auto* intro = openDialog<GoodsIntroductionDialog>(c.item);
+        EXPECT_EQ(text(intro, "lbl_name"), c.item.name);
+        EXPECT_EQ(text(intro, "lbl_description"), c.item.description);
+        EXPECT_EQ(shown(intro, "lbl_special"), !c.item.extra.empty()) << c.item.kind;
+        EXPECT_EQ(shown(intro, "lbl_have"), c.have.has_value()) << c.item.kind;
+        if (c.have) EXPECT_EQ(text(intro, "lbl_have"), *c.have);
+        EXPECT_EQ(shown(intro, "img_icon/lbl_count"), c.count.has_value()) << c.item.kind;
+        if (c.count) EXPECT_EQ(text(intro, "img_icon/lbl_count"), *c.count);
+        intro->instantHideDialog();
+    }
+
+    // A material shows its picture, name and description, without a border or a count.
+    auto* intro = prepareDialog<GoodsIntroductionDialog>();
+    intro->prepareShowArmorStuff(MemStuff{.name = "Iron ore", .description = "For armour."});
+    view().showDialog(intro);
+    EXPECT_TRUE(shown(intro, "img_icon"));
+    EXPECT_EQ(text(intro, "lbl_name"), "Iron ore");
+    EXPECT_FALSE(shown(intro, "img_border"));
+    EXPECT_FALSE(shown(intro, "img_icon/lbl_count"));
+    EXPECT_FALSE(shown(intro, "lbl_have"));
 }
 
 TEST_F(GoodsDialogTest, OpeningTheShopMarksItsDiscountsSeen) {
@@ -301,6 +337,34 @@ TEST_F(GoodsDialogTest, AMoveWithoutAChosenProvinceLeavesItToTheServer) {
     EXPECT_EQ(lastRequest["province"], 0);
 }
 
+TEST_F(GoodsDialogTest, TheProvinceListStepsDownFrom264To4AndBack) {
+    auto* move = openDialog<MoveCityNormalDialog>();
+    receive("Goods/getSingleGoods", R"({"goods": {"gid": 24, "count": 1, "name": "Compass"}})");
+    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 24, "gid": 24, "oriPrice": 300}]})");
+    receive("World/getProvinceInfoList", R"({"provinceList": [{"province": 4, "name": "Ashford"}]})");
+    advance(0.6f);
+    auto* list = move->find<Widget>("panel_bg/spinner_pnl");
+    EXPECT_EQ(list->position().y, 264);
+    EXPECT_FALSE(shown(move, "panel_bg/spinner_pnl"));
+    const auto steps = [&] {
+        std::vector<float> seen;
+        float last = list->position().y;
+        for (int frame = 0; frame < 60; ++frame) {
+            step();
+            if (list->position().y != last) seen.push_back(last = list->position().y);
+        }
+        return seen;
+    };
+    tapOn(move, "img_back/spinner_btn");
+    EXPECT_TRUE(shown(move, "panel_bg/spinner_pnl"));
+    EXPECT_THAT(steps(), ElementsAre(212, 160, 108, 56, 4));
+    EXPECT_TRUE(shown(move, "spinner_back")) << "the backing once the list is down";
+    tapOn(move, "img_back/spinner_btn");
+    EXPECT_FALSE(shown(move, "spinner_back"));
+    EXPECT_THAT(steps(), ElementsAre(56, 108, 160, 212, 264));
+    EXPECT_FALSE(shown(move, "panel_bg/spinner_pnl"));
+}
+
 TEST_F(GoodsDialogTest, AFarmOfLevelTenBecomesALumberMillFirstWithTheDearerGoods) {
     auto* change = openDialog<ChangeResourceBuildingDialog>(kCityId + 1, BuildingKind::Farmland, 10);
     EXPECT_EQ(lastRequest["gids"], "132");
@@ -314,6 +378,83 @@ TEST_F(GoodsDialogTest, AFarmOfLevelTenBecomesALumberMillFirstWithTheDearerGoods
     tapOn(change, "btn_confirm");
     EXPECT_THAT(requests, ElementsAre("Goods/changeResourceBuilding"));
     EXPECT_EQ(lastRequest["targetType"], 2);
+}
+
+TEST_F(GoodsDialogTest, TheFieldChangeListsTheTwoOtherKindsAndSlidesItsListBetweenNoughtAnd112) {
+    const auto name = [](BuildingKind kind) { return trAt("common_building_name", static_cast<int>(kind) - 1); };
+    const auto offered = [](ChangeResourceBuildingDialog* change) {
+        return std::array{text(change, "spinner_back_img/item_show_lbl"),
+                          text(change, "pnl_item/spinner_back/img_item_1/lbl_itemname_1"),
+                          text(change, "pnl_item/spinner_back/img_item_2/lbl_itemname_2")};
+    };
+    const struct {
+        BuildingKind kind;
+        int level;
+        std::array<BuildingKind, 3> shown;
+        const char* gid;
+    } cases[] = {
+        {BuildingKind::Farmland, 10, {BuildingKind::LumberMill, BuildingKind::Quarry, BuildingKind::IronMine}, "132"},
+        {BuildingKind::Quarry, 9, {BuildingKind::Farmland, BuildingKind::LumberMill, BuildingKind::IronMine}, "131"},
+        {BuildingKind::IronMine, 1, {BuildingKind::Farmland, BuildingKind::LumberMill, BuildingKind::Quarry}, "131"},
+    };
+    for (const auto& c : cases) {
+        forget();
+        auto* change = openDialog<ChangeResourceBuildingDialog>(kCityId + 1, c.kind, c.level);
+        EXPECT_THAT(requests, ElementsAre("Goods/getSingleGoods", "Shop/getShopInfoByGids"));
+        EXPECT_EQ(lastRequest["gids"], c.gid);
+        EXPECT_EQ(change->target(), c.shown[0]);
+        EXPECT_EQ(offered(change), (std::array{name(c.shown[0]), name(c.shown[1]), name(c.shown[2])}));
+        receive("Goods/getSingleGoods", R"({"goods": {"count": 0}})");
+        receive("Shop/getShopInfoByGids", R"({"goodsList": []})");
+        change->instantHideDialog();
+    }
+
+    auto* change = openDialog<ChangeResourceBuildingDialog>(kCityId + 1, BuildingKind::Quarry, 9);
+    receive("Goods/getSingleGoods", R"({"goods": {"gid": 131, "count": 1, "description": "Turns a field."}})");
+    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 9, "gid": 131, "oriPrice": 150}]})");
+    advance(0.6f);
+    auto* list = change->find<Widget>("pnl_item/spinner_back");
+    const auto picture = [&] { return change->find<Button>("btn_spinner")->normalPictureName(); };
+    EXPECT_EQ(list->position(), (Vec2{0, 112}));
+    for (const char* opener : {"btn_spinner", "spinner_back_img"}) {
+        tapOn(change, opener);
+        EXPECT_TRUE(change->isListOpen());
+        EXPECT_EQ(picture(), "KarthaneUI/school_ui/school_ui_combo_btn_up.png");
+        advance(0.25f);
+        EXPECT_GT(list->position().y, 0) << "it slides";
+        advance(0.3f);
+        EXPECT_EQ(list->position(), (Vec2{0, 0}));
+        tapOn(change, opener);
+        EXPECT_FALSE(change->isListOpen());
+        EXPECT_EQ(picture(), "KarthaneUI/school_ui/school_ui_combo_btn_down.png");
+        advance(0.6f);
+        EXPECT_EQ(list->position(), (Vec2{0, 112}));
+    }
+
+    // Choosing the iron mine: the list now offers the farm and the lumber mill, and goes up at once.
+    tapOn(change, "btn_spinner");
+    advance(0.6f);
+    tapOn(change, "pnl_item/spinner_back/img_item_2");
+    EXPECT_EQ(change->target(), BuildingKind::IronMine);
+    EXPECT_EQ(offered(change),
+              (std::array{name(BuildingKind::IronMine), name(BuildingKind::Farmland), name(BuildingKind::LumberMill)}));
+    EXPECT_FALSE(change->isListOpen());
+    EXPECT_EQ(list->position(), (Vec2{0, 112}));
+    EXPECT_EQ(picture(), "KarthaneUI/school_ui/school_ui_combo_btn_down.png");
+
+    EXPECT_EQ(text(change, "lbl_description"), "Turns a field.");
+    EXPECT_EQ(text(change, "btn_buy/imageview_cost/lbl_cost"), "150");
+    forget();
+    tapOn(change, "btn_confirm");
+    EXPECT_THAT(requests, ElementsAre("Goods/changeResourceBuilding"));
+    EXPECT_EQ(lastRequest["buildingId"], kCityId + 1);
+    EXPECT_EQ(lastRequest["targetType"], 4);
+    receive("Goods/changeResourceBuilding", R"({"ret": 3, "msg": "No."})");
+    EXPECT_EQ(view().getDialog<ChangeResourceBuildingDialog>(), change) << "a refusal leaves the dialog open";
+    tapOn(change, "btn_confirm");
+    receive("Goods/changeResourceBuilding", fmt::format(R"({{"buildingId": {}, "targetType": 4}})", kCityId + 1));
+    advance(0.6f);
+    EXPECT_EQ(view().getDialog<ChangeResourceBuildingDialog>(), nullptr);
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ constexpr Size kCardFrame{190, 210};
 constexpr Rect kSeventhFrame{290, 110, 578, 216};
 constexpr int kIconSize = 120;
 constexpr Vec2 kHeroButtonAt{280, 100};
-constexpr int kHeroButtonZ = 1;
+/// Under the seventh day's words.
+constexpr int kHeroButtonZ = -1;
 constexpr int kInTwo = 2;
 constexpr const char* kClip = "animation";
 constexpr const char* kSeparator = ",  ";
@@ -71,8 +72,8 @@ void NewCommerSignItem::bind() {
     auto* holder = child("item/pnl_item");
     badge_ = child("item/img_x2");
     child("item/lbl_day");
-    child("item/pnl_collected")->setVisible(false);
-    badge_->setVisible(false);
+    setShown("item/pnl_collected", false);
+    badge_->setEnabled(false);
     icon_ = require<EventComoinentGiftRewardItemBig>();
     icon_->setSize(kIconSize);
     icon_->showCount = false;
@@ -99,7 +100,7 @@ void NewCommerSignItem::prepareShow(const MemSignCountReward* reward) {
     } else if (!reward->heroList.empty()) {
         icon_->prepareShow(reward->heroList.front());
     }
-    badge_->setVisible(newcomer::comesInTwo(*reward));
+    badge_->setEnabled(newcomer::comesInTwo(*reward));
 }
 
 void NewCommerSignItem::setCollected(bool collected) {
@@ -135,12 +136,13 @@ void NewCommerSignDialog::bind() {
     heroButton_->setTapListener([this] { openHero(); });
     seventh->addChild(heroButton_, kHeroButtonZ);
 
-    frame_->setVisible(false);
-    setCollectable(false);
     onTap("img_back/btn_collect", [this] {
         request(Sign::SignTodayRequest{},
                 [this](const Sign::SignTodayResponse& reply) { takeSigned(reply.signCount); });
     });
+    // After the tap is bound, which makes the button take touches: nothing is collected before the info comes.
+    frame_->setEnabled(false);
+    setCollectable(false);
     initItems();
 }
 
@@ -164,7 +166,7 @@ bool NewCommerSignDialog::collectable() const {
 }
 
 bool NewCommerSignDialog::frameShown() const {
-    return frame_->isVisible();
+    return frame_->isEnabled();
 }
 
 Vec2 NewCommerSignDialog::framePosition() const {
@@ -198,10 +200,10 @@ void NewCommerSignDialog::refreshItems() {
     }
     if (signedToday_) {
         setCollectable(false);
-        frame_->setVisible(false);
+        frame_->setEnabled(false);
         return;
     }
-    frame_->setVisible(true);
+    frame_->setEnabled(true);
     setCollectable(true);
     if (const std::optional<Rect> frame = newcomer::frameFor(signCount_)) {
         frame_->setPosition({frame->x, frame->y});
@@ -211,7 +213,7 @@ void NewCommerSignDialog::refreshItems() {
 
 void NewCommerSignDialog::takeSigned(int day) {
     showGift(day);
-    frame_->setVisible(false);
+    frame_->setEnabled(false);
     setCollectable(false);
     if (day >= 1 && day <= newcomer::kCards) items_[static_cast<std::size_t>(day - 1)]->setCollected(true);
     trigger<LogicTriggerEvent::NewcomerSignedIn>(day - 1);

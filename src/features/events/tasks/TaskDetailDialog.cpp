@@ -53,6 +53,8 @@ void TaskDetailDialog::bind() {
     child("lbl_todo");
     goals_ = child<ScrollView>("img_need_back/list_back");
     goalsY_ = goals_->position().y;
+    column_ = create<Widget>();
+    goals_->addChild(column_);
     rewards_ = child("pnl_reward");
     onTap("btn_reward", [this] { onRewardTapped(); });
     setUsable("btn_reward", false);
@@ -83,28 +85,30 @@ void TaskDetailDialog::refresh() {
     setText("lbl_intro", task.content);
     setText("lbl_todo", task.todo);
 
-    for (engine::Widget* old : shown_) old->removeFromParent();
-    shown_.clear();
+    for (TaskNeedItem* old : goalRows_) old->removeFromParent();
+    goalRows_.clear();
+    for (TaskRewardItem* old : rewardCells_) old->removeFromParent();
+    rewardCells_.clear();
     const auto& goals = detail_->goalList;
     float rowHeight = 0;
-    std::vector<TaskNeedItem*> rows;
     for (const MemTaskDetailGoalInfo& goal : goals) {
         auto* row = create<TaskNeedItem>();
         if (!row) continue;
         row->prepareShow(goal);
         rowHeight = row->contentSize().height;
-        rows.push_back(row);
+        goalRows_.push_back(row);
     }
-    if (rows.size() == 1) rows.front()->hideSep();
+    if (goalRows_.size() == 1) goalRows_.front()->hideSep();
     const Size view = goals_->contentSize();
-    const float total = rowHeight * static_cast<float>(rows.size());
-    const float reach = rows.empty() ? 0 : kGoalStep * static_cast<float>(rows.size() - 1) + rowHeight;
+    const float total = rowHeight * static_cast<float>(goalRows_.size());
+    const float reach = goalRows_.empty() ? 0 : kGoalStep * static_cast<float>(goalRows_.size() - 1) + rowHeight;
     const float inner = std::max(view.height, reach);
     goals_->setInnerSize({view.width, inner});
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        rows[i]->setPosition({kGoalX, inner - rowHeight - kGoalStep * static_cast<float>(i)});
-        goals_->addChild(rows[i]);
-        shown_.push_back(rows[i]);
+    // The first goal's place, a row under the list's top; the others go down from it.
+    column_->setPosition({0, inner - rowHeight});
+    for (std::size_t i = 0; i < goalRows_.size(); ++i) {
+        goalRows_[i]->setPosition({kGoalX, -kGoalStep * static_cast<float>(i)});
+        column_->addChild(goalRows_[i]);
     }
     // A list that its goals do not fill moves down by half of what is left, so that they stand in the middle; each
     // detail measures from the layout's place.
@@ -123,7 +127,7 @@ void TaskDetailDialog::refresh() {
         cell->setPosition(
             {static_cast<float>(i % kCellsInRow) * size.width, -static_cast<float>(i / kCellsInRow + 1) * size.height});
         rewards_->addChild(cell, kCellZ);
-        shown_.push_back(cell);
+        rewardCells_.push_back(cell);
     }
 }
 

@@ -9,6 +9,7 @@
 
 class TaskFace;
 class TaskMajorLinePanel;
+class TaskRewardItem;
 namespace engine {
 class ScrollView;
 }
@@ -40,6 +41,8 @@ public:
     /// The detail of a "getTaskDetail" reply, or none.
     static std::optional<MemTaskDetail> readDetail(const Json::Value& reply);
     const std::optional<MemTaskDetail>& detail() const { return detail_; }
+    const std::vector<TaskNeedItem*>& goalRows() const { return goalRows_; }
+    const std::vector<TaskRewardItem*>& rewardCells() const { return rewardCells_; }
 
 protected:
     void bind() override;
@@ -49,9 +52,12 @@ private:
     void onRewardTapped();
 
     engine::ScrollView* goals_ = nullptr;
+    /// Holds the goals' rows, from the first row's place under the top of the list.
+    engine::Widget* column_ = nullptr;
     /// Where the goals' list stands in its layout, before a short list is moved down.
     float goalsY_ = 0;
-    std::vector<engine::Widget*> shown_;
+    std::vector<TaskNeedItem*> goalRows_;
+    std::vector<TaskRewardItem*> rewardCells_;
     engine::Widget* rewards_ = nullptr;
     std::optional<MemTaskDetail> detail_;
     int groupKind_ = 0;

@@ -125,6 +125,8 @@ void MainShopGoodsItem::prepareShow(const MemShopInfo& offer, GoodsCatalogTabInd
     vipOffer_ = {};
     tab_ = tab;
     buy_ = std::move(buy);
+    // Our row keeps the buy button at one height for both kinds of offer, under the right-hand badges, where a VIP
+    // offer's countdown leaves it room; it is not moved between two heights.
     setShown("btn_buy", true);
     setShown("imageview_own_count", true);
     setShown("btn_use", false);

@@ -18,7 +18,8 @@ using namespace engine;
 namespace {
 
 constexpr auto kList = "pnl_item/spinner_back";
-constexpr float kListClosedY = 128;
+/// Above the clipping panel, as high as the list, where none of it shows.
+constexpr float kListClosedY = 112;
 constexpr float kListSeconds = 0.5f;
 constexpr auto kButtonDown = "KarthaneUI/school_ui/school_ui_combo_btn_down.png";
 constexpr auto kButtonUp = "KarthaneUI/school_ui/school_ui_combo_btn_up.png";

@@ -19,8 +19,8 @@ using namespace engine;
 
 namespace {
 
-// The list slides down into view in steps, and back up out of it.
-constexpr float kListClosedY = 468;
+// The list slides down into view in steps, and back up out of it: from above its clipping panel to 4 under its top.
+constexpr float kListClosedY = 264;
 constexpr float kListOpenY = 4;
 constexpr float kListStep = 52;
 constexpr float kListStepSeconds = 0.05f;
@@ -103,7 +103,7 @@ void MoveCityNormalDialog::toggleList() {
 }
 
 void MoveCityNormalDialog::slideList(float) {
-    listY_ = std::clamp(listY_ + (listOpen_ ? -kListStep : kListStep), 0.0f, kListClosedY);
+    listY_ += listOpen_ ? -kListStep : kListStep;
     list_->setPositionY(listY_);
     if (listOpen_ && listY_ <= kListOpenY) {
         unschedule("list");
