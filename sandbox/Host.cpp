@@ -33,6 +33,8 @@ constexpr std::size_t kRecordedReplies = 4096;
 /// The length of text that the replies kept add up to at most, beside the last: a long journey over the map sends big
 /// replies by the hundred, which would otherwise all be kept.
 constexpr std::size_t kRecordedReplyBytes = 1 << 20;
+constexpr const char* kNotSavedText =
+    "The server cannot save your progress just now, so this was not done. Try again later.";
 
 }  // namespace
 
@@ -59,8 +61,17 @@ std::uint16_t Host::loadRealm() {
     return static_cast<std::uint16_t>(realm.gamePort);
 }
 
-void Host::save() {
-    if (stateFile_.isKept()) stateFile_.save(toJson(realm));
+bool Host::save() {
+    return !stateFile_.isKept() || stateFile_.save(toJson(realm));
+}
+
+void Host::takeBackUnsaved() {
+    const auto kept = stateFile_.kept();
+    Realm restored = kept ? readRealm(*kept) : Realm{};
+    completeRealm(restored, now());
+    restored.gamePort = gamePort();
+    restored.connected = std::move(realm.connected);
+    realm = std::move(restored);
 }
 
 std::string Host::webUrl(const std::string& address) const {
@@ -164,6 +175,7 @@ void Host::serve(Client& client, const Json::Value& request) {
 }
 
 Json::Value Host::carryOut(Client& client, const Json::Value& request) {
+    const Session sessionBefore = client.session;
     const int uidBefore = client.session.uid;
     Call call{request, client.session, realm, switches, options.start, now()};
     if (Player* player = realm.find(uidBefore)) {
@@ -172,6 +184,12 @@ Json::Value Host::carryOut(Client& client, const Json::Value& request) {
         settleArrivals(realm, call.now);
     }
     Json::Value reply = answer(call);
+    // What cannot be kept is not done: the player is told, and nothing that he saw succeed is lost at a restart.
+    if (!save()) {
+        takeBackUnsaved();
+        client.session = sessionBefore;
+        return replyTo(request, object({{"msg", kNotSavedText}}), static_cast<int>(Code::NotSaved));
+    }
     if (client.session.uid != uidBefore) {
         realm.connected.insert(client.session.uid);
         client.finishedTasks = finishedTaskCount(call.player());
@@ -180,7 +198,6 @@ Json::Value Host::carryOut(Client& client, const Json::Value& request) {
             if (&other != &client && other.session.uid == client.session.uid) displace(other);
         }
     }
-    save();
     return reply;
 }
 

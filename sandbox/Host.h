@@ -59,7 +59,12 @@ public:
     Time now() const { return nowMillis() / 1000; }
     /// Accepts, reads, answers and writes all that can be without waiting.
     void pump();
-    void save();
+    /// False when the state could not be written.
+    bool save();
+    /// Whether the saved state was found damaged at the start and set aside.
+    bool beganAfresh() const { return stateFile_.wasSetAside(); }
+    /// Puts the realm back as the state file holds it, forgetting whatever could not be saved.
+    void takeBackUnsaved();
     /// Tells the client that its account has logged in elsewhere.
     void displace(Client& client);
 
