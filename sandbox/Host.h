@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "sandbox/Server.h"
 #include "sandbox/base/StateFile.h"
@@ -62,7 +63,7 @@ public:
     /// False when the state could not be written.
     bool save();
     /// Whether the saved state was found damaged at the start and set aside.
-    bool beganAfresh() const { return stateFile_.wasSetAside(); }
+    bool takeBeganAfresh() { return stateFile_.wasSetAside() && !std::exchange(afreshTold_, true); }
     /// Puts the realm back as the state file holds it, forgetting whatever could not be saved.
     void takeBackUnsaved();
     /// Tells the client that its account has logged in elsewhere.
@@ -104,6 +105,7 @@ private:
     WebReply serveWeb(const WebRequest& request);
 
     StateFile stateFile_;
+    bool afreshTold_ = false;
     Listener listener_;
     WebServer web_;
     std::atomic<bool> stopping_ = false;

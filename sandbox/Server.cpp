@@ -59,9 +59,9 @@ bool Server::creditPurchase(int uid, const std::string& productId) {
     return credited;
 }
 
-bool Server::beganAfresh() const {
+bool Server::takeBeganAfresh() {
     const std::lock_guard lock(host_->mutex);
-    return host_->beganAfresh();
+    return host_->takeBeganAfresh();
 }
 
 std::int64_t Server::nowMillis() const {

@@ -35,8 +35,9 @@ public:
     /// Stands in for the publisher, who tells the server of a purchase without the client: the player gets the pack
     /// and a push. False when there is no such player or product, or when the purchase could not be saved.
     bool creditPurchase(int uid, const std::string& productId);
-    /// Whether the saved state was damaged at the start and set aside, so that the realm began afresh.
-    bool beganAfresh() const;
+    /// Whether the saved state was damaged at the start and set aside, so that the realm began afresh: true the first
+    /// time that it is asked, for whoever tells the player.
+    bool takeBeganAfresh();
 
     // The rest is for tests.
 

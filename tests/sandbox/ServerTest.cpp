@@ -119,7 +119,8 @@ TEST_F(SandboxServer, SetsADamagedStateAside) {
         EXPECT_EQ(login()["user"]["uid"], 1);
         EXPECT_TRUE(std::filesystem::exists(folder / "sandbox.json.damaged")) << damaged;
         EXPECT_EQ(stored("sandbox.json.damaged"), damaged);
-        EXPECT_TRUE(server->beganAfresh());
+        EXPECT_TRUE(server->takeBeganAfresh());
+        EXPECT_FALSE(server->takeBeganAfresh()) << "told once";
     }
 }
 
@@ -140,7 +141,7 @@ TEST_F(SandboxServer, SetsAsideAStateThatIsStillJsonButNotWhatWasWritten) {
     launch(Start::New, folder);
     EXPECT_EQ(server->playerState(), state);
     EXPECT_FALSE(std::filesystem::exists(folder / "sandbox.json.damaged"));
-    EXPECT_FALSE(server->beganAfresh());
+    EXPECT_FALSE(server->takeBeganAfresh());
 
     // Two garbled bytes in a key, or a changed number, leave valid JSON that is no longer the state.
     const auto garbled = [&](const std::string& from, const std::string& to) {
