@@ -62,7 +62,10 @@ std::uint16_t Host::loadRealm() {
 }
 
 bool Host::save() {
-    return !stateFile_.isKept() || stateFile_.save(toJson(realm));
+    // A damaged file that could not be moved is never written over: the realm lives in memory, as its players are told.
+    if (stateFile_.isBlocked()) return true;
+    saveFails_ = stateFile_.isKept() && !stateFile_.save(toJson(realm));
+    return !saveFails_;
 }
 
 void Host::takeBackUnsaved() {
@@ -183,9 +186,12 @@ Json::Value Host::carryOut(Client& client, const Json::Value& request) {
         landBossBlows(realm, *player, call.now);
         settleArrivals(realm, call.now);
     }
+    // Once the state cannot be written, a request that changes nothing is answered all the same. Before the first
+    // failure nothing is set aside for the comparison, which would cost each request as much as a save.
+    const std::optional<Json::Value> before = saveFails_ ? std::optional(toJson(realm)) : std::nullopt;
     Json::Value reply = answer(call);
     // What cannot be kept is not done: the player is told, and nothing that he saw succeed is lost at a restart.
-    if (!save()) {
+    if (!save() && (!before || toJson(realm) != *before)) {
         takeBackUnsaved();
         client.session = sessionBefore;
         return replyTo(request, object({{"msg", kNotSavedText}}), static_cast<int>(Code::NotSaved));

@@ -64,6 +64,7 @@ public:
     bool save();
     /// Whether the saved state was found damaged at the start and set aside.
     bool takeBeganAfresh() { return stateFile_.wasSetAside() && !std::exchange(afreshTold_, true); }
+    bool savesNothing() const { return stateFile_.isBlocked(); }
     /// Puts the realm back as the state file holds it, forgetting whatever could not be saved.
     void takeBackUnsaved();
     /// Tells the client that its account has logged in elsewhere.
@@ -105,6 +106,8 @@ private:
     WebReply serveWeb(const WebRequest& request);
 
     StateFile stateFile_;
+    /// The last save failed.
+    bool saveFails_ = false;
     bool afreshTold_ = false;
     Listener listener_;
     WebServer web_;

@@ -59,6 +59,11 @@ bool Server::creditPurchase(int uid, const std::string& productId) {
     return credited;
 }
 
+bool Server::savesNothing() const {
+    const std::lock_guard lock(host_->mutex);
+    return host_->savesNothing();
+}
+
 bool Server::takeBeganAfresh() {
     const std::lock_guard lock(host_->mutex);
     return host_->takeBeganAfresh();

@@ -38,6 +38,8 @@ public:
     /// Whether the saved state was damaged at the start and set aside, so that the realm began afresh: true the first
     /// time that it is asked, for whoever tells the player.
     bool takeBeganAfresh();
+    /// Whether that damaged state could not be moved either, so that nothing is saved this run.
+    bool savesNothing() const;
 
     // The rest is for tests.
 

@@ -32,6 +32,8 @@ public:
     void load(const std::function<void(const Json::Value&)>& take);
     /// Whether the state that `load` found was damaged, so that the server began afresh.
     bool wasSetAside() const { return setAside_; }
+    /// Whether that damaged file could not be moved, so that nothing is saved over it.
+    bool isBlocked() const { return !writable_; }
     /// True once the state is on the disk (or when nothing is kept). False, after a log line, when it could not be
     /// written: the disk then holds what `kept` gives.
     bool save(const Json::Value& state);

@@ -12,6 +12,8 @@ struct StorageNotice {
         SettingsNotSaved,
         /// The server's saved realm was damaged and set aside: it began afresh.
         RealmReset,
+        /// The server's saved realm was damaged and cannot be moved: it began afresh, and nothing of it is saved.
+        RealmNotSaved,
         /// The saved private chats were damaged and set aside: `kept` of their messages could still be read.
         PrivateChatsDamaged,
     };

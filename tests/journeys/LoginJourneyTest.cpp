@@ -205,10 +205,13 @@ TEST(DamagedFilesJourneyTest, ThePlayerIsToldOnceInTheCityWhatWasLostAndWhatWasK
     {
         GameDriver game({.dataDir = folder, .start = Start::Developed});
         game.launchAndLogIn();
-        const std::string told =
-            tr("storage_settings_reset") + "\n\n" + tr("storage_realm_reset") + "\n\n" + tr("storage_chats_damaged", 1);
-        game.wait("CommonWarningDialog/text=" + told);
-        game.tap("CommonWarningDialog/btn_ok");
+        for (const std::string& told :
+             {tr("storage_settings_reset"), tr("storage_realm_reset"), tr("storage_chats_damaged", 1)}) {
+            game.wait("CommonWarningDialog/text=" + told);
+            game.sleep(1);
+            game.tap("CommonWarningDialog/btn_ok");
+            game.sleep(1);
+        }
         game.waitGone("CommonWarningDialog");
         ASSERT_NE(writableChat().getPrivateChatListByName("Bea"), nullptr);
         EXPECT_EQ(writableChat().getPrivateChatListByName("Bea")->back().chatMessage, "Meet at dawn");

@@ -180,6 +180,7 @@ TEST_F(SandboxServer, WhatCannotBeSavedIsRefusedAndWhatSucceededOutlivesARestart
         EXPECT_THAT(refused["msg"].asString(), HasSubstr("cannot save"));
         EXPECT_FALSE(refused.isMember("signedData")) << "the client must not take the purchase as settled";
     }
+    EXPECT_EQ(get("User.getPayInfo")["nextReward"]["totalMoney"], 5000) << "what changes nothing is still answered";
     EXPECT_FALSE(server->creditPurchase(1, "gold_1"));
     EXPECT_EQ(server->playerState()["user"]["money"], money + 600);
 

@@ -27,7 +27,10 @@ Application::Options applicationOptions(const DesktopOptions& options, const san
 DesktopGame::DesktopGame(const DesktopOptions& options, sandbox::Server* server, Browser browser)
     : shell_(options.dataDir, std::move(browser)), application_(shell_, applicationOptions(options, server)) {
     if (director().hasEnded()) throw std::runtime_error("The game's texts cannot be read. ./play builds them again.");
-    if (server && server->takeBeganAfresh()) tellStorageNotice({StorageNotice::Kind::RealmReset});
+    if (server && server->takeBeganAfresh()) {
+        tellStorageNotice(
+            {server->savesNothing() ? StorageNotice::Kind::RealmNotSaved : StorageNotice::Kind::RealmReset});
+    }
 }
 
 void DesktopGame::requireContent() {

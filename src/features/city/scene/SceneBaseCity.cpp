@@ -154,32 +154,33 @@ std::string textOf(const StorageNotice& notice) {
         case StorageNotice::Kind::SettingsReset: return tr("storage_settings_reset");
         case StorageNotice::Kind::SettingsNotSaved: return tr("storage_settings_not_saved");
         case StorageNotice::Kind::RealmReset: return tr("storage_realm_reset");
+        case StorageNotice::Kind::RealmNotSaved: return tr("storage_realm_not_saved");
         case StorageNotice::Kind::PrivateChatsDamaged:
             return notice.kept > 0 ? tr("storage_chats_damaged", notice.kept) : tr("storage_chats_lost");
     }
     return {};
 }
 
-/// What the game could not keep of its files is said once, in one box, when the player reaches the city.
-void tellStorageNotices(const engine::Node& scene) {
-    std::string content;
-    for (const StorageNotice& notice : takeStorageNotices()) {
-        if (!content.empty()) content += "\n\n";
-        content += textOf(notice);
-    }
-    if (content.empty()) return;
+/// What the game could not keep of its files is said once, a box for each, when the player reaches the city.
+void tellStorageNotices(const engine::Node& scene, std::vector<StorageNotice> notices) {
+    if (notices.empty()) return;
+    const std::string content = textOf(notices.front());
+    notices.erase(notices.begin());
+    const auto next = [&scene, notices] { tellStorageNotices(scene, notices); };
     showWarning(scene, {.title = tr("storage_notice_title"),
                         .content = content,
                         .plainText = true,
                         .showCancel = false,
-                        .plainQuestion = true});
+                        .plainQuestion = true,
+                        .onConfirm = next,
+                        .onCancel = next});
 }
 
 }  // namespace
 
 void SceneBaseCity::onEnter() {
     BaseSubScene::onEnter();
-    tellStorageNotices(*this);
+    tellStorageNotices(*this, takeStorageNotices());
     if (GameScene* root = ViewController::getInstance().getRunningScene()) root->stopBgAnimation();
     controller().setReleadWhenResumeNextTime(true);
     const int cityId = cityStore().getCurrentCityId();
