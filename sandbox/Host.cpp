@@ -33,6 +33,8 @@ constexpr std::size_t kRecordedReplies = 4096;
 /// The length of text that the replies kept add up to at most, beside the last: a long journey over the map sends big
 /// replies by the hundred, which would otherwise all be kept.
 constexpr std::size_t kRecordedReplyBytes = 1 << 20;
+constexpr const char* kNotSavedText =
+    "The server cannot save your progress just now, so this was not done. Try again later.";
 
 }  // namespace
 
@@ -59,8 +61,20 @@ std::uint16_t Host::loadRealm() {
     return static_cast<std::uint16_t>(realm.gamePort);
 }
 
-void Host::save() {
-    if (stateFile_.isKept()) stateFile_.save(toJson(realm));
+bool Host::save() {
+    // A damaged file that could not be moved is never written over: the realm lives in memory, as its players are told.
+    if (stateFile_.isBlocked()) return true;
+    saveFails_ = stateFile_.isKept() && !stateFile_.save(toJson(realm));
+    return !saveFails_;
+}
+
+void Host::takeBackUnsaved() {
+    const auto kept = stateFile_.kept();
+    Realm restored = kept ? readRealm(*kept) : Realm{};
+    completeRealm(restored, now());
+    restored.gamePort = gamePort();
+    restored.connected = std::move(realm.connected);
+    realm = std::move(restored);
 }
 
 std::string Host::webUrl(const std::string& address) const {
@@ -164,6 +178,7 @@ void Host::serve(Client& client, const Json::Value& request) {
 }
 
 Json::Value Host::carryOut(Client& client, const Json::Value& request) {
+    const Session sessionBefore = client.session;
     const int uidBefore = client.session.uid;
     Call call{request, client.session, realm, switches, options.start, now()};
     if (Player* player = realm.find(uidBefore)) {
@@ -171,7 +186,16 @@ Json::Value Host::carryOut(Client& client, const Json::Value& request) {
         landBossBlows(realm, *player, call.now);
         settleArrivals(realm, call.now);
     }
+    // Once the state cannot be written, a request that changes nothing is answered all the same. Before the first
+    // failure nothing is set aside for the comparison, which would cost each request as much as a save.
+    const std::optional<Json::Value> before = saveFails_ ? std::optional(toJson(realm)) : std::nullopt;
     Json::Value reply = answer(call);
+    // What cannot be kept is not done: the player is told, and nothing that he saw succeed is lost at a restart.
+    if (!save() && (!before || toJson(realm) != *before)) {
+        takeBackUnsaved();
+        client.session = sessionBefore;
+        return replyTo(request, object({{"msg", kNotSavedText}}), static_cast<int>(Code::NotSaved));
+    }
     if (client.session.uid != uidBefore) {
         realm.connected.insert(client.session.uid);
         client.finishedTasks = finishedTaskCount(call.player());
@@ -180,7 +204,6 @@ Json::Value Host::carryOut(Client& client, const Json::Value& request) {
             if (&other != &client && other.session.uid == client.session.uid) displace(other);
         }
     }
-    save();
     return reply;
 }
 

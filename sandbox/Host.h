@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "sandbox/Server.h"
 #include "sandbox/base/StateFile.h"
@@ -59,7 +60,13 @@ public:
     Time now() const { return nowMillis() / 1000; }
     /// Accepts, reads, answers and writes all that can be without waiting.
     void pump();
-    void save();
+    /// False when the state could not be written.
+    bool save();
+    /// Whether the saved state was found damaged at the start and set aside.
+    bool takeBeganAfresh() { return stateFile_.wasSetAside() && !std::exchange(afreshTold_, true); }
+    bool savesNothing() const { return stateFile_.isBlocked(); }
+    /// Puts the realm back as the state file holds it, forgetting whatever could not be saved.
+    void takeBackUnsaved();
     /// Tells the client that its account has logged in elsewhere.
     void displace(Client& client);
 
@@ -99,6 +106,9 @@ private:
     WebReply serveWeb(const WebRequest& request);
 
     StateFile stateFile_;
+    /// The last save failed.
+    bool saveFails_ = false;
+    bool afreshTold_ = false;
     Listener listener_;
     WebServer web_;
     std::atomic<bool> stopping_ = false;

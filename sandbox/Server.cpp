@@ -50,9 +50,23 @@ bool Server::creditPurchase(int uid, const std::string& productId) {
         Player* player = host_->realm.find(uid);
         credited = player && isStoreProduct(productId);
         if (credited) sandbox::push(*player, Push::Purchase, deliverPack(*player, productId));
-        host_->save();
+        // The publisher tries again later when the purchase could not be kept.
+        if (!host_->save()) {
+            host_->takeBackUnsaved();
+            credited = false;
+        }
     });
     return credited;
+}
+
+bool Server::savesNothing() const {
+    const std::lock_guard lock(host_->mutex);
+    return host_->savesNothing();
+}
+
+bool Server::takeBeganAfresh() {
+    const std::lock_guard lock(host_->mutex);
+    return host_->takeBeganAfresh();
 }
 
 std::int64_t Server::nowMillis() const {

@@ -33,8 +33,13 @@ public:
     std::string url(const std::string& path) const;
 
     /// Stands in for the publisher, who tells the server of a purchase without the client: the player gets the pack
-    /// and a push. False when there is no such player or product.
+    /// and a push. False when there is no such player or product, or when the purchase could not be saved.
     bool creditPurchase(int uid, const std::string& productId);
+    /// Whether the saved state was damaged at the start and set aside, so that the realm began afresh: true the first
+    /// time that it is asked, for whoever tells the player.
+    bool takeBeganAfresh();
+    /// Whether that damaged state could not be moved either, so that nothing is saved this run.
+    bool savesNothing() const;
 
     // The rest is for tests.
 

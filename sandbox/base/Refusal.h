@@ -14,6 +14,8 @@ enum class Code {
     NotServed = 1,
     BadRequest = 2,
     NotLoggedIn = 3,
+    /// The state could not be written, so the request was not carried out.
+    NotSaved = 4,
     NotFound = 101,
     NotAllowed = 102,
     NotEnoughResources = 103,

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include <fcntl.h>
 #include <openssl/evp.h>
@@ -56,7 +57,13 @@ Json::Value checked(Json::Value state) {
 
 }  // namespace
 
-StateFile::StateFile(const std::filesystem::path& folder) {
+StateFile::Disk StateFile::realDisk() {
+    return {.writePrivate = writePrivateFile, .rename = [](const std::string& from, const std::string& to) {
+                return std::rename(from.c_str(), to.c_str()) == 0;
+            }};
+}
+
+StateFile::StateFile(const std::filesystem::path& folder, Disk disk) : disk_(std::move(disk)) {
     if (folder.empty()) return;
     std::filesystem::create_directories(folder);
     path_ = folder / "sandbox.json";
@@ -69,7 +76,9 @@ void StateFile::load(const std::function<void(const Json::Value&)>& take) {
     try {
         const auto state = parseJson(text.str());
         if (!state) throw std::runtime_error("it is not JSON");
-        take(checked(*state));
+        const Json::Value content = checked(*state);
+        take(content);
+        saved_ = writeJson(content);
     } catch (const std::exception& error) {
         setAside(error.what());
     }
@@ -80,23 +89,44 @@ void StateFile::setAside(const std::string& reason) {
     for (int number = 2; std::filesystem::exists(aside); ++number) {
         aside = fmt::format("{}.damaged{}", path_.string(), number);
     }
-    std::filesystem::rename(path_, aside);
+    setAside_ = true;
+    if (!disk_.rename(path_.string(), aside)) {
+        writable_ = false;
+        spdlog::error(
+            "The sandbox's state is damaged ({}) and cannot be moved to {}: {}. The game starts afresh, and "
+            "nothing can be saved.",
+            reason, aside, std::strerror(errno));
+        return;
+    }
     spdlog::error("The sandbox's state is damaged ({}). It was moved to {}, and the game starts afresh.", reason,
                   aside);
 }
 
-void StateFile::save(const Json::Value& state) {
+std::optional<Json::Value> StateFile::kept() const {
+    if (saved_.empty()) return std::nullopt;
+    return parseJson(saved_);
+}
+
+bool StateFile::save(const Json::Value& state) {
+    if (!isKept()) return true;
     std::string text = writeJson(state);
-    if (!isKept() || text == saved_) return;
+    if (text == saved_) return true;
+    if (!writable_) {
+        spdlog::error("Cannot save the sandbox's state: {} is damaged and could not be moved", path_.string());
+        return false;
+    }
     // The digest goes in first, before the members in the order that the check writes them again.
     const std::string stamped = fmt::format("{{\"{}\":\"{}\"{}{}", kDigestKey, digestOf(text), text == "{}" ? "" : ",",
                                             std::string_view(text).substr(1));
     const std::string draft = path_.string() + ".new";
-    if (writePrivateFile(draft, stamped) && std::rename(draft.c_str(), path_.c_str()) == 0) {
+    if (disk_.writePrivate(draft, stamped) && disk_.rename(draft, path_.string())) {
         saved_ = std::move(text);
-    } else {
-        spdlog::error("Cannot save the sandbox's state to {}: {}", path_.string(), std::strerror(errno));
+        return true;
     }
+    spdlog::error("Cannot save the sandbox's state to {}: {}", path_.string(), std::strerror(errno));
+    std::error_code ignored;
+    std::filesystem::remove(draft, ignored);
+    return false;
 }
 
 }  // namespace sandbox

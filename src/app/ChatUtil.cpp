@@ -5,8 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
+#include <string_view>
 #include <vector>
 
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include "app/events/Chat.h"
@@ -16,6 +19,7 @@
 #include "data/stores/Writable.h"
 #include "engine/files/Files.h"
 #include "engine/scene/Director.h"
+#include "platform/StorageNotices.h"
 #include "util/Singleton.h"
 #include "util/json/Parse.h"
 #include "util/json/TryRead.h"
@@ -151,6 +155,60 @@ void replaceFile(const std::string& path, const std::string& text) {
     if (!file || error) spdlog::warn("Cannot write {}", path);
 }
 
+/// The end of the JSON value that begins at `at` with a brace or bracket, or nothing when the text ends first.
+std::optional<std::size_t> endOfValue(std::string_view text, std::size_t at) {
+    int depth = 0;
+    bool quoted = false;
+    for (std::size_t i = at; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if ((c == '}' || c == ']') && --depth == 0) {
+            return i + 1;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Every whole message of the player's that a damaged file still holds, wherever the damage lies.
+std::vector<MemChatMessageItem> readableMessages(std::string_view text) {
+    std::vector<MemChatMessageItem> found;
+    for (std::size_t at = text.find('{'); at != std::string_view::npos; at = text.find('{', at + 1)) {
+        const auto end = endOfValue(text, at);
+        if (!end) continue;
+        const auto object = json::parse(text.substr(at, *end - at));
+        if (!object || !object->isObject() || !object->isMember("chatMessage")) continue;
+        auto message = json::tryRead<MemChatMessageItem>(*object, "a saved chat");
+        if (!message || (message->uid != playerId() && message->targetUid != playerId())) continue;
+        message->sendSuccess = true;
+        found.push_back(std::move(*message));
+        at = *end - 1;
+    }
+    return found;
+}
+
+/// Moved out of the way beside the file, so that what is in it is never written over.
+void setAside() {
+    const std::string path = filePath();
+    std::string aside = path + ".damaged";
+    for (int number = 2; std::filesystem::exists(aside); ++number) aside = fmt::format("{}.damaged-{}", path, number);
+    std::error_code error;
+    std::filesystem::rename(path, aside, error);
+    if (error) {
+        spdlog::error("{} is damaged and cannot be set aside: {}", path, error.message());
+    } else {
+        spdlog::error("{} is damaged and was set aside as {}", path, aside);
+    }
+}
+
 }  // namespace
 
 void ChatUtil::addMessage(const MemChatMessageItem& message) {
@@ -235,10 +293,23 @@ void ChatUtil::clearDraft() {
 void ChatUtil::loadLocalMessage() {
     talks().clear();
     SavedTalks::getInstance().loaded.clear();
-    const auto root = json::parse(engine::readFile(filePath()).value_or(""));
-    if (!root || json::tryRead<int>(json::member(*root, "uid"), "the owner of the saved chats") != playerId()) return;
-    auto messages = json::tryRead<std::vector<MemChatMessageItem>>(json::member(*root, "msg"), "the saved chats");
-    if (!messages) return;
+    const auto text = engine::readFile(filePath());
+    if (!text) return;
+    const auto root = json::parse(*text);
+    const auto owner = root && root->isObject() && root->isMember("msg")
+                           ? json::tryRead<int>(json::member(*root, "uid"), "the owner of the saved chats")
+                           : std::nullopt;
+    // Another account's file is not this one's to read; the next line of this account replaces it.
+    if (owner && *owner != playerId()) return;
+    auto messages = owner
+                        ? json::tryRead<std::vector<MemChatMessageItem>>(json::member(*root, "msg"), "the saved chats")
+                        : std::nullopt;
+    const bool damaged = !messages;
+    if (damaged) {
+        messages = readableMessages(*text);
+        setAside();
+        tellStorageNotice({StorageNotice::Kind::PrivateChatsDamaged, static_cast<int>(messages->size())});
+    }
     // Newest first; of lines of the same second, such as a question and its answer, the later in the file first, so
     // that each talk is rebuilt in the order in which it was written.
     std::reverse(messages->begin(), messages->end());
@@ -247,6 +318,7 @@ void ChatUtil::loadLocalMessage() {
         if (namesBothSides(*message)) appendToTalk(*message);
     }
     SavedTalks::getInstance().loaded = std::move(*messages);
+    if (damaged) saveMessage();
 }
 
 void ChatUtil::saveMessage() {

@@ -22,9 +22,11 @@ public:
     virtual void setString(const std::string& /*key*/, const std::string& /*value*/) {}
     virtual void setSecureString(const std::string& /*key*/, const std::string& /*value*/) {}
 
-    /// When the secure strings could not be read at start, those that could still be made out in what was left of
-    /// them, perhaps none; nothing when they were read. Asked once: a second call answers nothing.
-    virtual std::optional<std::map<std::string, std::string>> takeLostSecureStrings() { return std::nullopt; }
+    /// When the secure strings could not be read, those that could still be made out in what was left of them,
+    /// perhaps none; nothing when they were read. The offer stands, from one run to the next, until it is answered.
+    virtual std::optional<std::map<std::string, std::string>> lostSecureStrings() { return std::nullopt; }
+    /// The player has answered the offer: the strings are stored again when `restore` is set, and it is withdrawn.
+    virtual void answerLostSecureStrings(bool /*restore*/) {}
 
     virtual void backupToSdCard() {}
     virtual void recoverFromSdCard() {}

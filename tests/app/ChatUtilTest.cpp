@@ -7,6 +7,8 @@
 #include "data/stores/ChatStore.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/Writable.h"
+#include "engine/files/Files.h"
+#include "platform/StorageNotices.h"
 #include "support/game/HandlerTest.h"
 #include "util/json/Parse.h"
 
@@ -218,6 +220,36 @@ TEST_F(ChatUtilTest, TheFileServesOnlyItsOwnerAndOnlyConfirmedMessages) {
         std::ofstream(folder / "PrivateMessage.json") << broken;
         EXPECT_THAT(savedWith("Cid"), IsEmpty()) << broken;
     }
+    EXPECT_THAT(takeStorageNotices(), testing::Each(StorageNotice{StorageNotice::Kind::PrivateChatsDamaged, 0}));
+}
+
+TEST_F(ChatUtilTest, ADamagedFileIsSetAsideTheWholeMessagesInItAreKeptAndThePlayerIsTold) {
+    const auto toMe = [&](const std::string& partner, const std::string& text) {
+        MemChatMessageItem message = from(partner, text);
+        message.targetUid = kUserId;
+        return message;
+    };
+    MemChatMessageItem shared = toMe("Bea", "my {hero} [here]");
+    shared.shareType = ChatShareType::Hero;
+    shared.hero.name = "Oswin }";
+    for (const MemChatMessageItem& message : {shared, to("Bea", "second"), toMe("Cid", "third")}) add(message);
+    std::string written = engine::readFile((folder / "PrivateMessage.json").string()).value();
+    // Cut inside the last message, as a full disk or a kill in the middle of a write leaves it.
+    written.resize(written.rfind("third"));
+    std::ofstream(folder / "PrivateMessage.json") << written;
+
+    ChatUtil::loadMessages();
+    ASSERT_THAT(textsWith("Bea"), ElementsAre("my {hero} [here]", "second"));
+    EXPECT_EQ(writableChat().getPrivateChatListByName("Bea")->front().hero.name, "Oswin }");
+    EXPECT_THAT(textsWith("Cid"), IsEmpty());
+    EXPECT_THAT(takeStorageNotices(), ElementsAre(StorageNotice{StorageNotice::Kind::PrivateChatsDamaged, 2}));
+    EXPECT_EQ(engine::readFile((folder / "PrivateMessage.json.damaged").string()), written);
+
+    // What was kept is written again, and the next line joins it.
+    add(toMe("Cid", "fourth"));
+    EXPECT_THAT(savedWith("Bea"), ElementsAre("my {hero} [here]", "second"));
+    EXPECT_THAT(savedWith("Cid"), ElementsAre("fourth"));
+    EXPECT_THAT(takeStorageNotices(), IsEmpty());
 }
 
 TEST_F(ChatUtilTest, TheBarTakesTheTwoNewestOfTheLastLoad) {

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "data/stores/ChatStore.h"
+#include "data/stores/Writable.h"
 #include "engine/files/Files.h"
 #include "features/login/dialogs/LoginDialog.h"
 #include "platform/PurchasePlatform.h"
@@ -165,10 +167,14 @@ TEST_F(LoginJourneyTest, AnAccountThatCannotBeReadIsSaidSoAndWhatIsLeftOfItIsOff
     const std::filesystem::path file = game.options().dataDir / "secure.json";
     const std::string written = engine::readFile(file).value();
 
-    // Cut short, it still shows the account: taken back, the same lord comes in.
+    // Cut short, it still shows the account, and asks again at each launch that ends before the answer; taken back,
+    // the same lord comes in.
     std::ofstream(file) << written.substr(0, written.rfind('}'));
-    game.launch();
-    game.wait("CommonWarningDialog/text=" + tr("login_account_found"));
+    for (int launch = 0; launch < 3; ++launch) {
+        game.launch();
+        game.wait("CommonWarningDialog/text=" + tr("login_account_found"));
+        if (launch < 2) game.shutDown();
+    }
     game.tap("CommonWarningDialog/btn_ok");
     waitForScene(SubSceneType::City);
     EXPECT_EQ(playerId(), lord);
@@ -182,6 +188,42 @@ TEST_F(LoginJourneyTest, AnAccountThatCannotBeReadIsSaidSoAndWhatIsLeftOfItIsOff
     game.tap("CommonWarningDialog/btn_ok");
     waitForScene(SubSceneType::City);
     EXPECT_NE(playerId(), lord) << "a new account, in the sandbox's developed start";
+}
+
+/// As the desktop game is started on a data folder whose files were damaged while it was closed.
+TEST(DamagedFilesJourneyTest, ThePlayerIsToldOnceInTheCityWhatWasLostAndWhatWasKept) {
+    const std::filesystem::path folder = testing::TempDir() + "valtorre-damaged-" + std::to_string(::getpid());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "sandbox");
+    std::filesystem::create_directories(folder / "files");
+    std::ofstream(folder / "preferences.json") << R"({"is_show_flag": tr)";
+    std::ofstream(folder / "sandbox" / "sandbox.json") << R"({"players":[{"user")";
+    // The first lord of a realm begun afresh is 1.
+    std::ofstream(folder / "files" / "PrivateMessage.json")
+        << R"({"msg": [{"chatMessage": "Meet at dawn", "chatTime": 5, "userName": "Bea", "targetName": "Anne",
+                         "targetUid": 1, "uid": 950}, {"chatMessage": "and bri)";
+    {
+        GameDriver game({.dataDir = folder, .start = Start::Developed});
+        game.launchAndLogIn();
+        for (const std::string& told :
+             {tr("storage_settings_reset"), tr("storage_realm_reset"), tr("storage_chats_damaged", 1)}) {
+            game.wait("CommonWarningDialog/text=" + told);
+            game.sleep(1);
+            game.tap("CommonWarningDialog/btn_ok");
+            game.sleep(1);
+        }
+        game.waitGone("CommonWarningDialog");
+        ASSERT_NE(writableChat().getPrivateChatListByName("Bea"), nullptr);
+        EXPECT_EQ(writableChat().getPrivateChatListByName("Bea")->back().chatMessage, "Meet at dawn");
+        game.launchAndLogIn();
+        game.sleep(2);
+        EXPECT_FALSE(game.isShown("CommonWarningDialog")) << "told once";
+    }
+    GameDriver again({.dataDir = folder, .start = Start::Developed});
+    again.launchAndLogIn();
+    again.sleep(2);
+    EXPECT_FALSE(again.isShown("CommonWarningDialog")) << "what was set aside stays aside";
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(LoginJourneyTest, APurchaseIsForwardedVerifiedAndDeliveredOnce) {

@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <fstream>
 #include <sstream>
 
@@ -6,6 +7,7 @@
 #include <unistd.h>
 
 #include "sandbox/SandboxTest.h"
+#include "sandbox/base/StateFile.h"
 
 namespace sandbox {
 namespace {
@@ -117,6 +119,8 @@ TEST_F(SandboxServer, SetsADamagedStateAside) {
         EXPECT_EQ(login()["user"]["uid"], 1);
         EXPECT_TRUE(std::filesystem::exists(folder / "sandbox.json.damaged")) << damaged;
         EXPECT_EQ(stored("sandbox.json.damaged"), damaged);
+        EXPECT_TRUE(server->takeBeganAfresh());
+        EXPECT_FALSE(server->takeBeganAfresh()) << "told once";
     }
 }
 
@@ -137,6 +141,7 @@ TEST_F(SandboxServer, SetsAsideAStateThatIsStillJsonButNotWhatWasWritten) {
     launch(Start::New, folder);
     EXPECT_EQ(server->playerState(), state);
     EXPECT_FALSE(std::filesystem::exists(folder / "sandbox.json.damaged"));
+    EXPECT_FALSE(server->takeBeganAfresh());
 
     // Two garbled bytes in a key, or a changed number, leave valid JSON that is no longer the state.
     const auto garbled = [&](const std::string& from, const std::string& to) {
@@ -154,6 +159,74 @@ TEST_F(SandboxServer, SetsAsideAStateThatIsStillJsonButNotWhatWasWritten) {
         EXPECT_EQ(login()["user"]["uid"], 1);
         EXPECT_EQ(stored("sandbox.json.damaged"), damaged);
     }
+}
+
+TEST_F(SandboxServer, WhatCannotBeSavedIsRefusedAndWhatSucceededOutlivesARestart) {
+    launch(Start::Developed, folder);
+    const int money = login()["user"]["money"].asInt();
+    const auto buy = [&](const char* order) {
+        return ask(
+            "User.userPayMoneyVerifyByMe",
+            {{"signedData", fmt::format(R"({{"productId":"gold_1","orderId":"{}"}})", order)}, {"signature", "s"}});
+    };
+    EXPECT_EQ(buy("1")["user"]["money"], money + 600);
+
+    // A folder in the way of the draft fails every write, as a full disk does, for any user.
+    const auto full = folder / "sandbox.json.new";
+    std::filesystem::create_directories(full / "in the way");
+    for (const Json::Value& refused :
+         {buy("2"), ask("Chat.GlobalChat", {{"message", "Lost words"}}), ask("User.doLogin", {{"passport", "new"}})}) {
+        EXPECT_EQ(refused["ret"], toJson(Code::NotSaved)) << refused;
+        EXPECT_THAT(refused["msg"].asString(), HasSubstr("cannot save"));
+        EXPECT_FALSE(refused.isMember("signedData")) << "the client must not take the purchase as settled";
+    }
+    EXPECT_EQ(get("User.getPayInfo")["nextReward"]["totalMoney"], 5000) << "what changes nothing is still answered";
+    EXPECT_FALSE(server->creditPurchase(1, "gold_1"));
+    EXPECT_EQ(server->playerState()["user"]["money"], money + 600);
+
+    // Space again: the refused purchase is honoured once, and all that succeeded outlives a restart.
+    std::filesystem::remove_all(full);
+    launch(Start::New, folder);
+    EXPECT_EQ(login()["user"]["money"], money + 600);
+    EXPECT_EQ(buy("2")["user"]["money"], money + 1200);
+    get("Chat.GlobalChat", {{"message", "Kept words"}});
+    launch(Start::New, folder);
+    const Json::Value again = login();
+    EXPECT_EQ(again["user"]["money"], money + 1200);
+    EXPECT_EQ(buy("2")["ret"], toJson(Code::BadPurchase));
+    EXPECT_THAT(writeJson(again["chatCache"]), HasSubstr("Kept words"));
+    EXPECT_THAT(writeJson(again["chatCache"]), Not(HasSubstr("Lost words")));
+}
+
+TEST(SandboxStateFile, ADamagedStateThatCannotBeMovedIsLeftAsItIsAndNothingIsSavedOverIt) {
+    const auto folder = std::filesystem::path(testing::TempDir()) / fmt::format("valtorre-state-{}", ::getpid());
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "sandbox.json") << "{\"players\":[{";
+    StateFile::Disk readOnly = StateFile::realDisk();
+    readOnly.rename = [](const std::string&, const std::string&) {
+        errno = EROFS;
+        return false;
+    };
+    StateFile file(folder, readOnly);
+    bool taken = false;
+    file.load([&](const Json::Value&) { taken = true; });
+    EXPECT_FALSE(taken);
+    EXPECT_TRUE(file.wasSetAside());
+    EXPECT_FALSE(file.save(object({{"players", Json::arrayValue}})));
+    EXPECT_EQ(file.kept(), std::nullopt);
+    std::ostringstream left;
+    left << std::ifstream(folder / "sandbox.json").rdbuf();
+    EXPECT_EQ(left.str(), "{\"players\":[{");
+
+    // A sound file is kept as it was loaded, until a save replaces it.
+    std::filesystem::remove_all(folder);
+    StateFile sound(folder);
+    EXPECT_TRUE(sound.save(object({{"lastLoginUid", 3}})));
+    StateFile reopened(folder);
+    reopened.load([](const Json::Value&) {});
+    EXPECT_FALSE(reopened.wasSetAside());
+    EXPECT_EQ(reopened.kept(), object({{"lastLoginUid", 3}}));
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(SandboxServer, AVacationRefusesTheLoginUntilItIsEnded) {

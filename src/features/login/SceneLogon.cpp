@@ -60,32 +60,32 @@ void SceneLogon::onCreated(const BundleData& bundle) {
 void SceneLogon::welcomeAfterLostAccount(bool switchAccount) {
     const auto welcome = [switchAccount] { openDialog<WelcomeZKDialog>(switchAccount); };
     Preferences* preferences = LocalStoreManager::getInstance().preferences();
-    const auto lost = preferences ? preferences->takeLostSecureStrings() : std::nullopt;
+    const auto lost = preferences ? preferences->lostSecureStrings() : std::nullopt;
     if (!lost) return welcome();
     spdlog::error("The account's secure strings could not be read; {} of them were made out", lost->size());
+    // The offer stands until it is answered, however many times the game is closed first.
+    const auto answer = [preferences, welcome](bool restore) {
+        return [preferences, welcome, restore] {
+            preferences->answerLostSecureStrings(restore);
+            welcome();
+        };
+    };
     if (lost->empty()) {
         showWarning(*this, {.title = tr("login_explain_title"),
                             .content = tr("login_account_lost"),
                             .plainText = true,
                             .showCancel = false,
                             .plainQuestion = true,
-                            .onConfirm = welcome,
-                            .onCancel = welcome});
+                            .onConfirm = answer(false),
+                            .onCancel = answer(false)});
         return;
     }
-    const auto restore = [preferences, strings = *lost] {
-        for (const auto& [key, value] : strings) preferences->setSecureString(key, value);
-    };
     showWarning(*this, {.title = tr("login_explain_title"),
                         .content = tr("login_account_found"),
                         .plainText = true,
                         .plainQuestion = true,
-                        .onConfirm =
-                            [restore, welcome] {
-                                restore();
-                                welcome();
-                            },
-                        .onCancel = welcome});
+                        .onConfirm = answer(true),
+                        .onCancel = answer(false)});
 }
 
 void SceneLogon::playBgm() {

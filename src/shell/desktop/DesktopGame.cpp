@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/StorageNotices.h"
 #include "sandbox/Server.h"
 
 namespace {
@@ -23,9 +24,13 @@ Application::Options applicationOptions(const DesktopOptions& options, const san
 
 }  // namespace
 
-DesktopGame::DesktopGame(const DesktopOptions& options, const sandbox::Server* server, Browser browser)
+DesktopGame::DesktopGame(const DesktopOptions& options, sandbox::Server* server, Browser browser)
     : shell_(options.dataDir, std::move(browser)), application_(shell_, applicationOptions(options, server)) {
     if (director().hasEnded()) throw std::runtime_error("The game's texts cannot be read. ./play builds them again.");
+    if (server && server->takeBeganAfresh()) {
+        tellStorageNotice(
+            {server->savesNothing() ? StorageNotice::Kind::RealmNotSaved : StorageNotice::Kind::RealmReset});
+    }
 }
 
 void DesktopGame::requireContent() {

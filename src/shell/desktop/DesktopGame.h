@@ -13,7 +13,7 @@ class DesktopGame {
 public:
     /// `server` is null when the options name a server list. Throws `std::runtime_error` when the texts are unreadable
     /// or the data folder cannot be made.
-    DesktopGame(const DesktopOptions& options, const sandbox::Server* server, Browser browser);
+    DesktopGame(const DesktopOptions& options, sandbox::Server* server, Browser browser);
 
     /// Throws `std::runtime_error`, with a message for the player, when the content has not been built.
     static void requireContent();

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "engine/files/Files.h"
+#include "platform/StorageNotices.h"
 #include "util/json/Parse.h"
 
 namespace fs = std::filesystem;
@@ -111,7 +112,41 @@ void FilePreferences::File::set(const std::string& key, const Json::Value& value
 }
 
 FilePreferences::FilePreferences(const fs::path& folder)
-    : plain_(folder / "preferences.json", kReadable), secure_(folder / "secure.json", kPrivate) {}
+    : plain_(folder / "preferences.json", kReadable),
+      secure_(folder / "secure.json", kPrivate),
+      offerPath_(folder / "secure-offer.json") {
+    if (plain_.lost) {
+        tellStorageNotice(
+            {plain_.isWritable() ? StorageNotice::Kind::SettingsReset : StorageNotice::Kind::SettingsNotSaved});
+    }
+    if (secure_.lost) {
+        offer_ = secure_.lost;
+        // A file that could not be moved is read again at the next run, and offers the same.
+        if (!secure_.isWritable()) return;
+        Json::Value strings(Json::objectValue);
+        for (const auto& [key, value] : *offer_) strings[key] = value;
+        if (!replaceFile(offerPath_, strings.toStyledString(), kPrivate)) {
+            spdlog::error("Cannot save {}: {}", offerPath_.string(), std::strerror(errno));
+        }
+    } else if (fs::exists(offerPath_)) {
+        const auto stored = json::parse(engine::readFile(offerPath_).value_or(""));
+        offer_.emplace();
+        if (!stored || !stored->isObject()) return;
+        for (const std::string& key : stored->getMemberNames()) {
+            if ((*stored)[key].isString()) (*offer_)[key] = (*stored)[key].asString();
+        }
+    }
+}
+
+void FilePreferences::answerLostSecureStrings(bool restore) {
+    if (!offer_) return;
+    if (restore) {
+        for (const auto& [key, value] : *offer_) setSecureString(key, value);
+    }
+    offer_.reset();
+    std::error_code error;
+    fs::remove(offerPath_, error);
+}
 
 int FilePreferences::getInt(const std::string& key, int fallback) {
     const Json::Value& value = plain_.get(key);

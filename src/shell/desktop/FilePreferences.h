@@ -11,7 +11,7 @@
 #include "platform/Preferences.h"
 
 /// Preferences in two JSON files of a folder, the secure strings apart in one that only its owner can read. Every
-/// change replaces its file atomically. A damaged file is renamed, never overwritten.
+/// change replaces its file atomically. A damaged file is renamed, never overwritten, and the player is told.
 class FilePreferences : public Preferences {
 public:
     explicit FilePreferences(const std::filesystem::path& folder);
@@ -27,9 +27,8 @@ public:
     void setBoolean(const std::string& key, bool value) override { plain_.set(key, value); }
     void setString(const std::string& key, const std::string& value) override { plain_.set(key, value); }
     void setSecureString(const std::string& key, const std::string& value) override { secure_.set(key, value); }
-    std::optional<std::map<std::string, std::string>> takeLostSecureStrings() override {
-        return std::exchange(secure_.lost, std::nullopt);
-    }
+    std::optional<std::map<std::string, std::string>> lostSecureStrings() override { return offer_; }
+    void answerLostSecureStrings(bool restore) override;
 
 private:
     class File {
@@ -42,6 +41,8 @@ private:
 
         /// For a damaged file, the strings that could still be read in it.
         std::optional<std::map<std::string, std::string>> lost;
+        /// Off while a damaged file could not be moved out of the way.
+        bool isWritable() const { return writable_; }
 
     private:
         void setAside(const std::string& text);
@@ -55,4 +56,7 @@ private:
 
     File plain_;
     File secure_;
+    /// Kept beside the secure strings while the player has not answered, so that a run that ends first loses nothing.
+    std::filesystem::path offerPath_;
+    std::optional<std::map<std::string, std::string>> offer_;
 };

@@ -25,6 +25,7 @@
 #include "features/city/scene/LevelUpBanner.h"
 #include "features/city/scene/ResourceName.h"
 #include "handlers/asks/Player.h"
+#include "platform/StorageNotices.h"
 #include "platform/SupportPlatform.h"
 #include "protocol/City.h"
 #include "protocol/Event.h"
@@ -35,10 +36,12 @@
 #include "routes/World.h"
 #include "ui/GraphicsUtil.h"
 #include "ui/ViewController.h"
+#include "ui/dialog/CommonWarningDialog.h"
 #include "ui/dialog/types/Battle.h"
 #include "ui/guide/GuideManager.h"
 #include "ui/guide/ScoreLayer.h"
 #include "ui/guide/TaskGuideManager.h"
+#include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 
 using namespace engine;
@@ -144,8 +147,40 @@ void SceneBaseCity::onCreated(const BundleData& bundle) {
     loadGround(groundOfBundle(bundle.getInt(BundleKey::kCitySceneType)));
 }
 
+namespace {
+
+std::string textOf(const StorageNotice& notice) {
+    switch (notice.kind) {
+        case StorageNotice::Kind::SettingsReset: return tr("storage_settings_reset");
+        case StorageNotice::Kind::SettingsNotSaved: return tr("storage_settings_not_saved");
+        case StorageNotice::Kind::RealmReset: return tr("storage_realm_reset");
+        case StorageNotice::Kind::RealmNotSaved: return tr("storage_realm_not_saved");
+        case StorageNotice::Kind::PrivateChatsDamaged:
+            return notice.kept > 0 ? tr("storage_chats_damaged", notice.kept) : tr("storage_chats_lost");
+    }
+    return {};
+}
+
+/// What the game could not keep of its files is said once, a box for each, when the player reaches the city.
+void tellStorageNotices(const engine::Node& scene, std::vector<StorageNotice> notices) {
+    if (notices.empty()) return;
+    const std::string content = textOf(notices.front());
+    notices.erase(notices.begin());
+    const auto next = [&scene, notices] { tellStorageNotices(scene, notices); };
+    showWarning(scene, {.title = tr("storage_notice_title"),
+                        .content = content,
+                        .plainText = true,
+                        .showCancel = false,
+                        .plainQuestion = true,
+                        .onConfirm = next,
+                        .onCancel = next});
+}
+
+}  // namespace
+
 void SceneBaseCity::onEnter() {
     BaseSubScene::onEnter();
+    tellStorageNotices(*this, takeStorageNotices());
     if (GameScene* root = ViewController::getInstance().getRunningScene()) root->stopBgAnimation();
     controller().setReleadWhenResumeNextTime(true);
     const int cityId = cityStore().getCurrentCityId();
