@@ -1,5 +1,6 @@
 // The rules of the *Util classes that need the texts or the state.
 
+#include "app/CountryUtil.h"
 #include "app/TaskUtil.h"
 #include "app/TroopUtil.h"
 #include "data/CollegeUtil.h"
@@ -96,6 +97,24 @@ TEST_F(RulesTest, MarchOrdersSuitTheirTargets) {
     }
     EXPECT_EQ(StartTroopUtil::checkTargetOrder(Dispatch, 1, nullptr), Error::DispatchTarget);
     EXPECT_EQ(StartTroopUtil::checkTargetOrder(Occupy, 1, nullptr), Error::None);
+}
+
+TEST_F(RulesTest, PacksAreOfferedWhereTheirCountriesAre) {
+    shell.country = "FR";
+    const std::vector<CfgMoneyShop> packs = {{.id = 1},
+                                             {.id = 2, .country = "DE,FR"},
+                                             {.id = 3, .country = "DE"},
+                                             {.id = 4, .country = "FR,FR"},
+                                             {.id = 5, .country = "fr"}};
+    std::vector<int> offered;
+    for (const CfgMoneyShop& pack : CountryUtil::getCountryMoneyItems(packs)) offered.push_back(pack.id);
+    EXPECT_THAT(offered, ElementsAre(1, 2, 4, 4));
+
+    CountryUtil::payssionCountry.clear();
+    EXPECT_FALSE(CountryUtil::isPayssionCountry()) << "before the shop has told any";
+    CountryUtil::payssionCountry = "BR,FR";
+    EXPECT_TRUE(CountryUtil::isPayssionCountry());
+    CountryUtil::payssionCountry.clear();
 }
 
 TEST_F(RulesTest, GatheringEndsOnlyOnThatField) {
