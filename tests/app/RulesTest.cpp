@@ -3,6 +3,8 @@
 #include "app/CountryUtil.h"
 #include "app/TaskUtil.h"
 #include "app/TroopUtil.h"
+#include "app/assets/ResourceManager.h"
+#include "app/settings/Settings.h"
 #include "data/CollegeUtil.h"
 #include "data/ConfigManager.h"
 #include "data/EquipmentUtil.h"
@@ -16,7 +18,10 @@
 #include "data/stores/QueueStore.h"
 #include "data/stores/Writable.h"
 #include "engine/base/Random.h"
+#include "routes/City.h"
+#include "support/game/HandlerTest.h"
 #include "support/game/UiTest.h"
+#include "ui/guide/GuideManager.h"
 #include "util/ServerClock.h"
 #include "util/json/Parse.h"
 
@@ -28,6 +33,19 @@ using testing::EndsWith;
 class RulesTest : public UiTest {
 protected:
     static void setNow(int seconds) { ServerClock::getInstance().calibrateTimeOffset(seconds, seconds); }
+};
+
+/// In the city, where the tutorials show.
+class CityRulesTest : public HandlerTest {
+protected:
+    CityRulesTest() {
+        ResourceManager::getInstance().loadResource(routes::citySceneResources());
+        view().getRunningScene()->enterSubScene(routes::createCityScene(), {});
+        step();
+    }
+    static void recommend(int tid) {
+        writablePlayer().taskInfos = MemTaskInfos{{{.id = 1, .taskDetailList = {{.score = 5, .tid = tid}}}}};
+    }
 };
 
 TEST_F(RulesTest, AttributeLinesNameEachSoldierKindUnlessAllAreMeant) {
@@ -219,6 +237,23 @@ TEST_F(RulesTest, VipNeedsALevelAndTimeLeft) {
     EXPECT_EQ(VipUtil::getVipDeatailItem(VipPrivilege::BuildTime, 10), "Construction time: -10%");
     EXPECT_EQ(VipUtil::getVipDeatailItem(VipPrivilege::BuildingQueues, 3), "Building queues: +3");
     EXPECT_EQ(VipUtil::getVipDeatailItem(500, 5), "Unknown: +5%");
+}
+
+TEST_F(CityRulesTest, TheBattleTaskBringsItsTutorialOnceWhenItIsRecommended) {
+    GuideManager& guide = GuideManager::getInstance();
+    recommend(88);
+    EXPECT_EQ(TaskUtil::getRecommendTaskItem().tid, 88);
+    EXPECT_FALSE(guide.isGuideState());
+
+    recommend(89);
+    EXPECT_EQ(TaskUtil::getRecommendTaskItem().tid, 89);
+    ASSERT_TRUE(guide.isGuideState());
+    EXPECT_EQ(guide.getGuideType(), GuideType::Battle);
+    EXPECT_TRUE(Settings::kBattleGuideShown.get());
+
+    guide.triggerStepId(guide.maxStep() + 1);
+    TaskUtil::getRecommendTaskItem();
+    EXPECT_FALSE(guide.isGuideState()) << "once shown, it is not shown again";
 }
 
 }  // namespace
