@@ -89,10 +89,9 @@ void GameController::handleNetControlEvent() {
             messages_->checkPerFrame();
             return onNetClosed();
         case NetControlEvent::DuplicateLogin: closeReason_ = NetCloseReason::DuplicateLogin; return;
-        case NetControlEvent::ClosedNormally:
-            // The server hangs up after a duplicate login, which stays the reason until the next connect.
-            if (closeReason_ != NetCloseReason::DuplicateLogin) closeReason_ = NetCloseReason::Normal;
-            return;
+        // The socket reports no normal close after a duplicate login on the same connection, so that one stays the
+        // reason of its close.
+        case NetControlEvent::ClosedNormally: closeReason_ = NetCloseReason::Normal; return;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "data/stores/PlayerStore.h"
 #include "data/stores/QueueStore.h"
+#include "routes/Screen.h"
 #include "util/LookUp.h"
 #include "util/PicturePath.h"
 
@@ -18,6 +19,8 @@ constexpr const char* kRock = "KarthaneUI/common_ui/common_resource_rock.png";
 constexpr const char* kIron = "KarthaneUI/common_ui/common_resource_iron.png";
 constexpr const char* kPeople = "KarthaneUI/common_ui/common_resource_people.png";
 constexpr const char* kUnknownReward = "KarthaneUI/goods_ui/goods_ui_promote_icon.png";
+/// The task that leads the player into a first battle, which a tutorial explains.
+constexpr int kBattleTask = 89;
 
 constexpr std::pair<int, const char*> kResourceIcons[] = {
     {1, kGold},
@@ -117,5 +120,7 @@ const MemTaskItemInfo* TaskUtil::getNext(const std::vector<MemTaskItemInfo>& tas
 }
 
 MemTaskItemInfo TaskUtil::getRecommendTaskItem() {
-    return playerStore().getRecommendTaskItem();
+    MemTaskItemInfo task = playerStore().getRecommendTaskItem();
+    if (task.tid == kBattleTask) routes::showBattleTutorial();
+    return task;
 }

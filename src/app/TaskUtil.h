@@ -30,6 +30,7 @@ public:
 
     /// The first other open task that is not being built or researched already, or null.
     static const MemTaskItemInfo* getNext(const std::vector<MemTaskItemInfo>& tasks, const MemTaskItemInfo& current);
-    /// The task to offer on the main screen; its `tid` is 0 when there is none. One task also starts a tutorial.
+    /// The task to offer on the main screen; its `tid` is 0 when there is none. The battle's task also brings the
+    /// battle's tutorial, once.
     static MemTaskItemInfo getRecommendTaskItem();
 };

@@ -197,7 +197,7 @@ void confirmPurchase(const MemUser& user, int cents) {
     PurchasePlatform::getInstance().endPurchase();
     trigger<PaymentConfirmed>();
     refreshUser(user);
-    const auto goods = std::exchange(writablePlayer().purchaseGoods, {});
+    auto goods = std::exchange(writablePlayer().purchaseGoods, {});
     goods.empty() ? toastSuccess("purchase_ui_success") : GoodsUtil::toastGoods(goods);
     if (cents >= kFirstTopupPrice) setShowFirstTopup(false);
 }

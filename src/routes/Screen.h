@@ -17,5 +17,7 @@ engine::Node* showEditTextMask();
 /// publisher's account has changed.
 void logOnWithOtherAccount();
 void logOnAgain();
+/// The tutorial of the first battle, which shows only once, and only in the city.
+void showBattleTutorial();
 
 }  // namespace routes

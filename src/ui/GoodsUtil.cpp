@@ -59,10 +59,11 @@ Gains gainsOf(const GoodsUtil::Resources& resources, std::string (*nameOf)(Resou
     return gains;
 }
 
-/// The server sends gold among goods, without a name.
-GoodsUtil::Goods withGoldNamed(GoodsUtil::Goods goods) {
+/// The server sends gold among goods, without a name; the caller's list keeps the name it is given here. Heroes and
+/// materials that come with goods have no kind of goods either, but they have their names.
+GoodsUtil::Goods& withGoldNamed(GoodsUtil::Goods& goods, bool onlyUnnamed = false) {
     for (MemGood& entry : goods) {
-        if (entry.gid == kGoldGoodsId) entry.name = tr("goods_txt_gold");
+        if (entry.gid == kGoldGoodsId && !(onlyUnnamed && !entry.name.empty())) entry.name = tr("goods_txt_gold");
     }
     return goods;
 }
@@ -72,16 +73,17 @@ Gains operator+(Gains first, const Gains& second) {
     return first;
 }
 
-std::string listed(const Gains& gains) {
+/// The list texts print plain counts; a toast, which a player reads at a glance, groups their digits.
+std::string listed(const Gains& gains, std::string (*countOf)(std::int64_t) = StringUtil::intToString) {
     std::vector<std::string> entries;
-    for (const Gain& gain : gains)
-        entries.push_back(fmt::format("{} x {}", gain.name, StringUtil::formatIntWithComma(gain.count)));
+    for (const Gain& gain : gains) entries.push_back(fmt::format("{} x {}", gain.name, countOf(gain.count)));
     return StringUtil::getConcatString(entries);
 }
 
 void toastGains(const Gains& gains) {
     showToast(ToastType::Treasure,
-              gains.empty() ? tr("toast_get_goods_none") : tr("toast_get_goods_start") + listed(gains) + ".");
+              gains.empty() ? tr("toast_get_goods_none")
+                            : tr("toast_get_goods_start") + listed(gains, StringUtil::formatIntWithComma) + ".");
 }
 
 void raiseGains(const Gains& gains) {
@@ -197,7 +199,7 @@ void GoodsUtil::toastResources(const Resources& resources) {
     announceGains(gainsOf(resources, StringUtil::getResourceTypeString));
 }
 
-void GoodsUtil::toastGoods(const Goods& goods) {
+void GoodsUtil::toastGoods(Goods& goods) {
     announceGains(gainsOf(withGoldNamed(goods)));
 }
 
@@ -206,10 +208,10 @@ void GoodsUtil::toastResourcesGoods(const Resources& resources, const Goods& goo
     raiseGains(gainsOf(goods) + gainsOf(resources, getResourceGoodsName));
 }
 
-void GoodsUtil::toastGoodsAndArmor(const Goods& goods, const std::vector<MemUserArmorInfo>& armor) {
+void GoodsUtil::toastGoodsAndArmor(Goods& goods, const std::vector<MemUserArmorInfo>& armor) {
     Gains pieces;
     for (const MemUserArmorInfo& piece : armor) pieces.push_back({piece.name, 1});
-    toastGains(pieces + gainsOf(withGoldNamed(goods)));
+    toastGains(pieces + gainsOf(withGoldNamed(goods, true)));
 }
 
 void GoodsUtil::toastGotGoods(const Resources& resources, const Goods& goods, const std::vector<MemThing>& things,

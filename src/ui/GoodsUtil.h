@@ -39,11 +39,11 @@ public:
     static std::string getGoodsListStrWithoutCount(const Goods& goods);
     static std::string getResourceListStr(const Resources& resources);
 
-    // Each shows one toast that lists the gains.
+    // Each shows one toast that lists the gains. Gold among the goods is given its name in the list.
     static void toastResources(const Resources& resources);
-    static void toastGoods(const Goods& goods);
+    static void toastGoods(Goods& goods);
     static void toastResourcesGoods(const Resources& resources, const Goods& goods);
-    static void toastGoodsAndArmor(const Goods& goods, const std::vector<MemUserArmorInfo>& armor);
+    static void toastGoodsAndArmor(Goods& goods, const std::vector<MemUserArmorInfo>& armor);
 
     /// Opens the reward dialog.
     static void toastGotGoods(const Resources& resources, const Goods& goods, const std::vector<MemThing>& things,

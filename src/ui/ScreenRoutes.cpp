@@ -2,6 +2,7 @@
 #include "routes/Screen.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/CommonWarningDialog.h"
+#include "ui/guide/GuideManager.h"
 
 void routes::showMessageBox(const std::string& title, const std::string& text) {
     const BaseSubScene* scene = ViewController::getInstance().getCurrentSubScene();
@@ -30,4 +31,8 @@ void routes::logOnWithOtherAccount() {
 
 void routes::logOnAgain() {
     closeAndLogOn({});
+}
+
+void routes::showBattleTutorial() {
+    GuideManager::getInstance().showGuideType(GuideType::Battle);
 }

@@ -33,13 +33,12 @@ void ViewController::init(SubSceneType first) {
 
 void ViewController::keyBackClicked() {
     if (GuideManager::getInstance().isGuideState()) return;
+    // The rating prompts, which only the city shows, are answered with their own buttons, and so is what opens over
+    // them.
+    if (isAnyScoreLayerExist()) return;
     if (EditTextManager::getInstance().isEditState()) return;
-    if (std::ranges::none_of(dialogsTopFirst(), &BaseDialog::isBackable)) {
-        // The rating prompts, which only the city shows, are answered with their own buttons; a dialog that opens
-        // over one still closes with the back key.
-        if (isAnyScoreLayerExist()) return;
+    if (std::ranges::none_of(dialogsTopFirst(), &BaseDialog::isBackable))
         return QuitConfirmAndroid::showQuitConfirmDialog();
-    }
     BaseDialog* top = getTopDialog();
     if (top->getDialogShowState() == DialogShowState::Shown && top->isBackable()) top->hideDialog();
 }

@@ -215,3 +215,14 @@ TEST_F(AssetDownloadTest, AFullDiskFailsTheFileAndKeepsTheShippedCopy) {
     EXPECT_THAT(errors, testing::ElementsAre(DownloadAssetErrorCode::FilesFailed));
     EXPECT_THAT(log.text(), testing::HasSubstr("Cannot write " + stored("full.png.download")));
 }
+
+TEST_F(AssetDownloadTest, AProfileWithoutThisVersionTakesBackEveryDownloadAndFetchesNothing) {
+    store("earlier.png", "gone");
+    serveProfile({listed("other.png", "other")}, kVersion - 1);
+    serveAsset("other.png", "other");
+    runFlow();
+    EXPECT_FALSE(isStored("earlier.png") || isStored("other.png"));
+    EXPECT_TRUE(isStored("downloadasset.txt"));
+    EXPECT_THAT(progress, testing::IsEmpty());
+    EXPECT_THAT(errors, testing::IsEmpty());
+}

@@ -96,3 +96,30 @@ TEST_F(AudioManagerTest, ASoundThatEndsTakesItsActionsWithItAndTheirListenersSta
     EXPECT_FALSE(heard);
     EXPECT_THAT(audio.getActions(city), testing::IsEmpty());
 }
+
+TEST_F(AudioManagerTest, MutedSoundsStillPlayAndOnlyThoseThatEndByThemselvesAreHeardOfAtTheirEnd) {
+    audio.toggleEffectMute(true);
+    const auto click = audio.playEffect("music/click_button.ogg");
+    ASSERT_GT(click, 0);
+    EXPECT_TRUE(mixer.isMuted(click));
+    const auto tab = audio.playEffect("music/click_tab_second.ogg");
+    std::vector<AudioManager::SoundId> ended;
+    audio.addAudioEndEventListener(click, [&] { ended.push_back(click); });
+    audio.addAudioEndEventListener(tab, [&] { ended.push_back(tab); });
+    audio.stopAudio(tab);
+    mixer.stop(click);
+    step();
+    EXPECT_THAT(ended, testing::ElementsAre(click));
+    EXPECT_EQ(audio.getSoundIdByName("music/click_button.ogg"), AudioManager::kNotPlaying);
+
+    // Music muted by the player stays muted after the alarm.
+    audio.toggleMusicMute(true);
+    const auto city = audio.playBackgroundMusic(kCity);
+    const auto alarm = audio.playEffect("music/battle_alarm.ogg", 1, true);
+    mixer.stop(alarm);
+    step();
+    EXPECT_TRUE(mixer.isMuted(city));
+    audio.toggleMusicMute(false);
+    audio.toggleEffectMute(false);
+    EXPECT_FALSE(mixer.isMuted(city));
+}

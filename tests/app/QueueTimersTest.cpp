@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "app/GameController.h"
@@ -8,6 +9,7 @@
 #include "data/stores/CityStore.h"
 #include "data/stores/QueueStore.h"
 #include "data/stores/Writable.h"
+#include "engine/base/Random.h"
 #include "support/game/HandlerTest.h"
 #include "support/game/UiTest.h"
 
@@ -69,7 +71,52 @@ protected:
     ProgressQueueController& queues = GameController::getInstance().queues();
 };
 
+/// A research past its end, watched frame by frame, with the server's answers going through the real handler.
+class QueueWatchTest : public HandlerTest {
+protected:
+    QueueWatchTest() {
+        GameController::getInstance().queues().refreshTechnicQueue({.id = 5, .stateEndtime = 100, .tid = 9}, true);
+        forget();
+    }
+
+    /// The requests about the research over `seconds` of frames at server second `now`.
+    int askedOver(double seconds, std::int64_t now = 150) {
+        int asked = 0;
+        for (double spent = 0; spent < seconds; spent += kFrameMillis / 1000) {
+            const std::size_t before = requests.size();
+            GameController::getInstance().queues().checkPerFrame(now, kFrameMillis);
+            if (requests.size() > before) {
+                EXPECT_EQ(requests.back(), "User/checkAQueue");
+                EXPECT_EQ(lastRequest["queueId"].asInt(), 5);
+                EXPECT_EQ(lastRequest["queueType"].asInt(), 4);
+                EXPECT_EQ(lastRequest["cityId"].asInt(), kCityId);
+                ++asked;
+            }
+        }
+        return asked;
+    }
+    static void answerNotYet() { receive("User/checkAQueue", R"({"queueType": 4, "queueId": 5, "needTry": true})"); }
+
+    static constexpr double kFrameMillis = 20;
+};
+
 }  // namespace
+
+TEST_F(QueueWatchTest, AnEndedQueueIsAskedAboutOnceAndAgainAfterLongerWaits) {
+    EXPECT_EQ(askedOver(5, 99), 0) << "not before its end";
+    EXPECT_EQ(askedOver(5), 1) << "once, however long the answer takes";
+    for (const double wait : {1.0, 3.0, 7.0}) {
+        SCOPED_TRACE(wait);
+        answerNotYet();
+        EXPECT_EQ(askedOver(wait - 0.1), 0);
+        EXPECT_EQ(askedOver(0.2), 1);
+    }
+    // A new connection forgets the open request.
+    GameController::getInstance().pushNetControlEvent(NetControlEvent::Connected);
+    step();
+    GameController::getInstance().queues().refreshTechnicQueue({.id = 5, .stateEndtime = 100, .tid = 9}, true);
+    EXPECT_EQ(askedOver(0.1), 1);
+}
 
 TEST_F(MarchCompletionTest, AMarchIsAskedAboutOnceItsEndHasComeHoweverItsEndChanged) {
     queues.refreshTroopQueue(march(1, 200), true);
@@ -150,4 +197,46 @@ TEST(ResourceGrowthTest, GrowsByWholeUnitsBetweenZeroAndTheCap) {
         for (int i = 0; i < seconds; ++i) growResource(amount, fraction, cap, rate, 1000);
         EXPECT_EQ(amount, expected) << rate << " an hour for " << seconds << " s";
     }
+}
+
+/// The per-second growth as the game's loop runs it.
+class ResourceGrowthLoopTest : public HandlerTest {
+protected:
+    ResourceGrowthLoopTest() {
+        MemCityResource& city = writableCity().cityResource;
+        city.food = 10;
+        city.foodMax = 1000;
+        city.foodAdd = 3600;
+        GameController::getInstance().pushNetControlEvent(NetControlEvent::Connected);
+        step();
+        // The longest wait between two syncs.
+        engine::setRandomSource([] { return 30'000; });
+        GameController::getInstance().resourceGrowth().reset();
+        forget();
+    }
+    ~ResourceGrowthLoopTest() override { engine::setRandomSource({}); }
+
+    static int syncs(const std::vector<std::string>& sent) {
+        return static_cast<int>(std::ranges::count(sent, std::string(kSyncResources)));
+    }
+};
+
+TEST_F(ResourceGrowthLoopTest, GrowsOnlyWhileLoggedInAndSynchronisesOnlyWhenSwitchedOn) {
+    GameController& game = GameController::getInstance();
+    advance(3);
+    EXPECT_EQ(cityStore().cityResource.food, 10) << "connected, but not logged in";
+
+    game.setLoginState(LoginState::LoggedIn);
+    advance(46);
+    EXPECT_GE(cityStore().cityResource.food, 55);
+    EXPECT_EQ(syncs(requests), 0) << "the sync is off until a login switches it on";
+
+    // The wait that ended while the sync was off began another.
+    game.resourceGrowth().toggleNetSync(true);
+    advance(40);
+    EXPECT_EQ(syncs(requests), 0);
+    advance(6);
+    EXPECT_EQ(syncs(requests), 1);
+    advance(45);
+    EXPECT_EQ(syncs(requests), 2);
 }

@@ -1,7 +1,10 @@
 // The rules of the *Util classes that need the texts or the state.
 
+#include "app/CountryUtil.h"
 #include "app/TaskUtil.h"
 #include "app/TroopUtil.h"
+#include "app/assets/ResourceManager.h"
+#include "app/settings/Settings.h"
 #include "data/CollegeUtil.h"
 #include "data/ConfigManager.h"
 #include "data/EquipmentUtil.h"
@@ -15,7 +18,10 @@
 #include "data/stores/QueueStore.h"
 #include "data/stores/Writable.h"
 #include "engine/base/Random.h"
+#include "routes/City.h"
+#include "support/game/HandlerTest.h"
 #include "support/game/UiTest.h"
+#include "ui/guide/GuideManager.h"
 #include "util/ServerClock.h"
 #include "util/json/Parse.h"
 
@@ -27,6 +33,19 @@ using testing::EndsWith;
 class RulesTest : public UiTest {
 protected:
     static void setNow(int seconds) { ServerClock::getInstance().calibrateTimeOffset(seconds, seconds); }
+};
+
+/// In the city, where the tutorials show.
+class CityRulesTest : public HandlerTest {
+protected:
+    CityRulesTest() {
+        ResourceManager::getInstance().loadResource(routes::citySceneResources());
+        view().getRunningScene()->enterSubScene(routes::createCityScene(), {});
+        step();
+    }
+    static void recommend(int tid) {
+        writablePlayer().taskInfos = MemTaskInfos{{{.id = 1, .taskDetailList = {{.score = 5, .tid = tid}}}}};
+    }
 };
 
 TEST_F(RulesTest, AttributeLinesNameEachSoldierKindUnlessAllAreMeant) {
@@ -96,6 +115,24 @@ TEST_F(RulesTest, MarchOrdersSuitTheirTargets) {
     }
     EXPECT_EQ(StartTroopUtil::checkTargetOrder(Dispatch, 1, nullptr), Error::DispatchTarget);
     EXPECT_EQ(StartTroopUtil::checkTargetOrder(Occupy, 1, nullptr), Error::None);
+}
+
+TEST_F(RulesTest, PacksAreOfferedWhereTheirCountriesAre) {
+    shell.country = "FR";
+    const std::vector<CfgMoneyShop> packs = {{.id = 1},
+                                             {.id = 2, .country = "DE,FR"},
+                                             {.id = 3, .country = "DE"},
+                                             {.id = 4, .country = "FR,FR"},
+                                             {.id = 5, .country = "fr"}};
+    std::vector<int> offered;
+    for (const CfgMoneyShop& pack : CountryUtil::getCountryMoneyItems(packs)) offered.push_back(pack.id);
+    EXPECT_THAT(offered, ElementsAre(1, 2, 4, 4));
+
+    CountryUtil::payssionCountry.clear();
+    EXPECT_FALSE(CountryUtil::isPayssionCountry()) << "before the shop has told any";
+    CountryUtil::payssionCountry = "BR,FR";
+    EXPECT_TRUE(CountryUtil::isPayssionCountry());
+    CountryUtil::payssionCountry.clear();
 }
 
 TEST_F(RulesTest, GatheringEndsOnlyOnThatField) {
@@ -200,6 +237,23 @@ TEST_F(RulesTest, VipNeedsALevelAndTimeLeft) {
     EXPECT_EQ(VipUtil::getVipDeatailItem(VipPrivilege::BuildTime, 10), "Construction time: -10%");
     EXPECT_EQ(VipUtil::getVipDeatailItem(VipPrivilege::BuildingQueues, 3), "Building queues: +3");
     EXPECT_EQ(VipUtil::getVipDeatailItem(500, 5), "Unknown: +5%");
+}
+
+TEST_F(CityRulesTest, TheBattleTaskBringsItsTutorialOnceWhenItIsRecommended) {
+    GuideManager& guide = GuideManager::getInstance();
+    recommend(88);
+    EXPECT_EQ(TaskUtil::getRecommendTaskItem().tid, 88);
+    EXPECT_FALSE(guide.isGuideState());
+
+    recommend(89);
+    EXPECT_EQ(TaskUtil::getRecommendTaskItem().tid, 89);
+    ASSERT_TRUE(guide.isGuideState());
+    EXPECT_EQ(guide.getGuideType(), GuideType::Battle);
+    EXPECT_TRUE(Settings::kBattleGuideShown.get());
+
+    guide.triggerStepId(guide.maxStep() + 1);
+    TaskUtil::getRecommendTaskItem();
+    EXPECT_FALSE(guide.isGuideState()) << "once shown, it is not shown again";
 }
 
 }  // namespace

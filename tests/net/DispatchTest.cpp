@@ -109,15 +109,16 @@ TEST_F(DispatchTest, ConnectionReportsBecomeEventsOneKindAFrame) {
     screen.listen<LogicTriggerEvent::NetConnected>(note("connected"));
     screen.listen<LogicTriggerEvent::NetClosed>(
         [this](NetCloseReason reason) { calls.push_back("closed " + std::to_string(static_cast<int>(reason))); });
-    for (const auto event : {Connecting, Connecting, Connected, DuplicateLogin, ClosedNormally, Closed, Connecting,
-                             Closed, Connecting, ClosedNormally, Closed}) {
+    // A normal close after a duplicate login's close is reported as normal, with no connect between them.
+    for (const auto event : {Connecting, Connecting, Connected, DuplicateLogin, Closed, ClosedNormally, Closed,
+                             Connecting, Closed, Connecting, ClosedNormally, Closed}) {
         GameController::getInstance().pushNetControlEvent(event);
     }
     step();
     EXPECT_THAT(calls, ElementsAre("connecting"));
-    step(9);
-    EXPECT_THAT(calls,
-                ElementsAre("connecting", "connected", "closed 1", "connecting", "closed 0", "connecting", "closed 2"));
+    step(10);
+    EXPECT_THAT(calls, ElementsAre("connecting", "connected", "closed 1", "closed 2", "connecting", "closed 0",
+                                   "connecting", "closed 2"));
 }
 
 TEST_F(DispatchTest, TheEarliestOverdueWaitNamesItsTimeOutEventAndTheOthersGoWithIt) {

@@ -226,6 +226,25 @@ TEST_F(PlatformTest, TheLastServerCountsOnlyWhenWhole) {
     EXPECT_FALSE(account.isLastServerLogined());
     account.saveSuccessLoginServer({"host", 80, "9"});
     EXPECT_TRUE(account.isLastServerLogined());
+    EXPECT_EQ(account.getLastServerLogined(), (ServerAddress{"host", 80, "9"}));
+}
+
+TEST_F(PlatformTest, AnotherServerKeepsTheLoginsKindAndCredentials) {
+    account.setEmailLoginInfo({"a", 1, "1"}, "pass", "lord@example.com", "secret");
+    account.changeLoginInfoServer({"b", 2, "2"});
+    const LoginInfo& login = account.getLoginInfo();
+    EXPECT_TRUE(account.isLoginInfoSet());
+    EXPECT_EQ(login.kind, LoginKind::Email);
+    EXPECT_EQ(static_cast<const ServerAddress&>(login), (ServerAddress{"b", 2, "2"}));
+    EXPECT_EQ(login.email, "lord@example.com");
+    EXPECT_EQ(login.password, "secret");
+    EXPECT_EQ(login.passport, "pass");
+    // A login of another kind leaves the e-mail's credentials as they were.
+    account.setFacebookLoginInfo({"c", 3, "3"}, "", "Aldric");
+    EXPECT_EQ(login.kind, LoginKind::Facebook);
+    EXPECT_EQ(login.facebookName, "Aldric");
+    EXPECT_EQ(login.email, "lord@example.com");
+    EXPECT_EQ(login.passport, "");
 }
 
 }  // namespace

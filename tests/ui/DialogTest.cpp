@@ -142,13 +142,13 @@ TEST_F(DialogTest, TheBackKeyClosesOnlyATopDialogThatIsShownAndBackable) {
     EXPECT_EQ(view().getDialogCount(), 0);
 }
 
-TEST_F(DialogTest, ADialogOverARatingPromptStillClosesWithTheBackKey) {
+TEST_F(DialogTest, TheBackKeyLeavesARatingPromptAndWhatIsOverIt) {
     addWidget<ScoreConfirmLayer>()->prepareShow(2);
     open();
     settle();
     director.backKey().press();
     settle();
-    EXPECT_EQ(view().getDialogCount(), 0);
+    EXPECT_EQ(view().getDialogCount(), 1);
     EXPECT_TRUE(isAnyScoreLayerExist()) << "the prompt waits for its own buttons";
 }
 

@@ -9,6 +9,7 @@
 #include "ui/ResourceUtil.h"
 #include "util/LocalizationManager.h"
 #include "util/PicturePath.h"
+#include "util/StringUtil.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -53,11 +54,41 @@ TEST_F(GoodsUtilTest, RangesIncludeTheirEnds) {
 
 TEST_F(GoodsUtilTest, ToastsListTheGains) {
     GoodsUtil::toastResourcesGoods({{ResourceType::Food, 100}}, {{.name = "Pearl", .gid = 30, .count = 2}});
-    advance(0.5f);
-    GoodsUtil::toastGoodsAndArmor({{.count = 5}}, {{.name = "Oak Bow"}});
-    advance(0.5f);
+    advance(0.3f);
+    // A hero that comes with the goods has no kind of goods, and keeps its name.
+    GoodsUtil::Goods withArmor{{.count = 5}, {.name = "Aldric", .count = 1}};
+    GoodsUtil::toastGoodsAndArmor(withArmor, {{.name = "Oak Bow"}});
+    advance(0.3f);
+    GoodsUtil::Goods bought{{.name = "Pearl", .gid = 30, .count = 2}, {.count = 1200}};
+    GoodsUtil::toastGoods(bought);
+    advance(0.3f);
+    GoodsUtil::Goods none;
+    GoodsUtil::toastGoods(none);
+    advance(0.3f);
+    const std::string gold = tr("goods_txt_gold");
     EXPECT_THAT(toasts(), ElementsAre("You received: Food x 100,Pearl x 2.",
-                                      "You received: Oak Bow x 1," + tr("goods_txt_gold") + " x 5."));
+                                      "You received: Oak Bow x 1," + gold + " x 5,Aldric x 1.",
+                                      "You received: Pearl x 2," + gold + " x 1,200.", tr("toast_get_goods_none")));
+    // The caller's lists name the gold too.
+    EXPECT_EQ(withArmor[0].name, gold);
+    EXPECT_EQ(bought[1].name, gold);
+}
+
+TEST_F(GoodsUtilTest, ListTextsPrintPlainCounts) {
+    const GoodsUtil::Goods goods{{.name = "Pearl", .gid = 30, .count = 12000}, {.name = "Rope", .gid = 31, .count = 1}};
+    EXPECT_EQ(GoodsUtil::getGoodsListStr(goods), "Pearl x 12000,Rope x 1");
+    EXPECT_EQ(GoodsUtil::getGoodsListStrWithoutCount(goods), "Pearl,Rope");
+    EXPECT_EQ(GoodsUtil::getResourceListStr({{ResourceType::Food, 25000}, {ResourceType::Wood, 50}}),
+              StringUtil::getResourceTypeString(ResourceType::Food) + " x 25000," +
+                  StringUtil::getResourceTypeString(ResourceType::Wood) + " x 50");
+    const std::pair<int, const char*> names[] = {
+        {0, "goods_txt_gold"},          {1, "resource_name_food"},
+        {4, "resource_name_iron"},      {5, "resource_name_gold"},
+        {6, "resource_name_people"},    {8, "item_title_prestige"},
+        {999900, "resource_name_spin"}, {1000001, "resource_name_halloween_spin"},
+    };
+    for (const auto& [type, key] : names) EXPECT_EQ(GoodsUtil::getResourceGoodsName(ResourceType{type}), tr(key));
+    EXPECT_EQ(GoodsUtil::getResourceGoodsName(ResourceType{7}), "ICResource7");
 }
 
 TEST_F(GoodsUtilTest, MaterialsOfOneKindAreMerged) {

@@ -19,6 +19,7 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 TEST(StringUtil, PrintsNumbers) {
     const std::pair<std::string, const char*> cases[] = {
@@ -31,6 +32,13 @@ TEST(StringUtil, PrintsNumbers) {
         {StringUtil::intToFormatString(999999, 1), "1000.0k"},
         {StringUtil::intToFormatString(1500000, 2), "1.50m"},
         {StringUtil::intToFormatString(2500000000, 0), "2g"},
+        {StringUtil::formatIntWithComma(0), "0"},
+        {StringUtil::formatIntWithComma(1000), "1,000"},
+        {StringUtil::intToFormatString(999, 1), "999"},
+        {StringUtil::intToFormatString(12345, 0), "12k"},
+        {StringUtil::intToFormatString(1000000, 1), "1.0m"},
+        {StringUtil::floatToString(2.5f, -1), "2.50"},
+        {StringUtil::floatToStringTrim0(0.0f, -1), "0"},
         {StringUtil::floatToStringTrim0(2.5f, -1), "2.5"},
         {StringUtil::floatToStringTrim0(20.0f), "20"},
         {StringUtil::floatToStringTrim0(20.0f, 0), "20"},
@@ -43,11 +51,22 @@ TEST(StringUtil, SplitsOnlyWhatIsThere) {
     EXPECT_EQ(StringUtil::splitStringToHashmap("2000000000,1,10,1,11,2"), (IntMap{{1, 10}}));
     EXPECT_EQ(StringUtil::splitStringToHashmap("1,1,10,2,20"), (IntMap{{1, 10}}));
     EXPECT_TRUE(StringUtil::splitStringToHashmap("-1,1,10").empty());
+    EXPECT_TRUE(StringUtil::splitStringToHashmap("0").empty());
+    EXPECT_EQ(StringUtil::splitStringToHashmap("2,1,10,2,20"), (IntMap{{1, 10}, {2, 20}}));
+    EXPECT_EQ(StringUtil::getConcatString(IntMap{{3, 5}}), "1,3,5");
+    EXPECT_EQ(StringUtil::getConcatString(std::vector<int>{}), "");
+    EXPECT_EQ(StringUtil::getConcatString(std::vector<int>{1, 2, 3}), "1,2,3");
 }
 
 TEST(StringUtil, HandlesPlayersText) {
     EXPECT_EQ(StringUtil::utf8_substr("aéñz", 1, 2), "éñ");
     EXPECT_EQ(StringUtil::utf8_substr("ab\xFF", 0, 1), "");
+    EXPECT_EQ(StringUtil::utf8_substr("éñü", 0, 2), "éñ");
+    EXPECT_EQ(StringUtil::utf8_substr("éñü", 0, 5), "éñü");
+    EXPECT_EQ(StringUtil::utf8_substr("éñü", 0, 0), "");
+    std::string padded = " \tinner text\r\n";
+    StringUtil::trim(padded);
+    EXPECT_EQ(padded, "inner text");
     EXPECT_EQ(StringUtil::countUTF8("é\xE4"), 2);
     EXPECT_EQ(StringUtil::xmlEscape("<a&'\">"), "&lt;a&amp;&apos;&quot;&gt;");
     for (const char* text : {"<a&'\">", "&amp;lt; & &unknown; &", ""}) {
@@ -84,7 +103,15 @@ TEST(TimeUtil, ChoosesTheUnitsOfADuration) {
     EXPECT_EQ(shape(TimeUtil::getDurationStringSeconds(kDay + 7200 + 185)), "1u 2u ");
     EXPECT_EQ(shape(TimeUtil::getDurationFullStringSeconds(kDay + 7200 + 185)), "1u 2u 3u 5u");
     EXPECT_EQ(shape(TimeUtil::getDurationStringSecondsWithoutDay(90000)), "25u ");
+    EXPECT_EQ(shape(TimeUtil::getDurationStringSeconds(3600)), "1u ");
+    EXPECT_EQ(TimeUtil::getDurationFullStringSeconds(0), "");
+    EXPECT_EQ(shape(TimeUtil::getDurationFullStringSeconds(60)), "1u ");
+    for (const int none : {0, -3}) EXPECT_EQ(TimeUtil::getDurationStringSecondsWithoutDay(none), "0");
+    for (const auto& [seconds, clock] : {std::pair{-5, "00:00:00"}, {59, "00:00:59"}, {3725, "01:02:05"}}) {
+        EXPECT_EQ(TimeUtil::formatTimeSecondsToHMS(seconds), clock);
+    }
     EXPECT_EQ(TimeUtil::formatTimeSecondsToHMS(360125), "100:02:05");
+    EXPECT_EQ(TimeUtil::formatTimeSecondsToDataTime(0), " ");
     EXPECT_EQ(TimeUtil::formatTimeSecondsToUTCDateTime(0), "01/01/70 00:00:00");
     EXPECT_EQ(TimeUtil::formatTimeSecondsToDataTime(INT64_MAX), " ");
 }
@@ -97,7 +124,12 @@ TEST(TimeUtil, PricesMatchTheServers) {
         {TimeUtil::timeToFinishNowGold(960), 70},
         {TimeUtil::timeToFinishNowGold(1200), 80},
         {TimeUtil::timeToFinishNowGold(INT64_MAX), INT32_MAX},
+        {TimeUtil::getGoldCostInSchoolField(0), 0},
         {TimeUtil::getGoldCostInSchoolField(19), 1},
+        {TimeUtil::getGoldCostInSchoolField(20), 1},
+        {TimeUtil::getGoldCostInSchoolField(40), 2},
+        {TimeUtil::goldCostByResourceAndPeople(0, 0), 0},
+        {TimeUtil::goldCostByResourceAndPeople(0, 119), 120},
         {TimeUtil::getGoldCostInSchoolField(600000), 25000},
         {TimeUtil::goldCostByResourceAndPeople(1, 0), 5},
         {TimeUtil::goldCostByResourceAndPeople(1000, 3), 15},
@@ -107,6 +139,16 @@ TEST(TimeUtil, PricesMatchTheServers) {
         {TimeUtil::getResourceValueByType(ResourceType::None, 14), 0},
     };
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+}
+
+TEST(TimeUtil, SaysHowLongAgoInTheLargestWholeUnit) {
+    const std::pair<int, const char*> cases[] = {
+        {-4, "time_util_just_now"},  {59, "time_util_just_now"},  {60, "time_util_1_minute"},
+        {119, "time_util_1_minute"}, {120, "time_util_minutes"},  {7199, "time_util_1_hour"},
+        {7200, "time_util_hours"},   {172799, "time_util_1_day"}, {172800, "time_util_days"},
+    };
+    for (const auto& [seconds, key] : cases)
+        EXPECT_THAT(TimeUtil::getTimeAgoString(seconds), HasSubstr(key)) << seconds;
 }
 
 TEST(Saturate, StopsAtTheEndsOfSixtyFourBits) {

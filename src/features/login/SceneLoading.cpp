@@ -92,11 +92,12 @@ void SceneLoading::updateSliderPercent() {
 }
 
 void SceneLoading::updateLoadProgressView() {
-    const float percent = bar_->percent();
+    // In whole percents, as the text shows them.
+    const int percent = static_cast<int>(bar_->percent());
     head_->setVisible(percent >= kHeadFirstPercent && percent <= kHeadLastPercent);
-    head_->setPositionX(bar_->size().width * (percent / kFull - 0.5f));
-    head_->setScaleX(std::min(percent / kHeadGrownPercent, 1.f));
-    panel_->setText("text_progress", tr("loading_ui_txt_current_progress", static_cast<int>(percent)));
+    head_->setPositionX(bar_->size().width * (static_cast<float>(percent) / kFull - 0.5f));
+    head_->setScaleX(std::min(static_cast<float>(percent) / kHeadGrownPercent, 1.f));
+    panel_->setText("text_progress", tr("loading_ui_txt_current_progress", percent));
 }
 
 void SceneLoading::tick() {

@@ -1,8 +1,15 @@
+#include "app/Subscriber.h"
+#include "app/events/App.h"
+#include "app/events/Login.h"
 #include "engine/base/Clock.h"
+#include "features/login/dialogs/LoginConnectFailDialog.h"
+#include "features/login/dialogs/LoginDialog.h"
 #include "features/login/dialogs/LoginVacationDialog.h"
 #include "features/login/dialogs/WelcomeZKDialog.h"
 #include "platform/ZKSDKManager.h"
 #include "support/game/UiTest.h"
+#include "ui/widgets/input/EditText.h"
+#include "util/LocalizationManager.h"
 
 namespace {
 
@@ -62,4 +69,44 @@ TEST_F(LoginDialogsTest, APublisherThatSwitchedAccountsSendsThePlayerToItsAccoun
     EXPECT_EQ(scene(), SubSceneType::Logon);
     EXPECT_NE(view().getDialog<WelcomeZKDialog>(), nullptr);
     EXPECT_THAT(shell.takeCalls(), testing::Contains("loginByPage()").Times(1));
+}
+
+TEST_F(LoginDialogsTest, AnEmailLoginGoesOutOnlyWithAnAddressAndAPasswordAndWaitsForTheConnection) {
+    std::vector<std::string> sent;
+    Subscriber logon;
+    logon.listen<LogicTriggerEvent::LoginByEmail>(
+        [&](const std::string& email, const std::string& password) { sent.push_back(email + " " + password); });
+    auto* login = openDialog<LoginDialog>();
+    advance(0.6f);
+    const auto attempt = [&](const char* email, const char* password) {
+        login->find<EditText>("panel_input_account")->setText(email);
+        login->find<EditText>("panel_input_password")->setText(password);
+        tapOn(login, "btn_login");
+        advance(0.1f);
+    };
+    attempt("lord@valtorre", "gate");
+    attempt("lord@valtorre.test", "");
+    EXPECT_THAT(sent, testing::IsEmpty());
+    EXPECT_EQ(toasts().size(), 2u);
+    EXPECT_THAT(toasts(), testing::Each(tr("toast_message_invalid_emailpassword")));
+
+    attempt("lord@valtorre.test", "g");
+    EXPECT_THAT(sent, testing::ElementsAre("lord@valtorre.test g"));
+    for (const char* button : {"btn_login", "btn_facebook_login", "btn_google_login", "btn_newgame"}) {
+        EXPECT_FALSE(usable(login, button)) << button;
+    }
+    trigger<LogicTriggerEvent::NetClosed>(NetCloseReason::Error);
+    for (const char* button : {"btn_login", "btn_facebook_login", "btn_google_login", "btn_newgame"}) {
+        EXPECT_TRUE(usable(login, button)) << button;
+    }
+}
+
+TEST_F(LoginDialogsTest, WithoutANetworkTheRetryOnlySaysSo) {
+    shell.networkAvailable = false;
+    auto* dialog = openDialog<LoginConnectFailDialog>();
+    advance(0.6f);
+    tapOn(dialog, "btn_retry");
+    advance(0.1f);
+    EXPECT_EQ(view().getDialog<LoginConnectFailDialog>(), dialog);
+    EXPECT_THAT(toasts(), testing::ElementsAre(tr("toast_message_network_unavailable")));
 }

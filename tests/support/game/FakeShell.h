@@ -62,6 +62,7 @@ public:
     bool hasWebView = false;
     bool webViewShown = false;
     std::int64_t timeZoneRawOffset = 0;
+    Text country;
 
     std::vector<Text> takeCalls() { return std::exchange(calls, {}); }
 
@@ -84,6 +85,7 @@ private:
 
     bool isNetworkAvailable() override { return networkAvailable; }
     std::int64_t getTimeZoneRawOffset() override { return timeZoneRawOffset; }
+    Text getCountry() override { return country; }
     Text getPackageName() override { return packageName; }
     void showQuitConfirmDialog() override { note(__func__); }
 

@@ -368,9 +368,9 @@ void LotterySpinDialog::showPrize(const MemGood& good) {
 
 void LotterySpinDialog::endSpin(LotterySpinPossibleRewardItem& last) {
     if (wonGoods_) {
-        MemGood toasted = *wonGoods_;
-        if (toasted.gid != chipGoods_) toasted.count = 1;
-        GoodsUtil::toastGoods({toasted});
+        GoodsUtil::Goods toasted{*wonGoods_};
+        if (toasted.front().gid != chipGoods_) toasted.front().count = 1;
+        GoodsUtil::toastGoods(toasted);
     }
     touchTrue();
     last.setLight(kDim);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/TaskUtil.h"
 #include "app/events/App.h"
 #include "app/events/Events.h"
 #include "app/settings/Settings.h"
@@ -109,7 +110,7 @@ void TopBarTask::refreshCount() {
 }
 
 void TopBarTask::refreshRecommendTask() {
-    const MemTaskItemInfo task = playerStore().getRecommendTaskItem();
+    const MemTaskItemInfo task = TaskUtil::getRecommendTaskItem();
     if (task.tid == 0 || task.state == MemTaskItemInfo::kStateFinished) {
         hideRecommendTaskPanel();
         shownTaskId_ = 0;
