@@ -70,7 +70,7 @@ TEST_F(BarsTest, AnEnemyMarchLightsTheAlarmAndItsReturnPutsItOut) {
     trigger<EnemyInfoRead>();
     EXPECT_EQ(alarm->look(), bars::EnemyAlarmLook::Quiet);
     EXPECT_TRUE(writablePlayer().warAlertDismissed);
-    trigger<EnemyTroopsChanged>();
+    trigger<EnemyTroopsChanged>(0);
     EXPECT_EQ(alarm->look(), bars::EnemyAlarmLook::Quiet) << "a war that was looked at stays quiet";
 }
 
@@ -436,11 +436,12 @@ TEST_F(BarsTest, TheCityColumnFollowsWhatItIsToldAndClosesAnEntryAsItsTimePasses
     EXPECT_FALSE(shown(bar, kCard));
     EXPECT_FALSE(shown(bar, kTopup));
     auto* help = bar->find<engine::Widget>(std::string(kHelp));
-    const float helpWithSign = help->position().y;
+    const auto helpHeight = [help] { return help->convertToWorldSpace(help->localBounds().center()).y; };
+    const float helpWithSign = helpHeight();
 
     receive("Event/signToday", "{}");
     EXPECT_FALSE(bar->find<engine::Widget>(std::string(kSign))->isEnabled()) << "signed in: at once";
-    EXPECT_NE(help->position().y, helpWithSign) << "and the column closes up";
+    EXPECT_GT(helpHeight(), helpWithSign) << "and the column closes up towards its top";
     handlers::setMonthCard(false, false, true);
     EXPECT_TRUE(shown(bar, kCard)) << "the card on sale, at once";
     handlers::setShowFirstTopup(true);
@@ -601,6 +602,33 @@ TEST_F(BarsTest, TheWorldTopBarShowsTheViewAndTheStamina) {
     EXPECT_LT(centre.x, line->convertToWorldSpace(line->localBounds().center()).x);
     trigger<WorldBlocksReceived>();
     EXPECT_FALSE(bar->childByPath("panel_loading/img_loading")->isVisible());
+}
+
+TEST_F(BarsTest, BothTopBarsTellHowManyEnemyMarchesTheyWarnOfAndTheEventsStandAlike) {
+    std::vector<int> told;
+    Subscriber counts;
+    counts.listen<EnemyTroopsChanged>([&](int marches) { told.push_back(marches); });
+    auto* world = addWidget<WorldTopBar>();
+    world->prepareShow();
+    EXPECT_THAT(told, IsEmpty()) << "no march, nothing told";
+
+    writablePlayer().attackTroopList = {{.troopId = 1, .endtime = 2'000'000'000, .soldierCount = 800},
+                                        {.troopId = 2, .endtime = 2'000'000'001, .soldierCount = 800}};
+    world->prepareShow();
+    addWidget<CityTopBar>()->prepareShow();
+    EXPECT_THAT(told, ElementsAre(2, 2));
+
+    // The boss's and the artifact's animations stand alike in their holders.
+    for (const char* holder : {"imageview_background/pnl_boss_event", "imageview_background/pnl_artifact_event"}) {
+        SCOPED_TRACE(holder);
+        SpineButton* entry = nullptr;
+        for (engine::Widget* child : world->childByPath(holder)->widgetChildren()) {
+            if (auto* button = dynamic_cast<SpineButton*>(child)) entry = button;
+        }
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->position(), engine::Vec2(54, 55));
+        EXPECT_EQ(entry->zOrder(), 2);
+    }
 }
 
 TEST_F(BarsTest, TheWorldAndCrossMapsBarsAtRestShowEveryPicturePixelForPixel) {
