@@ -32,6 +32,7 @@
 #include "handlers/HandlerSupport.h"
 #include "handlers/asks/Player.h"
 #include "support/game/HandlerTest.h"
+#include "ui/overlay/GlobalMaskLayer.h"
 #include "ui/widgets/SpineButton.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
@@ -309,6 +310,7 @@ TEST_F(BarsTest, TheHeroReminderTakesTapsAgainWhenItsRequestFails) {
     tapOn(bar, "img_hero_back/btn_remind_hero");
     ASSERT_THAT(requests, ElementsAre("Office/getHeroDetail"));
     EXPECT_FALSE(button->isTouchEnabled()) << "no second tap while the first waits";
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown()) << "the tap waits behind the overlay";
     receive("Office/getHeroDetail", R"({"ret": 3, "msg": "The hero is away."})");
     EXPECT_TRUE(button->isTouchEnabled());
     EXPECT_TRUE(button->isBright());
@@ -335,7 +337,7 @@ TEST_F(BarsTest, TheBarsWaitInTheBackgroundForAsLongAsItTakesAndTheHeroReminderC
     ASSERT_FALSE(button->isTouchEnabled());
     advance(21);
     EXPECT_TRUE(button->isTouchEnabled()) << "the reminder stays dead after a reply that never came";
-    EXPECT_THAT(events, IsEmpty());
+    EXPECT_THAT(events, ElementsAre(RequestTimedOut::kNumber)) << "the tap's wait, behind the overlay, ran out";
     forget();
     receive("Office/getHeroDetail", R"({"hero": {"hid": 42, "state": 0, "level": 3}})");
     EXPECT_EQ(notices(), 0) << "a late reply opens the hero that the player no longer waits for";
