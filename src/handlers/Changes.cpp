@@ -172,7 +172,7 @@ void announceRefreshedState() {
     trigger<RankChanged>(playerStore().user.rank);
     trigger<TaskCountsChanged>();
     trigger<WarStateChanged>();
-    trigger<EnemyTroopsChanged>();
+    trigger<EnemyTroopsChanged>(playerStore().attackTroopCount());
     trigger<UnionHelpCountChanged>();
     trigger<UnionApplicationsChanged>();
     trigger<ChatUnreadChanged>();

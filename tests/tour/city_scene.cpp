@@ -22,7 +22,7 @@ void showLevelUp() {
 
 void showEnemyAlert() {
     writablePlayer().attackTroopList.push_back({.troopId = 1, .endtime = 2'000'000'000, .soldierCount = 800});
-    trigger<LogicTriggerEvent::EnemyTroopsChanged>();
+    trigger<LogicTriggerEvent::EnemyTroopsChanged>(1);
 }
 
 // clang-format off

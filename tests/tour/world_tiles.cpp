@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kLake = 6;
 constexpr int kForest = 3;
+constexpr int kGround = 1;
 constexpr engine::Vec2 kScreenMiddle{360, 640};
 
 void showWorld() {
@@ -80,6 +81,11 @@ void showShireTile() {
 void showWildTile() {
     showWorld();
     routes::showTileInfo(tile(254, 251, kLake, 4), nullptr, kScreenMiddle);
+}
+
+void showWildGround() {
+    showWorld();
+    routes::showTileInfo(tile(254, 251, kGround, 1), nullptr, kScreenMiddle);
 }
 
 void showHeldField() {
@@ -148,6 +154,7 @@ const tour::Feature feature("world_tiles", {
     {"city", showCityTile, {}, From::City, 2},
     {"shire", showShireTile, {}, From::City, 2},
     {"wild", showWildTile, {}, From::City, 2},
+    {"wild_ground", showWildGround, {}, From::City, 2},
     {"held_field", showHeldField, {}, From::City, 2},
     {"field", showField, {}, From::City, 2},
     {"field_troop", showFieldTroop, {}, From::City, 2},

@@ -14,7 +14,8 @@ using EnemyWarExpired = BusEvent<38>;
 using WarStateChanged = BusEvent<346>;
 /// A troop joined or left the national war's convening, so its camp asks for it again.
 using ConveningOutdated = BusEvent<335>;
-using EnemyTroopsChanged = BusEvent<39>;
+/// The enemy marches that the player is warned of changed, or their alarm is to look again; with how many there are.
+using EnemyTroopsChanged = BusEvent<39, void(int hostileMarches)>;
 using TroopChoiceRefreshed = BusEvent<120>;
 using TrickApplied = BusEvent<160>;
 using EnemyInfoRead = BusEvent<163>;

@@ -367,6 +367,14 @@ void HotelDialog::extraBuildingInfo(const Json::Value& reply) {
 void HotelDialog::onTabShown(int tab) {
     if (tab == Information) guideSignal("touch_hotel_recruit_tab");
     if (auto* recruit = dynamic_cast<RecruitHeroPanel*>(currentPanel())) recruit->refresh(offer_);
+    // A star hero's tab made in a window that has slid in asks at once; one made before waits for the slide.
+    auto* star = dynamic_cast<StarHeroPanel*>(currentPanel());
+    if (star && getDialogShowState() == DialogShowState::Shown) star->dialogShowEnded();
+}
+
+void HotelDialog::onShowDidEnd() {
+    HeroBuildingWindow::onShowDidEnd();
+    if (auto* star = dynamic_cast<StarHeroPanel*>(currentPanel())) star->dialogShowEnded();
 }
 
 void HotelDialog::onHideWillBegin() {

@@ -147,6 +147,7 @@ protected:
     void extraBuildingInfo(const Json::Value& reply) override;
     void bind() override;
     void onTabShown(int tab) override;
+    void onShowDidEnd() override;
     void onLevelChanged(int level) override;
     void onHideWillBegin() override;
     void onHideDidEnd() override;

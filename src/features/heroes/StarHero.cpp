@@ -1,5 +1,7 @@
 #include "features/heroes/StarHero.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "app/events/World.h"
@@ -29,7 +31,6 @@
 #include "util/LocalizationManager.h"
 #include "util/Saturate.h"
 #include "util/ServerClock.h"
-#include "util/StringUtil.h"
 #include "util/TimeUtil.h"
 
 using namespace engine;
@@ -94,7 +95,11 @@ void StarHeroPanel::setHotel(HotelDialog* hotel) {
 }
 
 void StarHeroPanel::prepareShow(int) {
-    getHero();
+    if (shown_) getHero();
+}
+
+void StarHeroPanel::dialogShowEnded() {
+    if (!std::exchange(shown_, true)) getHero();
 }
 
 void StarHeroPanel::getHero() {
@@ -149,7 +154,7 @@ void StarHeroPanel::show() {
                            .kind = NeedKind::Building}});
     needs_->refreshItemsFromOne(
         {{.name = tr("resource_name_money"), .need = hero_.moneyNeed, .own = money, .kind = NeedKind::BuyNow}}, {});
-    setText("btn_recruit/img_cost_back/lbl_cost", StringUtil::formatIntWithComma(hero_.moneyNeed));
+    setText("btn_recruit/img_cost_back/lbl_cost", std::to_string(hero_.moneyNeed));
     setUsable(kRecruit, places > 0 && money >= hero_.moneyNeed);
 }
 

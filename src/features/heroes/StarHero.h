@@ -19,7 +19,10 @@ class StarHeroPanel : public HeroTabPanel {
 public:
     StarHeroPanel() : HeroTabPanel("KarthaneUI/main_star_hero_dialog_star_hero_panel.json") {}
 
+    /// Asks for the star hero at once when the tab is on show already; otherwise `dialogShowEnded` asks.
     void prepareShow(int buildingId) override;
+    /// The window has slid in, or the tab was made in a window that had: the first call asks for the star hero.
+    void dialogShowEnded();
     /// The window whose star hero the tab shows, and which its horn reaches.
     void setHotel(HotelDialog* hotel);
     /// A new star hero, with the seconds until he leaves.
@@ -38,6 +41,7 @@ private:
 
     MemHotelStarHero hero_;
     Owner<HotelDialog> hotel_;
+    bool shown_ = false;
     /// Seconds left; below 0 while the server is asked.
     float countdown_ = -1;
     std::int64_t due_ = 0;

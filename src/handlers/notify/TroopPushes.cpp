@@ -69,7 +69,7 @@ void onEnemyComing(const EnemyTroopResponse& push) {
     if (!playerStore().raisesAlert(alert)) return;
     writablePlayer().attackTroopList.push_back(alert);
     sortAttackAlerts();
-    trigger<EnemyTroopsChanged>();
+    trigger<EnemyTroopsChanged>(playerStore().attackTroopCount());
 }
 
 void onEnemyTurnedBack(const EnemyTroopBackResponse& push) {
@@ -78,7 +78,7 @@ void onEnemyTurnedBack(const EnemyTroopBackResponse& push) {
                                     [&](const MemTroopSimpleInfo& enemy) { return enemy.troopId == push.troopId; });
     if (alert == alerts.end()) return;
     alerts.erase(alert);
-    trigger<EnemyTroopsChanged>();
+    trigger<EnemyTroopsChanged>(playerStore().attackTroopCount());
 }
 
 bool isToldToItsTarget(const MemTrickInfo& trick) {

@@ -15,6 +15,7 @@
 #include "ui/dialog/CommonWarningDialog.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
+#include "util/TimeUtil.h"
 
 using namespace engine;
 using testing::Contains;
@@ -98,6 +99,24 @@ TEST_F(HotelTest, TheOfferComesRowByRowAndRenewsOnceItsTimeHasPassed) {
     EXPECT_EQ(infoRequests(requests), 0);
     advance(5.f);
     EXPECT_EQ(infoRequests(requests), 1);
+}
+
+TEST_F(HotelTest, TheStarHeroIsAskedForOnceTheWindowHasSlidInOrAtOnceInAWindowShown) {
+    const auto starRequests = [this] { return std::ranges::count(requests, std::string("Hotel/getStarHero")); };
+    routes::showBuildingWindow(kHotel);
+    auto* hotel = view().getDialog<HotelDialog>();
+    ASSERT_NE(hotel, nullptr);
+    hotel->switchToTab(HotelDialog::StarHero);
+    ASSERT_NE(dynamic_cast<StarHeroPanel*>(hotel->currentPanel()), nullptr);
+    EXPECT_EQ(starRequests(), 0) << "not while the window slides in";
+    advance(0.6f);
+    EXPECT_EQ(starRequests(), 1) << "once it has";
+    EXPECT_EQ(lastRequest["cityId"].asInt(), kCityId);
+
+    hotel->switchToTab(HotelDialog::Recruit);
+    forget();
+    hotel->switchToTab(HotelDialog::StarHero);
+    EXPECT_EQ(starRequests(), 1) << "a tab made in a window that is shown asks at once";
 }
 
 TEST_F(HotelTest, AGuestsRowWritesItsPricePlainAndTheDetailWithSeparators) {
@@ -243,9 +262,14 @@ TEST_F(StarHeroTest, TheStarHeroIsHiredOnlyWithARoomAndEnoughGemsAndTheWelcomeNa
     writableCity().city.currentCityHeroCount = 1;
     auto* panel = addWidget<StarHeroPanel>();
     panel->prepareShow(0);
+    EXPECT_THAT(requests, IsEmpty()) << "not before it is shown";
+    panel->dialogShowEnded();
     EXPECT_THAT(requests, ElementsAre("Hotel/getStarHero"));
     receive("Hotel/getStarHero", fmt::format(R"({{"freshTime": 600, "hero": {}}})", starHero(1, 1001)));
     EXPECT_FALSE(usable(*panel, "btn_recruit")) << "one gem short";
+    EXPECT_EQ(text(*panel, "btn_recruit/img_cost_back/lbl_cost"), "1001") << "the price as it comes";
+    EXPECT_EQ(text(*panel, "panel_refresh/pnl_info/lbl_level"), "(" + tr("hotel_hero_txt_level") + " 20)");
+    EXPECT_EQ(text(*panel, "panel_refresh/pnl_info/lbl_leave_time"), TimeUtil::getDurationStringSeconds(600));
     panel->prepareShow(0);
     receive("Hotel/getStarHero", fmt::format(R"({{"freshTime": 600, "hero": {}}})", starHero(1, 1000)));
     EXPECT_TRUE(usable(*panel, "btn_recruit")) << "exactly the price";
@@ -271,7 +295,7 @@ TEST_F(StarHeroTest, TheStarHeroIsHiredOnlyWithARoomAndEnoughGemsAndTheWelcomeNa
 
 TEST_F(StarHeroTest, AStarHeroWithNoTimeLeftIsAskedForOnceAndThenAfterAPause) {
     auto* panel = addWidget<StarHeroPanel>();
-    panel->prepareShow(0);
+    panel->dialogShowEnded();
     receive("Hotel/getStarHero", fmt::format(R"({{"freshTime": 1, "hero": {}}})", starHero(1, 10)));
     forget();
     advance(1.1f);

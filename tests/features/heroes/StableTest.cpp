@@ -7,6 +7,7 @@
 #include "data/stores/PlayerStore.h"
 #include "data/stores/Writable.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/LoadingBar.h"
 #include "features/heroes/stable/HorseChoice.h"
 #include "features/heroes/stable/HorseDetail.h"
 #include "features/heroes/stable/HorseList.h"
@@ -17,7 +18,9 @@
 #include "routes/City.h"
 #include "support/game/HandlerTest.h"
 #include "ui/dialog/CommonWarningDialog.h"
+#include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
+#include "util/TimeUtil.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -227,6 +230,28 @@ TEST_F(StableTest, ARunningTrainingShowsItsHorsesEvenOnesTheListNeverHeldAndAsks
     forget();
     advance(1.0f);
     EXPECT_TRUE(requests.empty());
+}
+
+TEST_F(StableTest, ATrainingFirstCountsFromTheWholeSecondThenFromTheExactTime) {
+    constexpr std::int64_t kNow = 1'000'000;
+    ServerClock::getInstance().calibrateTimeOffset(kNow, kNow);
+    advance(0.75f);
+    auto* panel = addWidget<StableDialogTrainPanel>();
+    panel->prepareShow(kStable);
+    receive("Armor/getHorseTrainInfo",
+            fmt::format(R"({{"trainTimes": 1, "maxTrainTimes": 3, "queueList": [{{"id": 5, "starttime": {},
+                            "endtime": {}, "horseList": [{}]}}]}})",
+                        kNow - 10, kNow + 90, horseJson(77, 3, 5, 0, 1)));
+    const auto percent = [panel] { return panel->find<LoadingBar>("img_back/progress_bar")->percent(); };
+    const std::string training = tr("stable_dialog_training") + "    ";
+    EXPECT_EQ(text(*panel, "img_back/lbl_train_count"), training + TimeUtil::formatTimeSecondsToHMS(90));
+    EXPECT_FLOAT_EQ(percent(), 10);
+    ASSERT_LT(ServerClock::getInstance().getCurrentTimeSeconds() - static_cast<double>(kNow), 1.0);
+
+    // A tick half a second on, at 1.3 seconds past: 88.7 seconds are left, of which the whole ones count.
+    advance(0.55f);
+    EXPECT_EQ(text(*panel, "img_back/lbl_train_count"), training + TimeUtil::formatTimeSecondsToHMS(88));
+    EXPECT_FLOAT_EQ(percent(), 12);
 }
 
 TEST_F(StableTest, TheDetailOffersWhatTheHorseAllowsAndBreaksDownWithTheNameEscaped) {

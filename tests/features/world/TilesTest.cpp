@@ -226,8 +226,21 @@ TEST_F(TilesTest, AFreeGroundOffersMarchesAMoveAndANewCity) {
     for (const char* path : {"btn_occupy", "btn_scout", "btn_pillage", "btn_change_city_pos", "btn_new_city"})
         EXPECT_TRUE(shown(*dialog, path)) << path;
     EXPECT_FALSE(shown(*dialog, "btn_enter"));
-    EXPECT_THAT(text(*dialog, "text_hero_name"), HasSubstr("--"));
+    EXPECT_EQ(text(*dialog, "text_hero_name"), tr("world_wild_txt_user") + "--");
+    EXPECT_EQ(text(*dialog, "text_prestige"), tr("world_wild_txt_prestige") + "--");
+    EXPECT_EQ(text(*dialog, "text_union_name"), tr("world_wild_txt_alliance") + "--");
+    EXPECT_EQ(text(*dialog, "text_city"), tr("world_wild_txt_city") + "--");
+    EXPECT_EQ(text(*dialog, "text_province"), tr("world_city_txt_province") + trAt("common_province_names", 2));
+    EXPECT_EQ(text(*dialog, "text_tile_location"), "(254, 251)");
+    EXPECT_EQ(text(*dialog, "label_tile_type"), StringUtil::getTileTypeString(TileKind::Ground) + " (Lv.2)");
     EXPECT_EQ(text(*dialog, "lbl_gather_add"), trAt("wild_tile_description", 1));
+    EXPECT_EQ(text(*dialog, "lbl_resource_add"), "");
+    EXPECT_EQ(text(*dialog, "lbl_plunder_get"), "");
+    const auto* description = dialog->find<Label>("lbl_gather_add");
+    const auto* newCity = dialog->find<Widget>("btn_new_city");
+    const float lineStart = description->position().x - description->anchorPoint().x * description->size().width;
+    EXPECT_EQ(newCity->position(), Vec2(lineStart - newCity->size().width / 2 - 5, description->position().y))
+        << "the button just before the description";
 
     tapOn(dialog, "btn_new_city");
     EXPECT_NE(view().getDialog<EmptyCityIntroductionDialog>(), nullptr) << "how a new city is founded";
@@ -242,6 +255,10 @@ TEST_F(TilesTest, AnAllysFieldIsManagedNotAttackedAndItsYieldIsTold) {
     for (const char* path : {"btn_occupy", "btn_scout", "btn_pillage", "btn_change_city_pos"})
         EXPECT_FALSE(shown(*dialog, path)) << path;
     EXPECT_EQ(text(*dialog, "lbl_resource_add"), tr("wild_tile_description_item_6", 17, 4));
+    EXPECT_EQ(text(*dialog, "text_hero_name"), tr("world_wild_txt_user") + "Brand");
+    EXPECT_EQ(text(*dialog, "text_city"), tr("world_wild_txt_city") + "Wynd<hold>");
+    EXPECT_EQ(text(*dialog, "text_union_name"), tr("world_wild_txt_alliance") + "[<b>] Oath & Co");
+    EXPECT_FALSE(shown(*dialog, "btn_new_city")) << "only a ground tells of a new city";
 
     auto* empty = show<WildTileInfoDialog>(grid(3, 0), nullptr);
     EXPECT_EQ(text(*empty, "lbl_resource_add"), tr("wild_tile_description_item_3", 0));

@@ -7,6 +7,7 @@
 #include "app/events/Battle.h"
 #include "app/events/LogicMessageController.h"
 #include "app/events/Troops.h"
+#include "data/stores/PlayerStore.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -96,7 +97,7 @@ void BattleStrategyControlDialog::onEnter() {
 }
 
 void BattleStrategyControlDialog::onExit() {
-    trigger<LogicTriggerEvent::EnemyTroopsChanged>();
+    trigger<LogicTriggerEvent::EnemyTroopsChanged>(playerStore().attackTroopCount());
     const int me = battlePlayerUid(protocolType_);
     if (battleId_ != 0 && me != header_.attackuid && me != header_.resistuid)
         sendRequest(VTProtocol::Battle::LeaveBattleByObserverRequest{.battleId = battleId_});

@@ -444,7 +444,7 @@ void SceneBaseCity::updatePerSecond() {
     const auto now = static_cast<std::int64_t>(ServerClock::getInstance().getCurrentTimeSeconds());
     if (now < marches.front().endtime) return;
     asks::dropArrivedAlert();
-    if (marches.empty()) trigger<EnemyTroopsChanged>();
+    if (marches.empty()) trigger<EnemyTroopsChanged>(playerStore().attackTroopCount());
 }
 
 // The alert glow and the level-up banner

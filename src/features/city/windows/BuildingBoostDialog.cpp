@@ -99,8 +99,10 @@ void BuildingBoostDialog::showHelpState() {
 }
 
 void BuildingBoostDialog::update(float) {
-    const std::int64_t now = serverSeconds();
-    barTime_->setText(TimeUtil::getDurationFullStringSeconds(building_.stateEndtime - now));
+    const double now = ServerClock::getInstance().getCurrentTimeSeconds();
+    // The seconds left, truncated: the last fraction of a second still reads 0.
+    const auto left = static_cast<std::int64_t>(static_cast<double>(building_.stateEndtime) - now);
+    barTime_->setText(TimeUtil::getDurationFullStringSeconds(left));
     bar_->setPercent(
         buildingRules::barPercent(building_.stateStarttime, building_.originalEndtime, building_.stateEndtime, now));
     showHelpState();

@@ -142,12 +142,12 @@ int finishNowGold(double seconds, const NeedSummary& needs, bool sellsPaper) {
     return saturatedSum(saturatedSum(forTime, forNeeds), forPaper);
 }
 
-float barPercent(std::int64_t start, std::int64_t originalEnd, std::int64_t end, std::int64_t now) {
+float barPercent(std::int64_t start, std::int64_t originalEnd, std::int64_t end, double now) {
     constexpr double kLeast = 1;
     constexpr double kWhole = 100;
     const double length = difference(originalEnd, start);
     if (length <= 0) return kWhole;
-    return static_cast<float>(std::clamp(progressPercent(difference(end, now), length), kLeast, kWhole));
+    return static_cast<float>(std::clamp(progressPercent(static_cast<double>(end) - now, length), kLeast, kWhole));
 }
 
 OpeningTab openingTab(int level) {

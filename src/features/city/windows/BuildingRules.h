@@ -59,7 +59,7 @@ inline constexpr int kPaperGold = 850;
 int finishNowGold(double seconds, const NeedSummary& needs, bool sellsPaper);
 
 /// How far work has come, in percent from 1 to 100. Work without a length counts as done.
-float barPercent(std::int64_t start, std::int64_t originalEnd, std::int64_t end, std::int64_t now);
+float barPercent(std::int64_t start, std::int64_t originalEnd, std::int64_t end, double now);
 
 /// Where a window of a kind with tabs of its own opens: on its first tab, with the others locked before the building
 /// stands, or on its second once the building is grand enough.

@@ -8,7 +8,6 @@
 #include "ui/dialog/types/City.h"
 #include "ui/layout/UISoundButton.h"
 #include "util/LocalizationManager.h"
-#include "util/StringUtil.h"
 #include "util/TimeUtil.h"
 
 using namespace engine;
@@ -17,9 +16,10 @@ namespace Goods = VTProtocol::Goods;
 
 namespace {
 
-/// Where the count stands, from the middle of its card: above the raze button, or a little lower above the buy button.
-constexpr Vec2 kCountBesideRaze{0, -48};
-constexpr Vec2 kCountBesideBuy{0, -40};
+/// Where the count stands, from the middle of its card, left of the middle: above the raze button, or a little lower
+/// above the buy button.
+constexpr Vec2 kCountBesideRaze{-63, -48};
+constexpr Vec2 kCountBesideBuy{-63, -40};
 
 }  // namespace
 
@@ -58,8 +58,7 @@ void DestroyDialog::show(const GoodsOffer& barrel) {
     number_->setPosition(barrel.isOwned() ? kCountBesideRaze : kCountBesideBuy);
     destroy_->setEnabled(barrel.isOwned());
     buy_->setEnabled(!barrel.isOwned());
-    if (barrel.offer())
-        setText("btn_buy/imageview_cost/lbl_cost", StringUtil::formatIntWithComma(barrel.offer()->oriPrice));
+    if (barrel.offer()) setText("btn_buy/imageview_cost/lbl_cost", std::to_string(barrel.offer()->oriPrice));
 }
 
 void DestroyDialog::decrease() {

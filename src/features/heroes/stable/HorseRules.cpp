@@ -93,6 +93,7 @@ horseRules::SlotAids horseRules::decodeSlots(std::string_view text) {
 float horseRules::progressPercent(std::int64_t start, std::int64_t end, std::int64_t now) {
     const std::int64_t length = end - start;
     if (length <= 0) return 100;
-    const double done = static_cast<double>(std::clamp<std::int64_t>(now - start, 0, length));
-    return static_cast<float>(done * 100.0 / static_cast<double>(length));
+    // In whole percents, as the seconds are whole.
+    const std::int64_t done = std::clamp<std::int64_t>(now - start, 0, length);
+    return static_cast<float>(done * 100 / length);
 }

@@ -52,7 +52,8 @@ using SlotAids = std::array<int, kSlots>;
 std::string encodeSlots(const SlotAids& aids);
 /// Pairs that name another slot, or are not numbers, are passed over.
 SlotAids decodeSlots(std::string_view text);
-/// How far a training from `start` to `end` has gone at `now`, from 0 to 100; one without length is done.
+/// How far a training from `start` to `end` has gone at `now`, in whole percents from 0 to 100; one without length
+/// is done.
 float progressPercent(std::int64_t start, std::int64_t end, std::int64_t now);
 
 }  // namespace horseRules

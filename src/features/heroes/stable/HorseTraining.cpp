@@ -238,8 +238,8 @@ void StableDialogTrainPanel::refresh() {
                                   saturatedInt(static_cast<double>(maxTrainTimes_) - trainTimes_), trainTimes_));
         return;
     }
-    showQueue();
-    schedule("queue", kTickSeconds, [this](float) { showQueue(); });
+    showQueue(false);
+    schedule("queue", kTickSeconds, [this](float) { showQueue(true); });
 }
 
 void StableDialogTrainPanel::fillSlots(bool clickable) {
@@ -256,11 +256,14 @@ void StableDialogTrainPanel::fillSlots(bool clickable) {
     }
 }
 
-void StableDialogTrainPanel::showQueue() {
+void StableDialogTrainPanel::showQueue(bool tick) {
     if (queues_.empty()) return;
     const MemHorseQueue& queue = queues_.front();
     const std::int64_t now = serverSeconds();
-    const std::int64_t left = std::int64_t{queue.endtime} - now;
+    const double exactNow = ServerClock::getInstance().getCurrentTimeSeconds();
+    // Truncated towards zero: the last fraction of a second still reads 0.
+    const std::int64_t left = tick ? static_cast<std::int64_t>(static_cast<double>(queue.endtime) - exactNow)
+                                   : std::int64_t{queue.endtime} - now;
     if (left < 0) {
         // Once for each end; a reply that still names an end gone by asks again only after a pause.
         if (!askAgain_.shouldAsk(queue.endtime, now)) return;
@@ -269,7 +272,7 @@ void StableDialogTrainPanel::showQueue() {
         return resetTrainSelectItems();
     }
     if (auto* bar = find<LoadingBar>(kProgress))
-        bar->setPercent(horseRules::progressPercent(queue.starttime, queue.endtime, now));
+        bar->setPercent(horseRules::progressPercent(queue.starttime, queue.endtime, queue.endtime - left));
     setText(kStatus, tr("stable_dialog_training") + "    " + TimeUtil::formatTimeSecondsToHMS(left));
 }
 

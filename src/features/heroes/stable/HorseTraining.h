@@ -74,7 +74,8 @@ private:
     void refreshTrainBtns();
     void saveLocalTrainItemAids();
     horseRules::SlotAids getLocalTrainAids() const;
-    void showQueue();
+    /// The first look at a training counts from the clock's whole second, each tick after it from the exact time.
+    void showQueue(bool tick);
     void onTrainItemDataChanged(StableDialogTrainSelectItem& item);
     void startTraining();
     void trainAtOnce();

@@ -100,8 +100,10 @@ LeftColumnLayout layoutLeftColumn(const std::vector<float>& shownHeights, float 
     for (const float height : shownHeights) total += height;
 
     if (total < kLeftColumnViewHeight) {
-        layout.viewHeight = viewHeight >= kLeftColumnViewHeight ? total : viewHeight;
-        layout.innerHeight = layout.viewHeight;
+        // The view takes the entries' height whatever it was before: a view kept from a shorter column would hide the
+        // entries above it, and one kept from a longer column would stand its empty top over the news strip.
+        layout.viewHeight = total;
+        layout.innerHeight = total;
         layout.y = kLeftColumnViewHeight - total + kLeftColumnBottom;
     } else {
         layout.viewHeight = viewHeight < kLeftColumnViewHeight ? kLeftColumnViewHeight : viewHeight;

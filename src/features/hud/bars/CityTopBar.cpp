@@ -235,7 +235,7 @@ void CityTopBar::prepareShow() {
     refreshUserName();
     refreshUnionHelp();
     askRatingAndReport();
-    if (playerStore().attackTroopCount() > 0) trigger<EnemyTroopsChanged>();
+    if (playerStore().attackTroopCount() > 0) trigger<EnemyTroopsChanged>(playerStore().attackTroopCount());
     troops_.refreshTroopItem();
 }
 

@@ -36,8 +36,9 @@ using namespace LogicTriggerEvent;
 
 namespace {
 
-/// The column's place in the bar, below which its own layout stacks it: at its lowest it stands clear of the events'
-/// banner below it, and at its highest of the news strip above.
+/// Where the column's own layout counts its y from. Our top bar spans the whole screen from its foot, so the column's
+/// heights (40 at its lowest, 606 at its top) are lifted by this much: it stands clear of the events' banner below it,
+/// and its top of the news strip above.
 constexpr float kColumnBase = 440;
 constexpr int kHiddenChildTag = 100;
 constexpr float kSnapSeconds = 0.3f;

@@ -115,12 +115,12 @@ void TopBarReminders::askAfterNextHero() {
     requestHeroDetail(heroes.front());
 }
 
-/// In the background, the tap's too: a reply that never comes must not end every other screen's wait, and the first
-/// reply of the kind answers the tap, whichever request it was for.
-void TopBarReminders::requestHeroDetail(std::int64_t heroId) {
+/// In the background, but for the tap, which the player waits for behind the busy overlay. The first reply of the kind
+/// answers the tap, whichever request it was for.
+void TopBarReminders::requestHeroDetail(std::int64_t heroId, bool busy) {
     bar_->request(VTProtocol::Office::GetHeroDetailRequest{.hid = heroId},
                   [this](const VTProtocol::Office::GetHeroDetailResponse& reply) { onHeroDetail(reply.hero); },
-                  {.busy = false, .onFailure = [this] {
+                  {.busy = busy, .onFailure = [this] {
                        if (openHeroWhenReplied_) stopWaitingForHero();
                    }});
 }
@@ -140,7 +140,7 @@ void TopBarReminders::onHeroDetail(const MemHero& hero) {
 void TopBarReminders::onTapHero() {
     bar_->setUsable(kHeroButton, false);
     openHeroWhenReplied_ = true;
-    requestHeroDetail(storedHero_.hid);
+    requestHeroDetail(storedHero_.hid, true);
     bar_->scheduleOnce(kHeroWait, kHeroWaitSeconds, [this](float) { stopWaitingForHero(); });
 }
 

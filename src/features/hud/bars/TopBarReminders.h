@@ -21,7 +21,7 @@ public:
 private:
     void listenToEvents();
     void startPulses();
-    void requestHeroDetail(std::int64_t heroId);
+    void requestHeroDetail(std::int64_t heroId, bool busy = false);
     void askAfterNextHero();
     void onHeroDetail(const MemHero& hero);
     void onTapHero();

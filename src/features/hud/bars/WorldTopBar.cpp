@@ -52,7 +52,7 @@ constexpr float kEntryScale = 0.9f;
 constexpr float kFunctionScale = 0.75f;
 constexpr float kEventScale = 0.78f;
 constexpr Vec2 kBossPosition{54, 55};
-constexpr Vec2 kArtifactPosition{54, 53};
+constexpr Vec2 kArtifactPosition = kBossPosition;
 constexpr int kEntryZ = 2;
 constexpr int kLabelZ = 3;
 
@@ -189,7 +189,7 @@ void WorldTopBar::prepareShow() {
     spinner_->setVisible(false);
     troops_.refreshTroopItem();
     refreshEnemyPanel();
-    if (playerStore().attackTroopCount() > 0) trigger<EnemyTroopsChanged>();
+    if (playerStore().attackTroopCount() > 0) trigger<EnemyTroopsChanged>(playerStore().attackTroopCount());
     request(VTProtocol::User::getUserPhRequest{}, [this] { refreshStamina(); }, {.busy = false});
     updatePerSecond();
 }

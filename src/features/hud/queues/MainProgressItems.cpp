@@ -279,7 +279,7 @@ void MainTrainingProgressItem<Queue>::bind() {
 template <class Queue>
 void MainTrainingProgressItem<Queue>::prepareShow(const Queue& queue) {
     this->extra_->setText(
-        fmt::format("{} ({})", QidRow<Queue>::unitName(queue), StringUtil::formatIntWithComma(queue.count)));
+        fmt::format("{}({})", QidRow<Queue>::unitName(queue), StringUtil::formatIntWithComma(queue.count)));
     this->showQueue(queue);
 }
 

@@ -125,7 +125,7 @@ void MainProgressPanel::bind() {
     onQueueRemoved<TechnicQueueRemoved>(ProgressType::Technic);
     listenToAll<QueuesReloaded, TroopQueuesReloaded>([this] { prepareShow(); });
 
-    stackOverBar();
+    stackOnList();
     focusButton(ProgressCatType::Auto);
 }
 
@@ -337,6 +337,7 @@ void MainProgressPanel::layoutItems() {
     const float width = size().width;
     list_->setSize({width, std::min(total, kMaxListHeight)});
     list_->setInnerSize({width, total});
+    stackOnList();
 }
 
 void MainProgressPanel::addEmptyProgressItem(ProgressCatType category) {
@@ -349,6 +350,7 @@ void MainProgressPanel::addEmptyProgressItem(ProgressCatType category) {
     list_->setSize(size);
     list_->setInnerSize(size);
     emptyItem_->setPosition({0, 0});
+    stackOnList();
 }
 
 void MainProgressPanel::removeEmptyItem() {
@@ -357,22 +359,24 @@ void MainProgressPanel::removeEmptyItem() {
     const Size none{size().width, 0};
     list_->setSize(none);
     list_->setInnerSize(none);
+    stackOnList();
 }
 
-void MainProgressPanel::stackOverBar() {
-    // The strip never moves, so that a second tap on a category finds it where the first one did.
-    float bottom = bar_->position().y + bar_->size().height;
+void MainProgressPanel::stackOnList() {
+    // The rows stand at the foot of the panel, the building queues' information on them, and the strip on top.
+    list_->setPosition({0, 0});
+    float top = list_->size().height;
     if (infoPanel_->isEnabled()) {
-        infoPanel_->setPosition({0, bottom});
-        bottom += infoPanel_->size().height;
+        infoPanel_->setPosition({0, top});
+        top += infoPanel_->size().height;
     }
-    list_->setPosition({0, bottom});
+    bar_->setPosition({0, top});
 }
 
 void MainProgressPanel::showInfoPanel(bool shown) {
     infoPanel_->setEnabled(shown);
     if (shown) infoPanel_->prepareShow();
-    stackOverBar();
+    stackOnList();
 }
 
 void MainProgressPanel::focusButton(ProgressCatType category) {

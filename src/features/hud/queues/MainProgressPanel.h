@@ -65,7 +65,7 @@ private:
     void layoutItems();
     void addEmptyProgressItem(ProgressCatType category);
     void removeEmptyItem();
-    void stackOverBar();
+    void stackOnList();
     void showInfoPanel(bool shown);
 
     void focusButton(ProgressCatType category);

@@ -429,5 +429,5 @@ EnemyInfoWarsPanel* MainEnemyInfoDialog::warsPanel() const {
 void MainEnemyInfoDialog::onEnter() {
     BaseDialog::onEnter();
     asks::dismissWarAlert();
-    trigger<EnemyTroopsChanged>();
+    trigger<EnemyTroopsChanged>(playerStore().attackTroopCount());
 }

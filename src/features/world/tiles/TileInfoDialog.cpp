@@ -89,9 +89,17 @@ std::string unionLine(const MemWorldCityInfo& city) {
     return "[" + city.unionTag + "] " + city.unionName;
 }
 
+/// A line of a title and its value: the title's text ends with whatever stands between them.
 std::string withTitle(const char* key, std::string_view text) {
-    return tr(key) + " " + std::string(text);
+    return tr(key) + std::string(text);
 }
+
+/// Where a ground's description stands, alone of the yield lines: on their middle line, beside the new city's button.
+/// Our pop-up's layout spans the whole screen, so the place is that line's in it rather than one from the dialog's
+/// own corner.
+constexpr engine::Vec2 kGroundDescriptionAt{510, 840};
+/// The gap between the new city's button and the description after it.
+constexpr float kNewCityGap = 5;
 
 constexpr const char* kGlow = "Images/Particles/mingcheng.plist";
 constexpr const char* kRing = "Animation/chengshi_di.json";
@@ -444,6 +452,16 @@ void WildTileInfoDialog::showPicture() {
     holder->addNode(picture);
 }
 
+void WildTileInfoDialog::placeNewCityButton() {
+    auto* description = find<Widget>("lbl_gather_add");
+    auto* button = find<Widget>("btn_new_city");
+    if (!description || !button) return;
+    description->setPosition(kGroundDescriptionAt);
+    // Our labels stand by their middle, so the description's line begins half its width left of its place.
+    const float lineStart = description->position().x - description->anchorPoint().x * description->size().width;
+    button->setPosition({lineStart - button->size().width / 2 - kNewCityGap, description->position().y});
+}
+
 void WildTileInfoDialog::showYield() {
     const auto* descriptions = LocalizationManager::getInstance().getStringArray("wild_tile_description");
     // An array no longer than the kind has nothing to say of it.
@@ -454,6 +472,7 @@ void WildTileInfoDialog::showYield() {
         setText("lbl_resource_add", "");
         setText("lbl_plunder_get", "");
         setText("lbl_gather_add", description);
+        placeNewCityButton();
         setShown("btn_new_city", true);
         return;
     }

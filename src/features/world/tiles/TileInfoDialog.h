@@ -98,6 +98,7 @@ protected:
 
 private:
     void showHolder(const MemWorldCityInfo* holder);
+    void placeNewCityButton();
     void showYield();
     void showPicture();
 };

@@ -204,11 +204,11 @@ TEST_F(SceneTest, TheCityGlowsWhileEnemiesMarchOnIt) {
     SceneBaseCity* scene = enter();
     writablePlayer().attackTroopList = {
         {.troopId = 1, .endtime = 1}, {.troopId = 2, .endtime = 2}, {.troopId = 3, .endtime = 3}};
-    trigger<EnemyTroopsChanged>();
+    trigger<EnemyTroopsChanged>(3);
     EXPECT_TRUE(scene->isGlowing());
     trigger<EnemyInfoRead>();
     EXPECT_FALSE(scene->isGlowing());
-    trigger<EnemyTroopsChanged>();
+    trigger<EnemyTroopsChanged>(3);
 
     // Marches that have arrived leave the list one a second, and the glow ends with the last.
     record<EnemyTroopsChanged>();

@@ -10,6 +10,7 @@
 #include "engine/base/Missing.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/LoadingBar.h"
 #include "features/city/buildings/BaseBuilding.h"
 #include "features/city/buildings/CityGroundOtherNode.h"
 #include "features/city/ground/IsometryNode.h"
@@ -26,9 +27,11 @@
 #include "routes/City.h"
 #include "support/game/HandlerTest.h"
 #include "ui/dialog/CommonWarningDialog.h"
+#include "ui/overlay/GlobalMaskLayer.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 #include "util/StringUtil.h"
+#include "util/TimeUtil.h"
 
 using namespace engine;
 using namespace LogicTriggerEvent;
@@ -301,28 +304,63 @@ TEST_F(BuildingWindowsTest, TheEmbassyShowsOneFlagAndForgetsTroopsSentHome) {
 }
 
 TEST_F(BuildingWindowsTest, TheDemolitionOffersTheBarrelItHasOrOneToBuy) {
-    auto* dialog = openDialog<DestroyDialog>(*writableCity().getBuilding(kHouse), "Cottage", 300.0);
+    constexpr std::string_view kCount = "img_back/img_right/lbl_number";
+    const auto busy = [] { return view().getRunningScene()->globalMask()->isRequestingShown(); };
+    auto* dialog = openDialog<DestroyDialog>(*writableCity().getBuilding(kHouse), "Cottage", 299.6);
     EXPECT_THAT(requests, ElementsAre("Goods/getSingleGoods", "Shop/getShopInfoByGids"));
+    EXPECT_EQ(lastRequest["gids"].asString(), "83");
+    EXPECT_TRUE(busy()) << "the count and the offer are awaited";
+    EXPECT_EQ(text(dialog, "img_back/img_left/lbl_time"), TimeUtil::getDurationFullStringSeconds(300));
+    EXPECT_EQ(text(dialog, "img_back/img_left/lbl_decrease"), tr("common_destroy_lbl_level", 2, 1));
+    EXPECT_EQ(text(dialog, "img_back/img_right/lbl_destroy"), tr("common_destroy_lbl_level", 2, 0));
+    EXPECT_EQ(text(dialog, "img_back/img_left/btn_decrease"), tr("common_destroy_btn_decrease"));
+    EXPECT_EQ(text(dialog, "img_back/img_right/btn_destroy"), tr("common_destroy_btn_use"));
+
     receive("Goods/getSingleGoods", R"({"goods": {"gid": 83, "count": 0}})");
-    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 4, "gid": 83, "oriPrice": 60}]})");
-    EXPECT_TRUE(at(*dialog, "btn_buy").isEnabled());
-    EXPECT_FALSE(at(*dialog, "img_back/img_right/btn_destroy").isEnabled());
+    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 4, "gid": 83, "oriPrice": 1200}]})");
+    EXPECT_FALSE(busy());
+    EXPECT_TRUE(shown(dialog, "btn_buy"));
+    EXPECT_FALSE(shown(dialog, "img_back/img_right/btn_destroy"));
+    EXPECT_EQ(text(dialog, "btn_buy/imageview_cost/lbl_cost"), "1200") << "the price as a plain integer";
+    EXPECT_EQ(text(dialog, kCount), tr("common_destroy_lbl_number", 0));
+    EXPECT_EQ(at(*dialog, kCount).position(), Vec2(-63, -40));
 
     advance(0.6f);
     forget();
     tapOn(dialog, "btn_buy");
     EXPECT_THAT(requests, ElementsAre("Shop/buyGoods"));
     EXPECT_EQ(lastRequest["id"].asInt(), 4);
+    EXPECT_EQ(lastRequest["count"].asInt(), 1);
+    EXPECT_EQ(lastRequest["buyType"].asInt(), 1);
     receive("Shop/buyGoods", R"({"goods": {"gid": 83, "count": 1}, "buyCount": 1})");
     EXPECT_THAT(requests, Contains("Goods/getSingleGoods"));
     receive("Goods/getSingleGoods", R"({"goods": {"gid": 83, "count": 1}})");
-    EXPECT_FALSE(at(*dialog, "btn_buy").isEnabled());
-    EXPECT_TRUE(at(*dialog, "img_back/img_right/btn_destroy").isEnabled());
+    EXPECT_FALSE(shown(dialog, "btn_buy"));
+    EXPECT_TRUE(shown(dialog, "img_back/img_right/btn_destroy"));
+    EXPECT_EQ(at(*dialog, kCount).position(), Vec2(-63, -48));
 
     forget();
     tapOn(dialog, "img_back/img_left/btn_decrease");
     EXPECT_THAT(requests, ElementsAre("Building/destroy"));
+    EXPECT_EQ(lastRequest["x"].asInt(), 3);
     EXPECT_EQ(lastRequest["y"].asInt(), 4);
+    EXPECT_EQ(lastRequest["inner"].asInt(), 1);
+    EXPECT_EQ(lastRequest["buildingId"].asInt(), static_cast<int>(BuildingKind::House));
+    EXPECT_EQ(lastRequest["cityId"].asInt(), kCityId);
+}
+
+TEST_F(BuildingWindowsTest, ABarrelRazesTheBuildingByItsIdAndClosesEveryDialog) {
+    auto* dialog = openDialog<DestroyDialog>(*writableCity().getBuilding(kHouse), "Cottage", 300.0);
+    receive("Goods/getSingleGoods", R"({"goods": {"gid": 83, "count": 2}})");
+    receive("Shop/getShopInfoByGids", R"({"goodsList": []})");
+    advance(0.6f);
+    forget();
+    tapOn(dialog, "img_back/img_right/btn_destroy");
+    EXPECT_THAT(requests, ElementsAre("Goods/useFireBarrel"));
+    EXPECT_EQ(lastRequest["buildingId"].asInt(), kHouse);
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+    receive("Goods/useFireBarrel", "{}");
+    EXPECT_EQ(view().getDialogCount(), 0);
 }
 
 TEST_F(BuildingWindowsTest, WithEveryQueueInUseBuildingOffersTheQueueThatEndsFirst) {
@@ -490,6 +528,25 @@ TEST_F(BuildingWindowsTest, UpgradingTheGovernmentPastItsFourthLevelEndsTheProte
     tapOn(warning, "img_back/btn_ok");
     EXPECT_THAT(requests, ElementsAre("Building/upgrade"));
     EXPECT_EQ(window->getDialogShowState(), DialogShowState::Hiding);
+}
+
+TEST_F(BuildingWindowsTest, TheSpeedUpCountsDownFromTheExactTime) {
+    constexpr std::int64_t kNow = 2'000'000;
+    ServerClock::getInstance().calibrateTimeOffset(kNow, kNow);
+    MemBuilding busy = *writableCity().getBuilding(kHouse);
+    busy.state = BuildingState::Demolishing;
+    busy.stateStarttime = static_cast<int>(kNow - 100);
+    busy.stateEndtime = busy.originalEndtime = static_cast<int>(kNow + 100);
+    auto* boost = openDialog<BuildingBoostDialog>(busy, "Cottage", busy.state);
+    advance(0.6f);
+    ASSERT_LT(ServerClock::getInstance().getCurrentTimeSeconds(), static_cast<double>(kNow + 1));
+    // 99.4 seconds are left: the whole ones show, and the bar has come 100.6 of 200 seconds.
+    EXPECT_EQ(text(boost, "img_back/img_bar_back/lbl_bar_time"), TimeUtil::getDurationFullStringSeconds(99));
+    const double left = static_cast<double>(kNow + 100) - ServerClock::getInstance().getCurrentTimeSeconds();
+    EXPECT_NEAR(boost->find<LoadingBar>("img_back/img_bar_back/bar_bar")->percent(), 100 - left / 200 * 100, 0.05);
+    EXPECT_EQ(text(boost, "img_back/lbl_level_now"), tr("wild_txt_level") + " 2");
+    EXPECT_EQ(text(boost, "img_back/lbl_level_next"), tr("wild_txt_level") + " 1");
+    EXPECT_EQ(text(boost, "img_back/lbl_title"), tr("city_upgrade_txt_destroy_title"));
 }
 
 TEST_F(BuildingWindowsTest, TheSpeedUpFollowsItsQueueAndAsksForHelpOnce) {

@@ -99,6 +99,17 @@ TEST(BarRulesTest, TheLeftColumnHangsFromTheSamePlaceHoweverFull) {
     EXPECT_FLOAT_EQ(scrolling.viewHeight, 566);
     EXPECT_FLOAT_EQ(scrolling.innerHeight, 650);
     EXPECT_FLOAT_EQ(scrolling.centres.front(), 585);
+
+    // The column shrinks and grows again as entries come and go, each time from the view that the last layout left.
+    float view = kLeftColumnViewHeight;
+    for (const std::vector<float>& heights : std::vector<std::vector<float>>{{100, 120, 90}, {100}, {100, 120}}) {
+        const LeftColumnLayout layout = layoutLeftColumn(heights, view);
+        SCOPED_TRACE(heights.size());
+        EXPECT_FLOAT_EQ(layout.y + layout.viewHeight, 606) << "its top stays put";
+        EXPECT_FLOAT_EQ(layout.centres.front() + heights.front() / 2, layout.viewHeight) << "the first entry in view";
+        EXPECT_GE(layout.centres.back() - heights.back() / 2, 0) << "the last entry in view";
+        view = layout.viewHeight;
+    }
 }
 
 TEST(BarRulesTest, AColumnBetweenTwoEntriesSnapsToTheNearerEdge) {

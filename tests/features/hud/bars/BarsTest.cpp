@@ -32,6 +32,7 @@
 #include "handlers/HandlerSupport.h"
 #include "handlers/asks/Player.h"
 #include "support/game/HandlerTest.h"
+#include "ui/overlay/GlobalMaskLayer.h"
 #include "ui/widgets/SpineButton.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
@@ -70,7 +71,7 @@ TEST_F(BarsTest, AnEnemyMarchLightsTheAlarmAndItsReturnPutsItOut) {
     trigger<EnemyInfoRead>();
     EXPECT_EQ(alarm->look(), bars::EnemyAlarmLook::Quiet);
     EXPECT_TRUE(writablePlayer().warAlertDismissed);
-    trigger<EnemyTroopsChanged>();
+    trigger<EnemyTroopsChanged>(0);
     EXPECT_EQ(alarm->look(), bars::EnemyAlarmLook::Quiet) << "a war that was looked at stays quiet";
 }
 
@@ -309,6 +310,7 @@ TEST_F(BarsTest, TheHeroReminderTakesTapsAgainWhenItsRequestFails) {
     tapOn(bar, "img_hero_back/btn_remind_hero");
     ASSERT_THAT(requests, ElementsAre("Office/getHeroDetail"));
     EXPECT_FALSE(button->isTouchEnabled()) << "no second tap while the first waits";
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown()) << "the tap waits behind the overlay";
     receive("Office/getHeroDetail", R"({"ret": 3, "msg": "The hero is away."})");
     EXPECT_TRUE(button->isTouchEnabled());
     EXPECT_TRUE(button->isBright());
@@ -335,7 +337,7 @@ TEST_F(BarsTest, TheBarsWaitInTheBackgroundForAsLongAsItTakesAndTheHeroReminderC
     ASSERT_FALSE(button->isTouchEnabled());
     advance(21);
     EXPECT_TRUE(button->isTouchEnabled()) << "the reminder stays dead after a reply that never came";
-    EXPECT_THAT(events, IsEmpty());
+    EXPECT_THAT(events, ElementsAre(RequestTimedOut::kNumber)) << "the tap's wait, behind the overlay, ran out";
     forget();
     receive("Office/getHeroDetail", R"({"hero": {"hid": 42, "state": 0, "level": 3}})");
     EXPECT_EQ(notices(), 0) << "a late reply opens the hero that the player no longer waits for";
@@ -436,11 +438,12 @@ TEST_F(BarsTest, TheCityColumnFollowsWhatItIsToldAndClosesAnEntryAsItsTimePasses
     EXPECT_FALSE(shown(bar, kCard));
     EXPECT_FALSE(shown(bar, kTopup));
     auto* help = bar->find<engine::Widget>(std::string(kHelp));
-    const float helpWithSign = help->position().y;
+    const auto helpHeight = [help] { return help->convertToWorldSpace(help->localBounds().center()).y; };
+    const float helpWithSign = helpHeight();
 
     receive("Event/signToday", "{}");
     EXPECT_FALSE(bar->find<engine::Widget>(std::string(kSign))->isEnabled()) << "signed in: at once";
-    EXPECT_NE(help->position().y, helpWithSign) << "and the column closes up";
+    EXPECT_GT(helpHeight(), helpWithSign) << "and the column closes up towards its top";
     handlers::setMonthCard(false, false, true);
     EXPECT_TRUE(shown(bar, kCard)) << "the card on sale, at once";
     handlers::setShowFirstTopup(true);
@@ -601,6 +604,33 @@ TEST_F(BarsTest, TheWorldTopBarShowsTheViewAndTheStamina) {
     EXPECT_LT(centre.x, line->convertToWorldSpace(line->localBounds().center()).x);
     trigger<WorldBlocksReceived>();
     EXPECT_FALSE(bar->childByPath("panel_loading/img_loading")->isVisible());
+}
+
+TEST_F(BarsTest, BothTopBarsTellHowManyEnemyMarchesTheyWarnOfAndTheEventsStandAlike) {
+    std::vector<int> told;
+    Subscriber counts;
+    counts.listen<EnemyTroopsChanged>([&](int marches) { told.push_back(marches); });
+    auto* world = addWidget<WorldTopBar>();
+    world->prepareShow();
+    EXPECT_THAT(told, IsEmpty()) << "no march, nothing told";
+
+    writablePlayer().attackTroopList = {{.troopId = 1, .endtime = 2'000'000'000, .soldierCount = 800},
+                                        {.troopId = 2, .endtime = 2'000'000'001, .soldierCount = 800}};
+    world->prepareShow();
+    addWidget<CityTopBar>()->prepareShow();
+    EXPECT_THAT(told, ElementsAre(2, 2));
+
+    // The boss's and the artifact's animations stand alike in their holders.
+    for (const char* holder : {"imageview_background/pnl_boss_event", "imageview_background/pnl_artifact_event"}) {
+        SCOPED_TRACE(holder);
+        SpineButton* entry = nullptr;
+        for (engine::Widget* child : world->childByPath(holder)->widgetChildren()) {
+            if (auto* button = dynamic_cast<SpineButton*>(child)) entry = button;
+        }
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->position(), engine::Vec2(54, 55));
+        EXPECT_EQ(entry->zOrder(), 2);
+    }
 }
 
 TEST_F(BarsTest, TheWorldAndCrossMapsBarsAtRestShowEveryPicturePixelForPixel) {

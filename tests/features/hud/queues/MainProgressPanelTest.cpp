@@ -6,6 +6,8 @@
 #include "data/stores/PlayerStore.h"
 #include "data/stores/QueueStore.h"
 #include "data/stores/Writable.h"
+#include "engine/widgets/ScrollView.h"
+#include "features/hud/queues/BuildingQueueInfoPanel.h"
 #include "features/hud/queues/MainProgressItems.h"
 #include "features/hud/queues/MainProgressPanel.h"
 #include "routes/Hud.h"
@@ -169,35 +171,43 @@ TEST_F(MainProgressPanelTest, ACategoryButtonFoldsWhatItShowsAndUnfoldsAnother) 
     EXPECT_TRUE(panel->isShown());
 }
 
-TEST_F(MainProgressPanelTest, TheStripStaysWhereItIsSoThatASecondTapFoldsWhatTheFirstOpened) {
+TEST_F(MainProgressPanelTest, TheStripStandsOnTheRowsWithTheBuildingQueuesBetween) {
     writableQueues().buildingQueues.put(building(5));
     for (int id = 1; id <= 9; ++id)
         writableQueues().technicQueues.put({.id = id, .stateEndtime = now() + 90, .tid = id});
     panel->prepareShow();
-    const auto centre = [this](const char* button) {
-        const auto* widget = panel->find<engine::Widget>(std::string("pnl_bar/") + button);
-        return widget->convertToWorldSpace(widget->localBounds().center());
-    };
-    const engine::Vec2 build = centre("btn_btm_construct_progress");
-    const engine::Vec2 research = centre("btn_btm_research_progress");
-
-    tap(build);
-    EXPECT_THAT(shownIds(), ElementsAre(5));
-    tap(build);
-    EXPECT_FALSE(panel->isShown());
-    tap(research);
-    ASSERT_EQ(panel->rows().size(), 9u);
-    EXPECT_EQ(panel->currentCategory(), ProgressCatType::Research);
-    tap(research);
-    EXPECT_FALSE(panel->isShown());
-
-    // A long list scrolls, above the strip.
-    panel->showQueues();
     const auto* strip = panel->find<engine::Widget>("pnl_bar");
-    const auto* list = panel->rows().front()->parentWidget()->parentWidget();  // the scroll view, not its inside
-    EXPECT_FLOAT_EQ(list->size().height, 592);
-    EXPECT_GE(list->position().y, strip->position().y + strip->size().height);
-    EXPECT_EQ(centre("btn_btm_research_progress"), research);
+    const BuildingQueueInfoPanel* info = nullptr;
+    for (engine::Widget* child : panel->widgetChildren()) {
+        if (auto* found = dynamic_cast<BuildingQueueInfoPanel*>(child)) info = found;
+    }
+    ASSERT_NE(info, nullptr);
+    const auto list = [this] { return panel->rows().front()->parentWidget()->parentWidget(); };  // not its inside
+
+    EXPECT_EQ(strip->position(), engine::Vec2(0, 0)) << "folded, the strip stands at the foot";
+    tapOn(panel, "pnl_bar/btn_btm_construct_progress");
+    EXPECT_THAT(shownIds(), ElementsAre(5));
+    ASSERT_TRUE(info->isEnabled());
+    const float rows = list()->size().height;
+    EXPECT_EQ(list()->position(), engine::Vec2(0, 0));
+    EXPECT_EQ(info->position(), engine::Vec2(0, rows));
+    EXPECT_EQ(strip->position(), engine::Vec2(0, rows + info->size().height));
+    tapOn(panel, "pnl_bar/btn_btm_construct_progress");
+    EXPECT_FALSE(panel->isShown()) << "the second tap, where the strip now stands, folds";
+    EXPECT_FALSE(info->isEnabled());
+    EXPECT_EQ(strip->position(), engine::Vec2(0, 0));
+
+    // A long list scrolls in 592 points, the strip right on it.
+    tapOn(panel, "pnl_bar/btn_btm_research_progress");
+    ASSERT_EQ(panel->rows().size(), 9u);
+    EXPECT_FLOAT_EQ(list()->size().height, 592);
+    EXPECT_GT(dynamic_cast<engine::ScrollView*>(list())->innerSize().height, 592);
+    EXPECT_EQ(strip->position(), engine::Vec2(0, 592));
+
+    // The empty row takes the rows' place.
+    tapOn(panel, "pnl_bar/btn_btm_troop_progress");
+    ASSERT_NE(panel->emptyItem(), nullptr);
+    EXPECT_EQ(strip->position(), engine::Vec2(0, panel->emptyItem()->size().height));
 }
 
 TEST_F(MainProgressPanelTest, AReloadRebuildsTheListFromTheStore) {
@@ -283,6 +293,18 @@ TEST_F(QueueRowTest, AnEndLongPastFillsTheBar) {
     queues.refreshBuildingQueue(work, true);
     step();
     EXPECT_EQ(panel->rows().at(0)->progressBarPercent(), 100);
+}
+
+TEST_F(QueueRowTest, TheTrainingAndResearchRowsWriteWhatTheyMakeWithoutABlank) {
+    const auto extra = [this] {
+        return panel->rows().at(0)->find<engine::Label>("imageview_progress_back/text_extra_info")->text();
+    };
+    queues.refreshBarrackQueue({.count = 1200, .qid = 40, .sname = "Archer", .stateEndTime = now() + 60}, true);
+    EXPECT_EQ(extra(), "Archer(1,200)");
+    queues.refreshDefenceQueue({.count = 3, .dname = "Trap", .qid = 41, .stateEndTime = now() + 60}, true);
+    EXPECT_EQ(extra(), "Trap(3)");
+    queues.refreshTechnicQueue({.id = 2, .level = 4, .stateEndtime = now() + 90, .name = "Weaponry"}, true);
+    EXPECT_EQ(extra(), "Weaponry(Lv.3->Lv.4)");
 }
 
 TEST_F(QueueRowTest, HealingIsFinishedForItsPriceAtOnce) {

@@ -128,7 +128,7 @@ TEST_F(EnemyInfoTest, AnEmptyListCancelsTheAlertAndAnArrivalIsAnnouncedOnce) {
     EXPECT_EQ(read, 1);
 
     // A march whose count passes its end between two seconds, never reading exactly 0.
-    trigger<LogicTriggerEvent::EnemyTroopsChanged>();
+    trigger<LogicTriggerEvent::EnemyTroopsChanged>(1);
     receive("Report/getEnemyTroops", marchJson(serverSeconds() + 1));
     advance(0.1f);
     EXPECT_EQ(arrived, 0);
