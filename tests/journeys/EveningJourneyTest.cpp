@@ -11,6 +11,7 @@
 #include "data/stores/QueueStore.h"
 #include "data/stores/Writable.h"
 #include "features/battle/BattleStrategyReplayDialog.h"
+#include "features/city/scene/SceneBaseCity.h"
 #include "features/hud/bars/CityTopBar.h"
 #include "features/hud/bars/EnemyInfoEntryPanel.h"
 #include "features/mail/MailRows.h"
@@ -263,8 +264,16 @@ TEST_F(EveningJourneyTest, HuntGatherScoutPlunderBePlunderedReadTheReportsAndRep
     auto& alarm = game.find<EnemyInfoEntryPanel>("CityTopBar/pnl_enemy/EnemyInfoEntryPanel");
     EXPECT_EQ(alarm.look(), bars::EnemyAlarmLook::Enemy) << "from the city's first frame";
     game.sleep(2);
-    EXPECT_EQ(alarm.look(), bars::EnemyAlarmLook::Enemy);
+    EXPECT_EQ(game.find<EnemyInfoEntryPanel>("CityTopBar/pnl_enemy/EnemyInfoEntryPanel").look(),
+              bars::EnemyAlarmLook::Enemy);
     journeys::picture(game, "evening-raid-warned");
+    // The connection drops: the game logs in again and reloads the city, which still warns of the raid.
+    game.sandbox().dropConnections();
+    game.waitUntil("the city to reload", [] { return SceneBaseCity::running() == nullptr; });
+    game.waitUntil("the city again", [] { return SceneBaseCity::running() && OnStage<CityTopBar>::get(); });
+    EXPECT_TRUE(warned()) << "the login after the reconnect tells of it";
+    EXPECT_EQ(game.find<EnemyInfoEntryPanel>("CityTopBar/pnl_enemy/EnemyInfoEntryPanel").look(),
+              bars::EnemyAlarmLook::Enemy);
     const double beforeRaid = sum(me().city.stock);
     const auto defence = [&] {
         const auto all = reports();
