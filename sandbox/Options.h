@@ -32,6 +32,10 @@ struct Options {
     Clock clock{};
 };
 
+/// The pace of the bots' raids on each player's city in a realm that someone plays: the program's and the sandbox's own
+/// unless they are told otherwise.
+inline constexpr int kPlayedRaidSeconds = 2 * 60 * 60;
+
 struct Switches {
     /// The client version that the server asks for. The client is 5661; 100 more force an upgrade.
     int version = 5661;
@@ -47,7 +51,8 @@ struct Switches {
     bool httpAvailable = true;
     /// Each bot takes a turn this often, on the server's clock; 0 stops them.
     int botPaceSeconds = 300;
-    /// A bot plunders each player's city this often, on the server's clock; 0, as by default, stops the raids.
+    /// A bot plunders each player's city this often, on the server's clock; 0, as by default, stops the raids. A realm
+    /// that is played raids at `kPlayedRaidSeconds`.
     int botRaidSeconds = 0;
     /// The translation service answers that it could not translate.
     bool translatorFails = false;

@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     app.add_option("--address", options.address, "The IPv4 address to listen on")->capture_default_str();
     app.add_option("--port", options.httpPort, "The server list's port; 0 takes a free one")->capture_default_str();
     app.add_option("--game-port", options.gamePort, "The game's port; 0 takes a free one")->capture_default_str();
-    sandbox::Switches switches;
+    sandbox::Switches switches{.botRaidSeconds = sandbox::kPlayedRaidSeconds};
     app.add_option("--bot-pace", switches.botPaceSeconds, "Seconds between two turns of each bot; 0 stops them")
         ->check(CLI::NonNegativeNumber)
         ->capture_default_str();

@@ -5,6 +5,7 @@
 
 #include "sandbox/base/Refusal.h"
 #include "sandbox/game/AllianceLife.h"
+#include "sandbox/game/Arrivals.h"
 #include "sandbox/game/Pushes.h"
 #include "sandbox/game/Queues.h"
 
@@ -157,6 +158,7 @@ void setMembership(Realm& realm, int uid, int unionId, int position) {
     const int before = player->user.unionId;
     player->user.unionId = unionId;
     player->user.unionPos = position;
+    if (unionId != 0 && unionId != before) turnBackFromAllies(realm, player->now);
     if (unionId != 0 && before == 0) {
         player->pushes.push_back(pushMessage(kEntered, object({})));
     } else if (unionId == 0 && before != 0) {
@@ -262,6 +264,7 @@ void acceptInvitation(Realm& realm, Player& player, int unionId) {
     dropRequestsOf(realm, player.user.uid);
     player.user.unionId = unionId;
     player.user.unionPos = kMember;
+    turnBackFromAllies(realm, player.now);
     chronicle(realm, unionId, player.user.name, " joined the alliance.", player.now);
 }
 

@@ -20,4 +20,17 @@ bool hasArrived(const March& march);
 /// The march sets off home from `at` with what it carries, taking as long as it took to come.
 void turnRound(March& march, Time at);
 
+/// The report kinds of marches that came home without striking: scouts, plunderers and invaders.
+inline constexpr int kScoutsBackReport = 6;
+inline constexpr int kPlunderersBackReport = 8;
+inline constexpr int kInvadersBackReport = 10;
+
+/// Whether the two lords are of one alliance. Nobody scouts, plunders or occupies what his ally holds: a march that
+/// reaches an ally turns back, and so does one that reaches a city under a peace shield, each with a report that
+/// says why.
+bool areAllies(const Player& one, const Player& other);
+/// Every march under way against a lord who has become its lord's ally turns back from where it stands, with its
+/// report, and the ally's alarm for it goes.
+void turnBackFromAllies(Realm& realm, Time now);
+
 }  // namespace sandbox

@@ -1,5 +1,7 @@
 #include "sandbox/game/Battles.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "sandbox/base/Refusal.h"
@@ -98,6 +100,14 @@ Fought& fileBattle(Player& player, bool attacked, Side attack, Side resist, cons
     fought.resist.soldiers = setup.resist;
     fought.resist.positions = setup.resistPos;
     fought.resist.left = outcome.resistLeft;
+    // What fell of another lord's side counts to the owner's kills; a monster's band is nobody's.
+    const Side& other = attacked ? fought.resist : fought.attack;
+    if (other.uid != 0 && other.uid != player.user.uid) {
+        for (const auto& [sid, count] : other.soldiers) {
+            const auto left = other.left.find(sid);
+            player.parts.battle.kills += std::max(0, count - (left == other.left.end() ? 0 : left->second));
+        }
+    }
     return battles.emplace_back(std::move(fought));
 }
 

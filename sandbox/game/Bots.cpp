@@ -24,6 +24,7 @@
 #include "sandbox/game/Market.h"
 #include "sandbox/game/Pushes.h"
 #include "sandbox/game/Queues.h"
+#include "sandbox/game/Shield.h"
 #include "sandbox/game/WorldMap.h"
 #include "sandbox/game/WorldTiles.h"
 #include "sandbox/tables/Army.h"
@@ -697,11 +698,16 @@ bool raidPlayers(Realm& realm, Time now, Time pace) {
     if (pace <= 0) return false;
     bool any = false;
     for (Player& player : realm.players) {
-        if (player.bot.isBot || !isOnMap(player.city.cid)) continue;
+        if (player.bot.isBot || !player.hasRole() || !isOnMap(player.city.cid)) continue;
         auto& troops = player.parts.troops;
+        // The raids begin one pace after the city has a wall, which a newcomer builds only once the tutorial is
+        // behind him.
+        if (troops.nextRaid == 0 && levelOf(player.city, Bid::Wall) == 0) continue;
         if (troops.nextRaid == 0) troops.nextRaid = now + pace;
         if (troops.nextRaid > now) continue;
         troops.nextRaid = now + pace;
+        // Nobody marches on a city that a peace shield guards; the next raid waits a whole pace after it.
+        if (isShielded(player, now)) continue;
         Player* bot = nearestRaider(realm, player, now);
         if (!bot) continue;
         try {

@@ -8,6 +8,7 @@
 #include "sandbox/base/Refusal.h"
 #include "sandbox/game/Bag.h"
 #include "sandbox/game/CityAdmin.h"
+#include "sandbox/game/Fields.h"
 #include "sandbox/game/Heroes.h"
 #include "sandbox/tables/Army.h"
 
@@ -92,6 +93,8 @@ Bonuses bonusesOf(const Player& player, const Resource& resource) {
     // A resource, its field and its technology have the same number.
     bonuses.technic = kTechnicPercentPerLevel * countOf(player.technics, resource.type);
     bonuses.chief = chiefBonus(player);
+    for (const parts::cityAdmin::Field& field : careOf(player, player.city).fields)
+        bonuses.fields += fieldBonus(field.type, field.level, resource.type);
     return bonuses;
 }
 

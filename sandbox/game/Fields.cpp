@@ -81,6 +81,20 @@ int experienceOf(const March& march, Time now) {
     return static_cast<int>(hourly * static_cast<double>(since) / kHour);
 }
 
+}  // namespace
+
+int fieldBonus(int kind, int level, int resource) {
+    const Yield* yield = yieldOf(kind);
+    if (!yield || yield->resource != resource || level <= 0) return 0;
+    switch (static_cast<TileKind>(kind)) {
+        case TileKind::Grass: return level + 2;
+        case TileKind::Lake: return 3 * level + 5;
+        default: return 2 * level + 3;
+    }
+}
+
+namespace {
+
 bool staysOn(const March& march, int tile) {
     return march.state == March::State::Staying && march.targetcid == tile;
 }

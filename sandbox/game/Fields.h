@@ -8,6 +8,11 @@
 
 namespace sandbox {
 
+/// What a field of this kind and level adds to its city's production of the resource (1 food, 2 wood, 3 stone, 4
+/// iron), in percent: the figure that the field's pop-up shows, 2 a level and 3 more for a hill, a forest, an iron
+/// peak and a swamp, 1 a level and 2 more for grassland, 3 a level and 5 more for a lake. 0 for another resource.
+int fieldBonus(int kind, int level, int resource);
+
 /// Whether a march that occupies the tile takes a field rather than attacks a city.
 bool isFieldTile(Realm& realm, int tile);
 

@@ -77,15 +77,42 @@ Json::Value describeHostiles(const Player& player) {
     return list;
 }
 
-Json::Value hostilePush(const Hostile& march) {
+namespace {
+
+int soldiersOf(const Hostile& march) {
     int soldiers = 0;
     for (const auto& [sid, count] : march.soldiers) soldiers += count;
+    return soldiers;
+}
+
+}  // namespace
+
+Json::Value hostilePush(const Hostile& march) {
     return object({{"enemyTroopCount", 1},
                    {"cityId", march.targetCid},
                    {"troopId", march.id},
                    {"endtime", march.end},
-                   {"soldierCount", soldiers},
+                   {"soldierCount", soldiersOf(march)},
                    {"task", march.task}});
+}
+
+Json::Value describeAlerts(const Player& player) {
+    Json::Value alerts = array();
+    for (const Hostile& march : player.parts.troops.hostiles) {
+        if (march.end <= player.now) continue;
+        alerts.append(object({{"troopId", march.id},
+                              {"endtime", march.end},
+                              {"task", march.task},
+                              {"soldierCount", soldiersOf(march)}}));
+    }
+    return alerts;
+}
+
+void callOffHostile(Player& player, int marchId, int targetCid) {
+    const auto erased = std::erase_if(player.parts.troops.hostiles, [&](const Hostile& hostile) {
+        return hostile.id == marchId && hostile.targetCid == targetCid;
+    });
+    if (erased > 0 && !player.bot.isBot) push(player, Push::EnemyMarchBack, object({{"troopId", marchId}}));
 }
 
 void declareWar(Player& declarer, Player& target, Time now) {

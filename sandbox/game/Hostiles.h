@@ -17,6 +17,11 @@ Json::Value describeHostile(const parts::troops::Hostile& march);
 Json::Value describeHostiles(const Player& player);
 /// The push that raises the alarm for it.
 Json::Value hostilePush(const parts::troops::Hostile& march);
+/// The alarms of the marches still under way, as the login tells them, so that a client that comes back warns of
+/// what it heard of before.
+Json::Value describeAlerts(const Player& player);
+/// The march of another lord comes no more: it leaves the list, and the player at a client hears that it turned back.
+void callOffHostile(Player& player, int marchId, int targetCid);
 /// A war in the record that both sides get, "my" being the side that declared it.
 Json::Value describeWar(const Player& player, const parts::troops::War& war);
 

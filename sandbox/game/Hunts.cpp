@@ -179,7 +179,10 @@ void huntMonster(Realm& realm, Player& lord, March& march, Time at, Time) {
         }
         auto& beaten = lord.parts.world.monstersBeaten;
         beaten = std::max(beaten, monster->level);
-        march.load += lootOf(*monster, march);
+        const Amounts loot = lootOf(*monster, march);
+        march.load += loot;
+        // The report tells what the hunters won.
+        fought.loot = loot;
         ++lord.goods[kFirstCrateGoods + monster->level % 3];
     }
     if (lord.bot.isBot) {

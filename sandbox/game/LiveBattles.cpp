@@ -261,7 +261,11 @@ void finish(Realm& realm, Live& battle, Time now) {
         if (!lord) continue;
         parts::battle::Fought& report =
             fileBattle(*lord, attacked, battle.attack, battle.resist, start, outcome, battle.battleId);
-        if (plundered) markPlunderReport(*lord, report, taken);
+        if (plundered) {
+            markPlunderReport(*lord, report, taken);
+        } else {
+            report.loot = taken;
+        }
         const int reportId = report.reportId;
         if (attacked) attackersReport = reportId;
         if (lord->bot.isBot) continue;

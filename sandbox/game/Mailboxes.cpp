@@ -190,6 +190,12 @@ std::string reportHtml(const parts::battle::Fought& battle, bool hidePlaces) {
     const int kind = reportKind(battle);
     if (kind == kScoutReport || kind == kEnemyScoutsReport) return scoutingHtml(battle, hidePlaces);
     if (kind == kBossStrikeReport) return bossStrikeHtml(battle, hidePlaces);
+    if (!battle.note.empty())
+        return fmt::format(
+            "<html><body><h2>Turned back</h2><p>{}</p><p>Goal: <b>{}</b> of {}{}</p>{}</body></html>",
+            escaped(battle.note), escaped(battle.resist.user), escaped(battle.resist.city),
+            hidePlaces ? std::string() : fmt::format(" ({}, {})", battle.resist.cid % 1000, battle.resist.cid / 1000),
+            sideHtml("Your troop", battle.attack, hidePlaces));
     constexpr std::array<const char*, 3> kOutcomes{"Victory", "Defeat", "A draw"};
     const char* outcome =
         battle.result >= 0 && battle.result < 3 ? kOutcomes[static_cast<std::size_t>(battle.result)] : "Unknown";

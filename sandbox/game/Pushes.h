@@ -37,6 +37,7 @@ enum class Push {
     RoomLeft = 2102,
     Purchase = 4004,
     CrossServerReport = 20031,
+    EnemyMarchBack = 20061,
 };
 
 inline Json::Value pushMessage(int notifyType, Json::Value body) {

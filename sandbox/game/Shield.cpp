@@ -42,6 +42,10 @@ Time shieldEndOf(const Player& player, int gid) {
     return own.shieldGid == gid && own.shieldEnd > player.now ? own.shieldEnd : 0;
 }
 
+bool isShielded(const Player& player, Time now) {
+    return player.parts.player.shieldEnd > now;
+}
+
 void settleShield(Player& player) {
     if (player.user.state != kShieldedState || player.parts.player.shieldEnd > player.now) return;
     player.user.state = kNormalState;

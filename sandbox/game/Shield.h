@@ -17,6 +17,8 @@ void raiseShield(Player& player, const GoodsKind& kind, Time seconds);
 Time shieldCooldownLeft(const Player& player);
 /// When the shield that goods `gid` raised ends; 0 unless it holds.
 Time shieldEndOf(const Player& player, int gid);
+/// Whether a shield guards the player's cities at `now`.
+bool isShielded(const Player& player, Time now);
 /// Brings the user's state back once the shield ran out, and announces it.
 void settleShield(Player& player);
 /// "mianzhanBuffer" while a shield holds, and "cdBuffer" while the cool-down runs.

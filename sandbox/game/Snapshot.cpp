@@ -8,6 +8,7 @@
 #include "sandbox/game/Construction.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Heroes.h"
+#include "sandbox/game/Hostiles.h"
 #include "sandbox/game/Nobility.h"
 #include "sandbox/game/Talents.h"
 #include "sandbox/game/Tasks.h"
@@ -144,6 +145,7 @@ Json::Value describeAccount(const Player& player) {
         {"invadeAlertThreshold", player.parts.troops.invadeAlert},
         {"plunderAlertThreshold", player.parts.troops.plunderAlert},
         {"patrolAlertThreshold", player.parts.troops.patrolAlert},
+        {"attackTroopList", describeAlerts(player)},
         {"cityRenamed", player.parts.cityAdmin.cityRenamed},
         {"userRenamed", player.parts.player.renamed},
         {"faceChanged", player.parts.player.faceChanged},

@@ -147,7 +147,7 @@ void startQueues(Player& player) {
 
 /// The lords of the realm whom the developed city knows: its allies, its enemies and its neighbour. Each stands in
 /// the city of his own that the map shows; a realm without him leaves what would name him out.
-constexpr int kGodric = 901, kSibyl = 902, kIsolde = 903, kHrothgar = 904, kWynn = 905, kMorwen = 906;
+constexpr int kGodric = 901, kIsolde = 903, kHrothgar = 904, kWynn = 905, kMorwen = 906;
 
 const Player* lordOf(Realm& realm, int uid) {
     const Player* lord = realm.find(uid);
@@ -161,7 +161,8 @@ std::string heroOf(const Player& lord) {
 void sendMarches(Realm& realm, Player& player) {
     City& city = player.city;
     const Hero& leader = player.heroes.at(1);
-    if (const Player* target = lordOf(realm, kSibyl)) {
+    // On his neighbour, with whom he is at war: never on an ally.
+    if (const Player* target = lordOf(realm, kWynn)) {
         player.marches.push_back({.id = player.nextId(),
                                   .task = March::Task::Plunder,
                                   .uid = player.user.uid,
@@ -228,12 +229,46 @@ int fieldTile(const City& city, int kind) {
     return city.cid + kind * 2 - kind * kTileRow;
 }
 
-/// Two lords march on the city and its field, one of whom has declared war; a second war is fought already.
+/// The lord's march of the hostile record, on its way as the record tells: it fights, or scouts, when it gets there.
+/// Its soldiers leave his city, and a free hero of his leads it where its task needs one.
+void marchOn(Player& lord, parts::troops::Hostile& hostile, March::Task task) {
+    March march{.id = hostile.id,
+                .task = task,
+                .uid = lord.user.uid,
+                .username = lord.user.name,
+                .cid = lord.city.cid,
+                .fromcity = lord.city.name,
+                .targetcid = hostile.targetCid,
+                .targetcity = hostile.targetCityName,
+                .soldiers = hostile.soldiers,
+                .pathtime = static_cast<int>(hostile.end - hostile.start),
+                .work = {.start = hostile.start, .end = hostile.end, .plannedEnd = hostile.end}};
+    for (const auto& [sid, count] : hostile.soldiers) {
+        if (const auto home = lord.city.soldiers.find(sid); home != lord.city.soldiers.end())
+            home->second = std::max(0, home->second - count);
+    }
+    if (task != March::Task::Scout) {
+        const auto free =
+            std::ranges::find_if(lord.heroes, [&](const Hero& hero) { return stateOf(lord, hero) == HeroState::Free; });
+        if (free != lord.heroes.end()) {
+            march.hid = free->hid;
+            march.heroname = hostile.heroName = free->name;
+            march.heroface = free->face;
+            march.heroStar = free->star;
+            march.heroLevel = hostile.heroLevel = free->level;
+        }
+    }
+    lord.marches.push_back(std::move(march));
+}
+
+/// Two lords march on the city and its field, one of whom has declared war; a second war is fought already. Their
+/// marches are under way for real, and what they find when they get there is settled as any other march's.
 void threaten(Realm& realm, Player& player) {
     const City& city = player.city;
     auto& troops = player.parts.troops;
     constexpr int kIronField = 4;
-    if (const Player* enemy = lordOf(realm, kHrothgar)) {
+    if (lordOf(realm, kHrothgar)) {
+        Player* enemy = realm.find(kHrothgar);
         const auto* alliance = findAlliance(realm, enemy->user.unionId);
         troops.hostiles.push_back({.id = 700'001,
                                    .task = 3,
@@ -251,6 +286,7 @@ void threaten(Realm& realm, Player& player) {
                                    .end = player.now + 40 * kMinute,
                                    .soldiers = {{4, 1200}, {6, 640}, {7, 300}},
                                    .technics = {{1, 6}, {7, 3}}});
+        marchOn(*enemy, troops.hostiles.back(), March::Task::Plunder);
         troops.wars.push_back({.otherName = enemy->user.name,
                                .otherUnion = alliance ? alliance->name : "",
                                .otherUnionTag = alliance ? alliance->tag : "",
@@ -258,7 +294,8 @@ void threaten(Realm& realm, Player& player) {
                                .end = player.now + 50 * kMinute,
                                .otherUid = enemy->user.uid});
     }
-    if (const Player* scout = lordOf(realm, kMorwen)) {
+    if (lordOf(realm, kMorwen)) {
+        Player* scout = realm.find(kMorwen);
         troops.hostiles.push_back({.id = 700'002,
                                    .task = 2,
                                    .user = scout->user.name,
@@ -271,6 +308,7 @@ void threaten(Realm& realm, Player& player) {
                                    .start = player.now - kMinute,
                                    .end = player.now + 9 * kMinute,
                                    .soldiers = {{3, 40}}});
+        marchOn(*scout, troops.hostiles.back(), March::Task::Scout);
     }
     if (const Player* attacked = lordOf(realm, kWynn)) {
         troops.wars.push_back({.otherName = attacked->user.name,

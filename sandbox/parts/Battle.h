@@ -63,14 +63,18 @@ struct Fought {
     /// A strike at the world boss: the blood that it took, and the blood that the boss had left after it.
     std::int64_t damage = 0;
     std::int64_t bloodLeft = 0;
+    /// Why a march came home without striking; empty for a fight.
+    std::string note;
     SANDBOX_FIELDS(reportId, battleId, attacked, result, time, attack, resist, defences, defencesLeft, wallLevel,
-                   wallHp, wallHpLeft, fieldRange, rounds, kind, loot, seen, damage, bloodLeft);
+                   wallHp, wallHpLeft, fieldRange, rounds, kind, loot, seen, damage, bloodLeft, note);
 };
 
 /// What one player keeps.
 struct OfPlayer {
     std::vector<Fought> battles;
-    SANDBOX_FIELDS(battles);
+    /// The other lords' soldiers that fell in the player's battles.
+    int kills = 0;
+    SANDBOX_FIELDS(battles, kills);
 };
 
 /// A battle that is fought round by round while both sides command it and others watch. Counts, positions and

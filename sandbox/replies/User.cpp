@@ -485,10 +485,11 @@ Json::Value checkNameExist(Call& call) {
     return object({{"duplicate", taken ? 1 : 0}, {"checkType", type}});
 }
 
-/// The lord's power, his soldiers as the leaderboards count them, and his kills, which the sandbox does not count.
+/// The lord's power, his soldiers as the leaderboards count them, and the other lords' soldiers that fell in his
+/// battles.
 Json::Value getUserRankValue(Call& call) {
     const Player& player = call.player();
-    return object({{"soldierRankValue", soldiersOf(player)}, {"pvpKillRankValue", 0}});
+    return object({{"soldierRankValue", soldiersOf(player)}, {"pvpKillRankValue", player.parts.battle.kills}});
 }
 
 /// What a player's card tells of another lord.

@@ -179,7 +179,11 @@ TEST_F(CityNewsJourney, AnAnnouncementScrollsThroughTheNewsLineAndLeavesIt) {
 
 TEST_F(CityNewsJourney, EnemyMarchesLightTheAlarmUntilTheLastOneTurnsBack) {
     SceneBaseCity& city = scene(game);
-    EXPECT_FALSE(game.isShown("pnl_enemy"));
+    // The developed start's marches on the city are warned of from the city's first frame, until they turn back.
+    EXPECT_TRUE(game.isShown("pnl_enemy"));
+    EXPECT_TRUE(city.isGlowing());
+    hudJourney::turnBackEnemyMarches(game);
+    game.waitGone("pnl_enemy");
     EXPECT_FALSE(city.isGlowing());
 
     for (const int troop : {31, 32}) game.sandbox().push(EnemyTroopResponse::kNotifyType, march(troop));

@@ -27,6 +27,7 @@
 #include "sandbox/game/Heroes.h"
 #include "sandbox/game/Player.h"
 #include "support/game/Ask.h"
+#include "support/game/HudJourney.h"
 #include "support/game/JourneyTest.h"
 #include "support/game/Screen.h"
 #include "util/StringUtil.h"
@@ -170,7 +171,8 @@ TEST_F(EconomyJourneyTest, AnAppointedChiefShowsInTheDetailsAndTheCityGrowsByThe
     EXPECT_GT(pay, 0);
     EXPECT_EQ(after.silverRows.at("Heroes' pay"), perHour(pay));
 
-    // An hour of the sandbox's clock.
+    // An hour of the sandbox's clock, in which no enemy comes to change what the city eats.
+    hudJourney::turnBackEnemyMarches(game);
     const MemCityResource start = synchronised(game);
     game.sleep(3600);
     const MemCityResource end = synchronised(game);

@@ -11,6 +11,9 @@
 #include "data/stores/QueueStore.h"
 #include "data/stores/Writable.h"
 #include "features/battle/BattleStrategyReplayDialog.h"
+#include "features/city/scene/SceneBaseCity.h"
+#include "features/hud/bars/CityTopBar.h"
+#include "features/hud/bars/EnemyInfoEntryPanel.h"
 #include "features/mail/MailRows.h"
 #include "features/mail/MainMailDialog.h"
 #include "features/world/GroundMonster.h"
@@ -20,11 +23,14 @@
 #include "sandbox/game/Alliances.h"
 #include "sandbox/game/Fields.h"
 #include "sandbox/game/Hostiles.h"
+#include "sandbox/game/Mailboxes.h"
 #include "sandbox/game/Realm.h"
 #include "sandbox/game/WorldTiles.h"
+#include "support/game/HudJourney.h"
 #include "support/game/JourneyTest.h"
 #include "support/game/Screen.h"
 #include "support/game/WorldJourney.h"
+#include "ui/OnStage.h"
 #include "ui/ViewController.h"
 #include "util/LocalizationManager.h"
 
@@ -60,6 +66,7 @@ protected:
                 sandbox::foundAlliance(realm, *bot, {.name = "Briar Watch", .tag = "BRW", .flag = 1, .language = "en"});
         });
         // An evening that starts with an empty mailbox and nothing on the march.
+        hudJourney::turnBackEnemyMarches(game);
         game.sandbox().withPlayer([](sandbox::Player& me) {
             me.marches.clear();
             me.parts.battle.battles.clear();
@@ -228,8 +235,9 @@ TEST_F(EveningJourneyTest, HuntGatherScoutPlunderBePlunderedReadTheReportsAndRep
         "the plunderers home", [&] { return !march(plunder.id); }, leg(plunder));
     EXPECT_GE(sum(me().city.stock), beforePlunderers + plunderLoot - 1);
 
-    // A bot's raid on the city, which its army and its allies have left bare (no soldiers at home, no wall, no
-    // warehouse): the player is alerted as it comes, and it takes from his stock.
+    // A bot's raid on the city, at the pace of the realm as it is played, with the next raid due; the city's army and
+    // its allies have left it bare (no soldiers at home, no wall, no warehouse). The player is warned as it comes, and
+    // the game launched again meanwhile warns of it from the city's first frame.
     game.sandbox().withPlayer([](sandbox::Player& player) {
         player.city.soldiers.clear();
         player.city.guests.clear();
@@ -237,22 +245,51 @@ TEST_F(EveningJourneyTest, HuntGatherScoutPlunderBePlunderedReadTheReportsAndRep
         std::erase_if(player.city.buildings, [](const sandbox::Building& building) {
             return building.bid == sandbox::Bid::Wall || building.bid == sandbox::Bid::Warehouse;
         });
+        player.parts.troops.nextRaid = 1;
     });
-    game.sandbox().setSwitches({.botPaceSeconds = 5, .botRaidSeconds = 2});
+    // The bots keep still meanwhile, so that the raider does not join the player's alliance on a turn, which would
+    // call the raid off.
+    game.sandbox().setSwitches({.botPaceSeconds = 0, .botRaidSeconds = sandbox::kPlayedRaidSeconds});
     game.waitUntil("a bot's march on the city", [&] { return !me().parts.troops.hostiles.empty(); });
-    game.sandbox().setSwitches({.botPaceSeconds = 5});
     const auto raid = me().parts.troops.hostiles.back();
-    game.waitUntil("the raid's alert", [&] {
+    const auto warned = [&] {
         const auto& alerts = writablePlayer().attackTroopList;
         return std::ranges::any_of(alerts, [&](const MemTroopSimpleInfo& alert) { return alert.troopId == raid.id; });
-    });
+    };
+    game.waitUntil("the raid's alert", warned);
+    game.launch();
+    game.waitUntil("the city's top bar", [] { return OnStage<CityTopBar>::get() != nullptr; });
+    EXPECT_TRUE(warned()) << "the login tells of the raid";
+    EXPECT_TRUE(game.isShown("CityTopBar/pnl_enemy"));
+    auto& alarm = game.find<EnemyInfoEntryPanel>("CityTopBar/pnl_enemy/EnemyInfoEntryPanel");
+    EXPECT_EQ(alarm.look(), bars::EnemyAlarmLook::Enemy) << "from the city's first frame";
+    game.sleep(2);
+    EXPECT_EQ(game.find<EnemyInfoEntryPanel>("CityTopBar/pnl_enemy/EnemyInfoEntryPanel").look(),
+              bars::EnemyAlarmLook::Enemy);
+    journeys::picture(game, "evening-raid-warned");
+    // The connection drops: the game logs in again and reloads the city, which still warns of the raid.
+    game.sandbox().dropConnections();
+    game.waitUntil("the city to reload", [] { return SceneBaseCity::running() == nullptr; });
+    game.waitUntil("the city again", [] { return SceneBaseCity::running() && OnStage<CityTopBar>::get(); });
+    EXPECT_TRUE(warned()) << "the login after the reconnect tells of it";
+    EXPECT_EQ(game.find<EnemyInfoEntryPanel>("CityTopBar/pnl_enemy/EnemyInfoEntryPanel").look(),
+              bars::EnemyAlarmLook::Enemy);
     const double beforeRaid = sum(me().city.stock);
+    const auto defence = [&] {
+        const auto all = reports();
+        const auto found = std::ranges::find_if(all, [&](const sandbox::parts::battle::Fought& fought) {
+            return fought.kind == 13 && fought.attack.user == raid.user;
+        });
+        return found == all.end() ? std::optional<sandbox::parts::battle::Fought>() : std::optional(*found);
+    };
     game.waitUntil(
-        "the defence report", [&] { return reports().back().kind == 13; }, raid.end - raid.start + 5.0);
-    const auto defended = reports().back();
+        "the defence report", [&] { return defence().has_value(); }, raid.end - raid.start + 5.0);
+    const auto defended = *defence();
     EXPECT_EQ(defended.result, 1);
     EXPECT_GT(sum(defended.loot), 0);
     EXPECT_LT(sum(me().city.stock), beforeRaid - sum(defended.loot) + 100);
+    game.waitUntil("the alarm to end",
+                   [&] { return OnStage<CityTopBar>::get() && !game.isShown("CityTopBar/pnl_enemy"); });
 
     // The mail holds a report of each, newest first, under its kind's title.
     MainMailDialog& mail = journeys::openMail(game);
@@ -289,6 +326,16 @@ TEST_F(EveningJourneyTest, HuntGatherScoutPlunderBePlunderedReadTheReportsAndRep
     journeys::picture(game, "evening-replay");
     game.tap("BattleStrategyReplayDialog/btn_quit");
     game.waitGone("BattleStrategyReplayDialog");
+
+    // The raid's report tells what the raiders carried off.
+    game.back();
+    game.waitGone("ReportDetailDialog");
+    game.sleep(0.5);
+    const Screen inbox;
+    journeys::openReport(game, *inbox.findAll("MainMailDialog/BaseInfoItem/btn_view_detail_bg").at(0)->node);
+    EXPECT_EQ(game.text("ReportDetailDialog/panel_content/text_title"), "Defence against plunder");
+    EXPECT_NE(sandbox::reportHtml(defended, false).find("Taken from us: "), std::string::npos);
+    journeys::picture(game, "evening-raid-report");
 }
 
 }  // namespace

@@ -33,8 +33,10 @@ protected:
 };
 
 TEST_F(MarchInfoJourneyTest, AHostileMarchRaisesTheAlarmAndIsListedWithItsDetailAndTheBeaconIsSaved) {
+    const int warned = writablePlayer().attackTroopCount();
+    EXPECT_EQ(warned, 2) << "of the developed start's two, from the login";
     pushHostileMarch();
-    game.waitUntil("the alarm", [] { return writablePlayer().attackTroopCount() == 1; });
+    game.waitUntil("the alarm", [&] { return writablePlayer().attackTroopCount() == warned + 1; });
     game.tap("CityTopBar/btn_enemy");
     game.wait("MainEnemyInfoDialog/EnemyInfoTroopItem");
     game.sleep(0.6);
@@ -80,7 +82,7 @@ TEST_F(MarchInfoJourneyTest, TheMarchDetailCallsATroopBackAndFollowsItHome) {
     game.tap("TroopInfoAttacksItem/btn_view");
     game.wait("TroopDetailDialog/TroopDetailPanel");
     game.sleep(0.6);
-    EXPECT_NE(game.text("TroopDetailPanel/panel_top/text_destination").find("Ravenmoor"), std::string::npos);
+    EXPECT_NE(game.text("TroopDetailPanel/panel_top/text_destination").find("Fenwick"), std::string::npos);
     game.tap("TroopDetailPanel/panel_bottom/btn_callback");
     game.tap("CommonWarningDialog/img_back/btn_ok");
     game.waitUntil("the troop turns home", [&] {

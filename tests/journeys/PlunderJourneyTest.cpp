@@ -13,6 +13,7 @@
 #include "journeys/MarchTouches.h"
 #include "platform/WebView.h"
 #include "sandbox/game/Realm.h"
+#include "support/game/HudJourney.h"
 #include "support/game/JourneyTest.h"
 #include "support/game/Screen.h"
 #include "support/game/WorldJourney.h"
@@ -166,16 +167,18 @@ TEST_F(PlunderJourneyTest, TheBotsCityPlunderedFromTheMapLosesWhatThePlayersStoc
 }
 
 TEST_F(PlunderJourneyTest, ABotsRaidOnThePlayersUndefendedCityTakesFromHisStockAndHisReportArrives) {
-    // Neither his soldiers nor his allies' stay in the city.
+    // Neither his soldiers nor his allies' stay in the city, and the raid is the only march that comes.
+    hudJourney::turnBackEnemyMarches(game);
     alterMe([](sandbox::Player& me) {
         me.city.soldiers.clear();
         me.city.guests.clear();
         me.city.orders.clear();
         me.city.defences.clear();
-        me.parts.troops.hostiles.clear();
         std::erase_if(me.city.buildings, [](const sandbox::Building& building) {
             return building.bid == sandbox::Bid::Wall || building.bid == sandbox::Bid::Warehouse;
         });
+        // The raids began while it had its wall.
+        me.parts.troops.nextRaid = 1;
     });
     game.sandbox().setSwitches({.botPaceSeconds = 0, .botRaidSeconds = 5});
     game.waitUntil("a bot's march on the city", [&] { return !me().parts.troops.hostiles.empty(); });

@@ -101,6 +101,9 @@ TEST_F(SettingsJourneyTest, TagsSoundNotificationsLanguageServersPagesFeedbackAn
     EXPECT_EQ(Settings::kLanguage.get(), "fr");
     game.waitUntil("the city again", [&] { return game.isShown("MainBottomBar/btn_open_dialog"); });
     game.sleep(1);
+    // The new login tells of the developed start's marches on the city, so their alarm is still up.
+    EXPECT_GT(writablePlayer().attackTroopCount(), 0);
+    EXPECT_TRUE(game.isShown("CityTopBar/pnl_enemy"));
     while (game.isShown("SettingLanguageDialog")) game.back();
     while (game.isShown("MainSettingDialog")) game.back();
     EXPECT_EQ(tr("bottom_btn_mail"), "Courrier");
@@ -122,6 +125,9 @@ TEST_F(SettingsJourneyTest, TagsSoundNotificationsLanguageServersPagesFeedbackAn
     game.waitUntil("English again", [&] { return Settings::kLanguage.get() == "en"; });
     game.waitUntil("the city again", [&] { return game.isShown("MainBottomBar/btn_open_dialog"); });
     game.sleep(1);
+    // The new login tells of the developed start's marches on the city, so their alarm is still up.
+    EXPECT_GT(writablePlayer().attackTroopCount(), 0);
+    EXPECT_TRUE(game.isShown("CityTopBar/pnl_enemy"));
     while (game.isShown("SettingLanguageDialog")) game.back();
     while (game.isShown("MainSettingDialog")) game.back();
     EXPECT_EQ(tr("bottom_btn_mail"), "Mail");

@@ -29,7 +29,7 @@ protected:
 TEST_F(TroopInfoJourneyTest, TheThreeTabsShowTheTroopsAndTheSwitchIsKept) {
     TroopInfoDialog& dialog = openFromTheBar();
     EXPECT_EQ(dialog.panel()->troops().size(), 1u) << "the developed start has one plunder under way";
-    EXPECT_NE(game.text("TroopInfoAttacksItem/text_target").find("Ravenmoor"), std::string::npos);
+    EXPECT_NE(game.text("TroopInfoAttacksItem/text_target").find("Fenwick"), std::string::npos);
 
     game.tap("TroopInfoDialog/img_back/panel_header/tabs/btn_union");
     game.wait("TroopInfoUnionItem");

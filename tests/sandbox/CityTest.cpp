@@ -137,11 +137,13 @@ TEST_F(SandboxCity, TheDevelopedCityRunsEveryQueueToItsEnd) {
     EXPECT_EQ(check(QueueKind::Training, queues["soldierQueue"][0]["qid"])["needTry"], false);
     EXPECT_EQ(client->pushes[2005]["queue"]["sid"], 4);
     EXPECT_EQ(check(QueueKind::Research, queues["technichQueue"][0]["id"])["needTry"], true);
-    // The plunder has reached Ravenmoor and fought its garrison there, since the player commands no plunder by hand:
+    // The plunder has reached Fenwick and fought its garrison there, since the player commands no plunder by hand:
     // what is left of it is on its way home.
     constexpr int kBack = 1;
     EXPECT_EQ(check(QueueKind::March, queues["troopQueue"][0]["id"])["troopQueue"]["state"], kBack);
 
+    // The march that comes against the city is called off, so that its fight takes none of the archers.
+    callOffMarchesOnPlayer();
     pass(3600);
     for (const char* list : lists) EXPECT_EQ(get("User.getAllQueue")[list].size(), 0u) << list;
     // The trained come out of the barracks, and the march's survivors are home.

@@ -2,7 +2,10 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "sandbox/SandboxTest.h"
+#include "sandbox/game/CityAdmin.h"
 #include "sandbox/game/Heroes.h"
 #include "sandbox/game/Player.h"
 #include "sandbox/game/Realm.h"
@@ -24,8 +27,8 @@ Hero clerk(std::int64_t hid) {
     return {.hid = hid, .name = "Clerk", .level = 10, .affairsBase = 50, .braveryBase = 49, .wisdomBase = 50};
 }
 
-/// The developed city with nothing that raises its production: no research, VIP, chief or boost, and no heroes; and
-/// no work under way that would change it within the hour.
+/// The developed city with nothing that raises its production: no research, VIP, chief, boost or field, and no heroes;
+/// and no work under way that would change it within the hour.
 class SandboxEconomy : public SandboxTest {
 protected:
     void SetUp() override {
@@ -41,6 +44,7 @@ protected:
             player.city.stock.gold = 1000;
             player.city.orders.clear();
             player.marches.clear();
+            careOf(player, player.city).fields.clear();
             for (Building& building : player.city.buildings)
                 building = {building.id, building.bid, building.xy, building.level};
         });
@@ -50,6 +54,34 @@ protected:
 
     int home = 0;
 };
+
+TEST_F(SandboxEconomy, AHeldFieldRaisesItsCitysProductionByTheFigureThatItsPopUpShows) {
+    struct Case {
+        int kind, level;
+        const char* resource;
+        int percent;
+    };
+    const Case cases[] = {
+        {2, 4, "Rock", 11}, {3, 2, "Wood", 7}, {4, 3, "Food", 5}, {5, 4, "Iron", 11},
+        {6, 4, "Food", 17}, {7, 1, "Food", 5}, {1, 5, "Food", 0},
+    };
+    const Json::Value bare = product();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("kind {} level {}", c.kind, c.level));
+        server->withPlayer([&](Player& player) {
+            careOf(player, player.city).fields = {{.wid = 1, .type = c.kind, .level = c.level}};
+        });
+        const Json::Value shown = product();
+        for (const char* resource : {"Food", "Wood", "Rock", "Iron"}) {
+            const bool raised = std::string(resource) == c.resource;
+            EXPECT_EQ(shown["cityResAdd"][fmt::format("field{}Add", resource)], raised ? c.percent : 0) << resource;
+            std::string key = resource;
+            key[0] = static_cast<char>(std::tolower(key[0]));
+            const int base = bare[key + "AddBase"].asInt();
+            EXPECT_EQ(shown[key + "AddFinal"].asInt(), base * (100 + (raised ? c.percent : 0)) / 100) << resource;
+        }
+    }
+}
 
 TEST(SandboxSalary, IsTheHeroScreensSumAndNeverLessThanTheThreeAttributes) {
     struct Case {

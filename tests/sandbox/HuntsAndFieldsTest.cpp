@@ -184,6 +184,12 @@ TEST_F(SandboxHuntsAndFields, AHuntIsFoughtWithTheBattleRulesAndItsReportReplays
             EXPECT_EQ(back->state, March::State::Back);
             EXPECT_EQ(back->work.end, kStartTime + 2 * pathtime);
             EXPECT_GT(back->load.food, 0) << "the loot";
+            EXPECT_EQ(toJson(report.loot), toJson(back->load)) << "which the report tells";
+            const std::string html =
+                get("Report.getReportHtmlContent",
+                    {{"reportId", report.reportId}, {"reportType", 0}, {"viewPlace", 0}})["htmlContent"]
+                    .asString();
+            EXPECT_NE(html.find("Carried off"), std::string::npos) << html;
             EXPECT_EQ(fought.parts.world.monstersBeaten, std::max(4, 3));
             server->withPlayer([](Player& p) { p.city.stock = {}; });
             wait(pathtime);

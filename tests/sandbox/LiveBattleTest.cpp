@@ -122,6 +122,38 @@ TEST_F(SandboxLiveBattle, UnendedRoundsPlayAtTheirDeadlineUntilTheEndWhichFilesB
     EXPECT_TRUE(watcher->pushes.contains(2030)) << "the watcher hears the end";
 }
 
+TEST_F(SandboxLiveBattle, AnAttackWonRoundByRoundTellsInBothReportsWhatItCarriedOff) {
+    server->withRealm([&](Realm& realm) {
+        realm.parts.battle.live.clear();
+        Player& me = *realm.find(uid);
+        me.marches.clear();
+        realm.find(botUid)->city.soldiers = {{1, 5}};
+        me.marches.push_back({.id = me.nextId(),
+                              .task = March::Task::Occupy,
+                              .uid = uid,
+                              .cid = me.city.cid,
+                              .targetcid = realm.find(botUid)->city.cid,
+                              .soldiers = {{7, 3000}},
+                              .pathtime = 20,
+                              .work = Work::lasting(me.now, 1)});
+    });
+    pass(2);
+    get("User.getCityInfo");
+    for (int i = 0; i < 10 && !client->pushes.contains(2030); ++i) {
+        pass(kRoundSeconds + 1);
+        get("User.getCityInfo");
+    }
+    ASSERT_TRUE(client->pushes.contains(2030)) << "the battle ends";
+    EXPECT_EQ(client->pushes[2030]["result"]["result"], 0);
+    server->withRealm([&](Realm& realm) {
+        const Player& me = *realm.find(uid);
+        const auto& mine = me.parts.battle.battles.back();
+        EXPECT_GT(mine.loot.food, 0);
+        EXPECT_EQ(toJson(mine.loot), toJson(me.marches.back().load)) << "the report tells what the troop carries";
+        EXPECT_EQ(toJson(realm.find(botUid)->parts.battle.battles.back().loot), toJson(mine.loot));
+    });
+}
+
 TEST_F(SandboxLiveBattle, APlunderFoughtRoundByRoundEndsAsOneFoughtAtOnceAndSparesWhatJoinedTheGarrisonMeanwhile) {
     ASSERT_GT(battleId, 0);
     Amounts stockBefore;

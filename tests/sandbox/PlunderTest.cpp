@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include <fmt/format.h>
@@ -6,6 +8,7 @@
 #include <unistd.h>
 
 #include "sandbox/SandboxTest.h"
+#include "sandbox/game/Alliances.h"
 #include "sandbox/game/Economy.h"
 #include "sandbox/game/Mailboxes.h"
 #include "sandbox/game/Player.h"
@@ -41,8 +44,8 @@ protected:
             home = me.city.cid;
             // Only the marches and the hostile marches of the case.
             me.marches.clear();
-            me.parts.troops.hostiles.clear();
         });
+        callOffMarchesOnPlayer();
         server->withRealm([&](Realm& realm) { target = realm.find(botUid)->city.cid; });
         hid = get("Ground.getStartTroopInfo", {{"cityId", home}})["heroList"][0]["hid"].asInt64();
     }
@@ -258,6 +261,7 @@ TEST_F(SandboxOutcomes, APlunderFightsTheGarrisonAndTheWinnersCarryOffWhatTheyCa
         });
         const Counts botWounded = bot().parts.troops.wounded;
         const Counts myWounded = me().parts.troops.wounded;
+        const int killsBefore = get("User.getUserRankValue")["pvpKillRankValue"].asInt();
         const Json::Value troop = march(3, test.army);
         arrive(troop);
 
@@ -293,9 +297,13 @@ TEST_F(SandboxOutcomes, APlunderFightsTheGarrisonAndTheWinnersCarryOffWhatTheyCa
         EXPECT_EQ(defended.result, 1 - test.result);
         EXPECT_EQ(defended.battleId, mine[0]["battleid"].asInt()) << "one battle, two reports";
         EXPECT_DOUBLE_EQ(sum(defended.loot), sum(test.loot));
+        int fallen = 0;
         for (const auto& [sid, count] : test.garrison) {
             EXPECT_EQ(countOf(after.city.soldiers, sid), countOf(defended.resist.left, sid)) << "the fallen are gone";
+            fallen += count - countOf(defended.resist.left, sid);
         }
+        EXPECT_EQ(get("User.getUserRankValue")["pvpKillRankValue"].asInt() - killsBefore, fallen)
+            << "the profile counts the defenders who fell";
         if (sum(test.loot) > 0) EXPECT_NE(html(mine[0]["id"].asInt()).find("Carried off"), std::string::npos);
         const Player out = me();
         ASSERT_EQ(out.marches.size(), 1u);
@@ -451,6 +459,138 @@ TEST_F(SandboxOutcomes, NoLordScoutsPlundersOccupiesOrWarsOnHisAlly) {
     EXPECT_EQ(refusal("World.startWar", {{"targetUid", allyUid}, {"targetCid", ally}}), Code::NotAllowed);
 }
 
+using SandboxDevelopedStart = SandboxTest;
+
+TEST_F(SandboxDevelopedStart, ItsMarchesStrikeNoAllyAndTheHostileOneOnTheCityFightsThereWhenItComes) {
+    launch(Start::Developed);
+    login();
+    server->setSwitches({.botPaceSeconds = 0});
+    parts::troops::Hostile coming;
+    std::size_t reportsBefore = 0;
+    server->withRealm([&](Realm& realm) {
+        const Player& me = *realm.find(realm.lastLoginUid);
+        reportsBefore = me.parts.battle.battles.size();
+        for (const Player& lord : realm.players) {
+            for (const March& march : lord.marches) {
+                const Realm::Found target = realm.findCity(march.targetcid);
+                if (!target.player || target.player == &lord || march.task != March::Task::Plunder) continue;
+                EXPECT_TRUE(lord.user.unionId == 0 || target.player->user.unionId != lord.user.unionId)
+                    << lord.user.name << " marches on his ally " << target.player->user.name;
+            }
+        }
+        for (const auto& hostile : me.parts.troops.hostiles) {
+            if (hostile.targetCid == me.city.cid) coming = hostile;
+        }
+        ASSERT_NE(coming.id, 0);
+        const Player& raider = *realm.findByName(coming.user);
+        const auto march = std::ranges::find(raider.marches, coming.id, &March::id);
+        ASSERT_NE(march, raider.marches.end()) << "the march that the alarm tells of is under way";
+        EXPECT_EQ(march->targetcid, me.city.cid);
+        EXPECT_EQ(march->work.end, coming.end);
+        EXPECT_EQ(march->heroname, coming.heroName);
+    });
+    // The player's own march is called off, so that the report of the defence is the last that he hears of.
+    server->withPlayer([](Player& me) { me.marches.clear(); });
+    pass(static_cast<int>(coming.end - kStartTime) + 1);
+    get("User.getCityInfo");
+    server->withRealm([&](Realm& realm) {
+        const Player& me = *realm.find(realm.lastLoginUid);
+        const auto& battles = me.parts.battle.battles;
+        const auto defended = std::find_if(battles.begin() + static_cast<std::ptrdiff_t>(reportsBefore), battles.end(),
+                                           [](const parts::battle::Fought& fought) { return fought.kind == 13; });
+        ASSERT_NE(defended, battles.end()) << "it fought at the city";
+        EXPECT_EQ(defended->attack.user, coming.user);
+        EXPECT_NE(defended->rounds.size(), 0u);
+        const Player& raider = *realm.findByName(coming.user);
+        ASSERT_FALSE(raider.parts.battle.battles.empty());
+        EXPECT_EQ(raider.parts.battle.battles.back().kind, 7) << "and its lord has his report";
+    });
+    EXPECT_EQ(client->pushes[2003]["title"], 13);
+}
+
+struct CalledOffCase {
+    const char* name;
+    /// What befalls the bot while the march is on its way, and the words of the report that tells why it came back.
+    std::function<void(Realm&, Player& bot, const Player& me)> befall;
+    const char* reason;
+};
+
+TEST_F(SandboxOutcomes, AMarchOnALordWhoBecameAnAllyOrRaisedAShieldTurnsBackAndItsReportSaysWhy) {
+    const CalledOffCase cases[] = {
+        {"he joins the alliance on the way",
+         [](Realm& realm, Player& bot, const Player& me) {
+             setMembership(realm, bot.user.uid, me.user.unionId, kMember);
+         },
+         "is an ally of yours"},
+        {"he is an ally when it gets there",
+         [](Realm&, Player& bot, const Player& me) { bot.user.unionId = me.user.unionId; }, "is an ally of yours"},
+        {"a shield guards his city",
+         [](Realm&, Player& bot, const Player&) { bot.parts.player.shieldEnd = kStartTime + 24 * 3600; },
+         "peace shield"},
+    };
+    for (const CalledOffCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        alterBot([](Player& bot) {
+            bot.city.soldiers = {{1, 5}};
+            bot.user.unionId = 0;
+            bot.parts.player.shieldEnd = 0;
+            bot.parts.battle.battles.clear();
+        });
+        alterMe([](Player& player) {
+            player.city.soldiers[7] = 500;
+            player.marches.clear();
+            player.parts.battle.battles.clear();
+        });
+        const Amounts stock = bot().city.stock;
+        const Json::Value troop = march(3, {{7, 100}});
+        pass(troop["pathtime"].asInt() / 2);
+        server->withRealm([&](Realm& realm) { test.befall(realm, *realm.find(botUid), *realm.find(uid)); });
+        arrive(troop);
+
+        for (const March& back : me().marches) EXPECT_EQ(back.state, March::State::Back);
+        EXPECT_TRUE(bot().parts.battle.battles.empty());
+        EXPECT_DOUBLE_EQ(sum(bot().city.stock), sum(stock)) << "nothing was taken";
+        const Json::Value mine = reports();
+        ASSERT_EQ(mine.size(), 1u);
+        EXPECT_EQ(mine[0]["title"], 8) << "the plunderers came back";
+        EXPECT_NE(html(mine[0]["id"].asInt()).find(test.reason), std::string::npos);
+        EXPECT_EQ(client->pushes[2003]["title"], 8);
+        comeHome(troop);
+        EXPECT_TRUE(me().marches.empty());
+        EXPECT_EQ(countOf(me().city.soldiers, 7), 500) << "all came home: nobody fought";
+        alterBot([](Player& bot) { bot.user.unionId = 0; });
+    }
+}
+
+TEST_F(SandboxOutcomes, ABotThatJoinsThePlayersAllianceCallsOffItsRaidAndHisAlarmGoes) {
+    alterMe([](Player& player) {
+        player.city.soldiers.clear();
+        player.parts.battle.battles.clear();
+    });
+    server->setSwitches({.botPaceSeconds = 0, .botRaidSeconds = 60});
+    pass(61);
+    get("City.getCitySoldier", {{"cityId", home}});
+    server->setSwitches({.botPaceSeconds = 0});
+    parts::troops::Hostile raid;
+    int raider = 0;
+    server->withRealm([&](Realm& realm) {
+        Player& me = *realm.find(uid);
+        ASSERT_FALSE(me.parts.troops.hostiles.empty());
+        raid = me.parts.troops.hostiles.back();
+        raider = realm.findByName(raid.user)->user.uid;
+        realm.find(raider)->user.unionId = 0;
+        setMembership(realm, raider, me.user.unionId, kMember);
+    });
+    get("City.getCitySoldier", {{"cityId", home}});
+    EXPECT_EQ(client->pushes[20061]["troopId"], raid.id) << "the alarm goes";
+    EXPECT_TRUE(get("Report.getEnemyTroops")["troops"].empty());
+    connect();
+    EXPECT_TRUE(login()["attackTroopList"].empty());
+    pass(static_cast<int>(raid.end - raid.start) + 5);
+    get("City.getCitySoldier", {{"cityId", home}});
+    EXPECT_TRUE(me().parts.battle.battles.empty()) << "no ally plunders him";
+}
+
 TEST_F(SandboxOutcomes, AMarchCarriesWhatItsLogisticsAllowAsTheMarchDialogReckonsIt) {
     // 50 hussars carry 5,000, and 7,000 with the developed player's Logistics of level 4.
     alterMe([&](Player& player) { player.city.soldiers[7] = 50; });
@@ -489,6 +629,8 @@ TEST_F(SandboxOutcomes, ABotsRaidIsFoughtAtThePlayersCityWhoLosesWhatWasTakenAnd
             return building.bid == Bid::Wall || building.bid == Bid::Warehouse;
         });
         player.parts.battle.battles.clear();
+        // The raids began while the city had its wall.
+        player.parts.troops.nextRaid = kStartTime + 60;
     });
     server->setSwitches({.botPaceSeconds = 0, .botRaidSeconds = 60});
     pass(61);

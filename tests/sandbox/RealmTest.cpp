@@ -252,6 +252,54 @@ TEST_F(SandboxRealm, BotsPlunderThePlayersCityAtTheRaidsPaceAndHeIsWarned) {
     EXPECT_EQ(raids().first, marchesBefore + 2) << "one for each pace";
 }
 
+TEST_F(SandboxRealm, TheRaidsWaitForTheCitysWallPassOverAShieldAndTheLoginKeepsTheirAlarms) {
+    launch(Start::Developed);
+    login();
+    server->setSwitches({.botPaceSeconds = 0});
+    std::vector<Building> buildings;
+    server->withPlayer([&](Player& me) {
+        buildings = me.city.buildings;
+        std::erase_if(me.city.buildings, [](const Building& building) { return building.bid == Bid::Wall; });
+    });
+    const auto hostiles = [&] {
+        std::vector<parts::troops::Hostile> held;
+        server->withRealm([&](Realm& realm) { held = realm.find(realm.lastLoginUid)->parts.troops.hostiles; });
+        return held;
+    };
+    const std::size_t seeded = hostiles().size();
+    server->setSwitches({.botPaceSeconds = 0, .botRaidSeconds = 60});
+    pass(200);
+    EXPECT_THAT(hostiles(), SizeIs(seeded)) << "nobody raids a city without a wall";
+
+    server->withPlayer([&](Player& me) { me.city.buildings = buildings; });
+    pass(1);
+    pass(30);
+    EXPECT_THAT(hostiles(), SizeIs(seeded)) << "the first raid comes a pace after the wall";
+    pass(40);
+    ASSERT_THAT(hostiles(), SizeIs(seeded + 1));
+
+    // A client that comes back is told of each march still on its way, as the alarms' pushes told it.
+    const parts::troops::Hostile raid = hostiles().back();
+    connect();
+    const Json::Value alerts = login()["attackTroopList"];
+    ASSERT_EQ(alerts.size(), seeded + 1);
+    const Json::Value& last = alerts[static_cast<Json::ArrayIndex>(seeded)];
+    EXPECT_EQ(last["troopId"], raid.id);
+    EXPECT_EQ(last["endtime"].asInt64(), raid.end);
+    EXPECT_EQ(last["task"], 3);
+    int soldiers = 0;
+    for (const auto& [sid, count] : raid.soldiers) soldiers += count;
+    EXPECT_EQ(last["soldierCount"], soldiers);
+
+    server->withPlayer([&](Player& me) { me.parts.player.shieldEnd = kStartTime + 10 * 3600; });
+    pass(130);
+    EXPECT_THAT(hostiles(), SizeIs(seeded + 1)) << "nor through a peace shield";
+    // One that has come is no longer on its way.
+    pass(std::max(1, static_cast<int>(raid.end - (kStartTime + 401)) + 1));
+    connect();
+    for (const Json::Value& alert : login()["attackTroopList"]) EXPECT_NE(alert["troopId"], raid.id);
+}
+
 TEST_F(SandboxRealm, BotsChatApplyAskForHelpAndHuntByThePlayersRules) {
     launch(Start::Developed);
     server->setSwitches({.botPaceSeconds = 0});

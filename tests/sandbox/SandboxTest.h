@@ -1,6 +1,7 @@
 /// A sandbox on a clock that stands still, and a bare client that talks to it over its socket.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "sandbox/base/Descriptor.h"
 #include "sandbox/base/Json.h"
 #include "sandbox/base/Refusal.h"
+#include "sandbox/game/Realm.h"
 #include "sandbox/net/Frames.h"
 
 namespace sandbox {
@@ -104,6 +106,22 @@ protected:
     Json::Value createRole(const char* name = "Anne") {
         return ask("User.createRole",
                    {{"userName", name}, {"cityName", "Ashford"}, {"flagChar", "A"}, {"sex", 0}, {"face", 0}});
+    }
+
+    /// The marches of other lords on the player who logged in last, which the developed start sends against him, are
+    /// called off, with their alarms.
+    void callOffMarchesOnPlayer() {
+        server->withRealm([](Realm& realm) {
+            Player& me = *realm.find(realm.lastLoginUid);
+            for (Player& lord : realm.players) {
+                std::erase_if(lord.marches, [&](const March& march) {
+                    return &lord != &me && std::ranges::any_of(me.parts.troops.hostiles, [&](const auto& hostile) {
+                        return hostile.id == march.id && hostile.targetCid == march.targetcid;
+                    });
+                });
+            }
+            me.parts.troops.hostiles.clear();
+        });
     }
 
     std::unique_ptr<Server> server;

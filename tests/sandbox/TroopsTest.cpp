@@ -97,8 +97,9 @@ TEST_F(SandboxTroops, TheSchoolsCountsHoldEveryWoundedAndFledSoldierBeforeAndAft
     EXPECT_EQ(state["woundedQueueNum"], 2);
 
     // Once the queues are done, those who still wait are counted: the school still opens on its wounded. (The
-    // city's marches, whose fights would bring wounded home, are called off.)
+    // city's marches, whose fights would bring wounded home, are called off, and so are those against it.)
     server->withPlayer([](Player& player) { player.marches.clear(); });
+    callOffMarchesOnPlayer();
     pass(60 * 60);
     const Json::Value after = get("Building.getBuildingState");
     EXPECT_EQ(after["woundedNum"], 355);
@@ -176,7 +177,7 @@ TEST_F(SandboxTroops, AStratagemOnAMarchChangesItsArrivalAndIsListedOnItUnderThe
     ASSERT_EQ(game["cfgTrick"].size(), list.size());
     for (Json::ArrayIndex i = 0; i < list.size(); ++i) EXPECT_EQ(game["cfgTrick"][i], list[i]);
 
-    // The developed start's plunder of Sibyl is on its way.
+    // The developed start's plunder of Wynn is on its way.
     March march;
     int cid = 0;
     std::int64_t free = 0;

@@ -53,6 +53,14 @@ std::optional<int> DesktopOptions::parse(int argc, const char* const* argv, cons
     add("--start", "", "What a player who is new to the sandbox begins with (default: new)",
         [this](const std::string& name) { start = kStarts.at(name); })
         ->check(CLI::IsMember(kStarts));
+    add("--bot-raids", "SECONDS", "Seconds between two bots' raids on the player's city in the sandbox; 0 stops them",
+        [this](const std::string& seconds) {
+            int value = -1;
+            const char* end = std::from_chars(seconds.data(), seconds.data() + seconds.size(), value).ptr;
+            if (value < 0 || end != seconds.data() + seconds.size())
+                throw CLI::ValidationError("--bot-raids", "expected a number of seconds, not " + seconds);
+            botRaidSeconds = value;
+        });
     add("--scene", "", "Open one of the scenes that no flow enters", [this](const std::string& name) {
         scene = kScenes.at(name);
     })->check(CLI::IsMember(kScenes));
@@ -67,6 +75,10 @@ std::optional<int> DesktopOptions::parse(int argc, const char* const* argv, cons
 
 sandbox::Options DesktopOptions::sandboxOptions() const {
     return {.stateFolder = dataDir / "sandbox", .start = start, .transportKey = transportKey};
+}
+
+sandbox::Switches DesktopOptions::sandboxSwitches() const {
+    return {.botRaidSeconds = botRaidSeconds};
 }
 
 std::filesystem::path defaultDataDir() {

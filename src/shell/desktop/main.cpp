@@ -51,7 +51,10 @@ void play(DesktopOptions options) {
     DesktopGame::requireContent();
     Window window({.title = "Valtorre", .size = Director::kDefaultDesignSize});
     std::optional<sandbox::Server> server;
-    if (!options.serverList) server.emplace(options.sandboxOptions());
+    if (!options.serverList) {
+        server.emplace(options.sandboxOptions());
+        server->setSwitches(options.sandboxSwitches());
+    }
     DesktopGame game(options, server ? &*server : nullptr, openInBrowser);
     runFrames(game, window);
 }

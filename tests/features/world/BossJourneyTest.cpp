@@ -103,7 +103,7 @@ TEST_F(BossJourney, TheBossIsStruckFallsAndLeavesAGateThatCountsDownAndNamesItsF
         "the troops home",
         [&] {
             bool home = false;
-            // The city's own plunder of Ravenmoor may still be fighting there.
+            // The city's own plunder of Fenwick may still be fighting there.
             game.sandbox().withPlayer([&](sandbox::Player& me) {
                 home = std::ranges::none_of(
                     me.marches, [](const sandbox::March& march) { return march.task == sandbox::March::Task::Boss; });

@@ -12,7 +12,7 @@ std::optional<int> parse(DesktopOptions& options, std::vector<const char*> argum
 TEST(DesktopOptions, ReadsEveryOption) {
     DesktopOptions options;
     ASSERT_FALSE(parse(options, {"--server-list", "example.test:81", "--transport-key", "k", "--data-dir", "d",
-                                 "--start", "developed", "--scene", "download"}));
+                                 "--start", "developed", "--scene", "download", "--bot-raids", "0"}));
     EXPECT_EQ(options.serverList->host, "example.test");
     EXPECT_EQ(options.serverList->port, "81");
     EXPECT_EQ(options.scene, SubSceneType::Download);
@@ -20,6 +20,17 @@ TEST(DesktopOptions, ReadsEveryOption) {
     EXPECT_EQ(sandbox.transportKey, "k");
     EXPECT_EQ(sandbox.stateFolder, "d/sandbox");
     EXPECT_EQ(sandbox.start, sandbox::Start::Developed);
+    EXPECT_EQ(options.sandboxSwitches().botRaidSeconds, 0) << "the raids turned off";
+}
+
+TEST(DesktopOptions, TheSandboxThatIsPlayedRaidsUnlessToldOtherwise) {
+    DesktopOptions options;
+    ASSERT_FALSE(parse(options, {}));
+    EXPECT_EQ(options.sandboxSwitches().botRaidSeconds, sandbox::kPlayedRaidSeconds);
+    EXPECT_GT(sandbox::kPlayedRaidSeconds, 0);
+    ASSERT_FALSE(parse(options, {"--bot-raids", "600"}));
+    EXPECT_EQ(options.sandboxSwitches().botRaidSeconds, 600);
+    EXPECT_EQ(options.sandboxSwitches().botPaceSeconds, sandbox::Switches{}.botPaceSeconds);
 }
 
 TEST(DesktopOptions, RefusesMistakes) {
@@ -31,6 +42,8 @@ TEST(DesktopOptions, RefusesMistakes) {
         {"--transport-key", ""},
         {"--start", "rich"},
         {"--scene", "city"},
+        {"--bot-raids", "-5"},
+        {"--bot-raids", "often"},
         {"--colour"},
     };
     for (const auto& arguments : mistakes) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include <json/json.h>
 
@@ -10,6 +12,8 @@
 #include "features/hud/bars/CityTopBar.h"
 #include "features/hud/bars/MainBottomBar.h"
 #include "routes/Hud.h"
+#include "sandbox/Server.h"
+#include "sandbox/game/Realm.h"
 #include "support/game/GameDriver.h"
 #include "ui/GameWidget.h"
 #include "ui/OnStage.h"
@@ -36,6 +40,8 @@ inline Json::Value marchTurnedBack(int troopId) {
     body["troopId"] = troopId;
     return body;
 }
+
+inline constexpr int kEnemyTurnedBackPush = 20061;
 
 /// One announcement, shown `rounds` times.
 inline Json::Value announcement(std::string_view content, int rounds, int priority) {
@@ -65,6 +71,27 @@ inline void tapLeftEntry(GameDriver& game, std::string_view query) {
         game.sleep(1);
     }
     game.tap(query);
+}
+
+/// The marches that other lords send against the player (the developed start's two among them) turn back: they are
+/// called off in the realm, and the pushes that say so come to the game, which then warns of none.
+inline void turnBackEnemyMarches(GameDriver& game) {
+    std::vector<int> ids;
+    game.sandbox().withRealm([&](sandbox::Realm& realm) {
+        sandbox::Player& me = *realm.find(realm.lastLoginUid);
+        for (const auto& hostile : me.parts.troops.hostiles) {
+            ids.push_back(hostile.id);
+            for (sandbox::Player& lord : realm.players) {
+                if (&lord == &me) continue;
+                std::erase_if(lord.marches, [&](const sandbox::March& march) {
+                    return march.id == hostile.id && march.targetcid == hostile.targetCid;
+                });
+            }
+        }
+        me.parts.troops.hostiles.clear();
+    });
+    for (const int id : ids) game.sandbox().push(kEnemyTurnedBackPush, marchTurnedBack(id));
+    game.waitUntil("no enemy march to warn of", [] { return writablePlayer().attackTroopList.empty(); });
 }
 
 /// The bars hear the city's pushes once the login's show information has come.

@@ -12,8 +12,8 @@
 #include "ui/ViewController.h"
 
 /// A live battle as journeys and the tour begin one: the player, who commands his plunders by hand, has his army reach
-/// a bot's city in a moment, where a garrison of the same size each time defends it. Battles left from before are
-/// dropped.
+/// the city of a bot of no alliance of his in a moment, where a garrison of the same size each time defends it. Battles
+/// left from before are dropped.
 namespace liveBattle {
 
 inline const sandbox::Counts kArmy{{4, 6000}, {6, 4000}, {7, 3000}};
@@ -24,8 +24,10 @@ inline int marchOnABot(GameDriver& game) {
     int marchId = 0;
     game.sandbox().withRealm([&](sandbox::Realm& realm) {
         sandbox::Player& me = *realm.find(realm.lastLoginUid);
-        const auto bot = std::ranges::find_if(
-            realm.players, [](const sandbox::Player& player) { return player.bot.isBot && player.city.cid != 0; });
+        // No lord plunders his ally.
+        const auto bot = std::ranges::find_if(realm.players, [&](const sandbox::Player& player) {
+            return player.bot.isBot && player.city.cid != 0 && player.user.unionId != me.user.unionId;
+        });
         if (bot == realm.players.end()) return;
         // Battles left from an earlier visit would change the garrison as they end.
         realm.parts.battle.live.clear();
@@ -90,8 +92,10 @@ inline int botAttacks(GameDriver& game) {
     game.sandbox().withRealm([&](sandbox::Realm& realm) {
         realm.parts.battle.live.clear();
         sandbox::Player& me = *realm.find(realm.lastLoginUid);
-        const auto bot = std::ranges::find_if(
-            realm.players, [](const sandbox::Player& player) { return player.bot.isBot && player.city.cid != 0; });
+        // No lord plunders his ally.
+        const auto bot = std::ranges::find_if(realm.players, [&](const sandbox::Player& player) {
+            return player.bot.isBot && player.city.cid != 0 && player.user.unionId != me.user.unionId;
+        });
         if (bot == realm.players.end()) return;
         sandbox::March& march = bot->marches.emplace_back(sandbox::March{.id = bot->nextId(),
                                                                          .task = sandbox::March::Task::Plunder,

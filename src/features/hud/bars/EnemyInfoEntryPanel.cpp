@@ -47,6 +47,8 @@ void EnemyInfoEntryPanel::bind() {
         asks::dismissWarAlert();
         play(bars::EnemyAlarmLook::Quiet);
     });
+    // The marches that the login told of are warned of from the first frame, before the bar is filled.
+    prepareShow();
 }
 
 void EnemyInfoEntryPanel::prepareShow() {

@@ -48,7 +48,10 @@ TEST_F(BarsJourney, AnAnnouncementScrollsAcrossTheNewsLine) {
 }
 
 TEST_F(BarsJourney, AnEnemyMarchRaisesTheAlarmUntilItTurnsBack) {
-    EXPECT_FALSE(game.isShown("pnl_enemy"));
+    // The developed start's marches on the city are warned of from the city's first frame, until they turn back.
+    EXPECT_TRUE(game.isShown("pnl_enemy"));
+    hudJourney::turnBackEnemyMarches(game);
+    game.waitGone("pnl_enemy");
     game.sandbox().push(kEnemyComingPush, hudJourney::enemyMarch(31, 1200, 600));
     auto& alarm = game.find<EnemyInfoEntryPanel>("pnl_enemy/EnemyInfoEntryPanel");
     EXPECT_EQ(alarm.look(), bars::EnemyAlarmLook::Enemy);
