@@ -35,7 +35,7 @@ TEST_F(LocalizationTest, EnglishFillsTheGapsAndMissesAreMarked) {
     EXPECT_EQ(tr("unlisted"), "unlisted???Key Not Found");
     EXPECT_EQ(trAt("days", 0), "Mon");
     EXPECT_EQ(trAt("days", -1), "days???Index Out Of Bounds");
-    EXPECT_THAT(takeMissing(), testing::ElementsAre("text days", "text unlisted"));
+    EXPECT_THAT(takeMissing(), testing::ElementsAre("text count", "text days", "text unlisted"));
 }
 
 TEST(DeviceLanguageTest, AStoredChoiceIsACodeInLowerCase) {
