@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "sandbox/base/Refusal.h"
+#include "sandbox/game/Battles.h"
 #include "sandbox/game/Fields.h"
 #include "sandbox/game/Hostiles.h"
 #include "sandbox/game/Hunts.h"
@@ -74,18 +76,13 @@ std::string whyCalledOff(const Player& lord, const Player& holder, bool city, Ti
 
 /// A march that goes no further turns back from where it stands, and its lord has a report that says why.
 void callOff(Player& lord, March& march, const Player& holder, const std::string& reason, Time at) {
+    parts::battle::Side attack = marchSide(lord, march);
+    attack.soldiers = attack.left = march.soldiers;
     parts::battle::Fought report{
         .attacked = true,
         .result = 2,
         .time = at,
-        .attack = {.uid = lord.user.uid,
-                   .cid = march.cid,
-                   .user = lord.user.name,
-                   .city = march.fromcity,
-                   .hero = march.heroname,
-                   .heroLevel = march.heroLevel,
-                   .soldiers = march.soldiers,
-                   .left = march.soldiers},
+        .attack = std::move(attack),
         .resist = {.uid = holder.user.uid, .cid = march.targetcid, .user = holder.user.name, .city = march.targetcity},
         .kind = calledOffKind(march.task),
         .note = reason};

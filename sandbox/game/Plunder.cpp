@@ -64,20 +64,6 @@ bool switchedOn(const Player& lord, const char* name) {
     return !lord.bot.isBot && switches.isObject() && switches.get(name, 0).asInt() > 0;
 }
 
-int heroLevel(const Player& lord, std::int64_t hid) {
-    const auto hero = std::ranges::find(lord.heroes, hid, &Hero::hid);
-    return hero == lord.heroes.end() ? 0 : hero->level;
-}
-
-Side attackerSide(const Player& lord, const March& march) {
-    return {.uid = lord.user.uid,
-            .cid = march.cid,
-            .user = lord.user.name,
-            .city = march.fromcity,
-            .hero = march.heroname,
-            .heroLevel = heroLevel(lord, march.hid)};
-}
-
 Side defenderSide(const Player& lord, const City& city) {
     const auto chief = std::ranges::find(lord.heroes, city.chiefhid, &Hero::hid);
     const bool hasChief = city.chiefhid != 0 && chief != lord.heroes.end();
@@ -104,7 +90,7 @@ void fightAtOnce(Realm& realm, Player& lord, March& march, Player& defender, Cit
     const Amounts loot = outcome.result == 0 ? takeLoot(lord, march, defender, city) : Amounts{};
     // Where nobody stood to fight, there is nothing to replay.
     const int battleId = outcome.rounds.empty() ? 0 : nextBattleId(realm);
-    const Side attack = attackerSide(lord, march);
+    const Side attack = marchSide(lord, march);
     const Side resist = defenderSide(defender, city);
     for (Player* owner : {&lord, &defender}) {
         Fought& report = fileBattle(*owner, owner == &lord, attack, resist, setup, outcome, battleId);
