@@ -337,7 +337,7 @@ protected:
     };
     Played replay(int actions) {
         forgetPlay();
-        returns = mishaps = 0;
+        returns = mishaps = loggedOut = 0;
         screensOpened.clear();
         screensUnopened.clear();
         deadEnds.clear();
@@ -353,6 +353,7 @@ protected:
 
     int returns = 0;
     int mishaps = 0;
+    int loggedOut = 0;
     std::set<std::string> screensOpened;
     std::set<std::string> screensUnopened;
     /// Screens that the way back fails from, freshly opened.
@@ -451,6 +452,13 @@ protected:
     void returnToTheCity(int done) {
         ++returns;
         if (canReturn()) return;
+        if (loggedOutByItsRound()) {
+            ++loggedOut;
+            note("  the round's prompt logged the lord out, and the gate waits for a login: launched again");
+            forgetActions();
+            relaunch();
+            return;
+        }
         const std::string finding = fmt::format(
             "After {} actions, back keys and close buttons do not lead back to the city "
             "from {}, in a round that began on {}; the last actions were:{}\n{}",
@@ -483,6 +491,13 @@ protected:
     }
 
     static int dialogCount() { return ViewController::getInstance().getDialogCount(); }
+
+    /// A round that begins on the prompt to log out may end where a yes leads: at the gate, whose login dialog no back
+    /// key and no close button leaves, by design.
+    bool loggedOutByItsRound() const {
+        return round_ && round_->id.find("logout") != std::string::npos &&
+               ViewController::getInstance().isInScene(SubSceneType::Logon);
+    }
 
     /// Some screens lead away from the city by design, as the loss of the last city does, or stand for a state that
     /// the tour makes, as a lost connection: the way back fails from them freshly opened too, and no play is to blame.
@@ -540,9 +555,10 @@ TEST_F(MonkeyTest, PlaysAtRandomFromEveryScreenAndAlwaysFindsTheWayBackToTheCity
     std::printf(
         "The monkey played %d actions from seed %llu in %.1f s: %zu of the tour's %zu screens from the city opened "
         "(%zu did not open where play had left the game, %zu lead away from the city by design), %d mishaps of the "
-        "server, %d relaunches, %d returns, %zu screens that it could not leave\n",
+        "server, %d relaunches, %d returns, %d logged out at their round's prompt, %zu screens that it could not "
+        "leave\n",
         actions, static_cast<unsigned long long>(seed), seconds, screensOpened.size(), screens.size(),
-        screensUnopened.size(), deadEnds.size(), mishaps, relaunches, returns, findings.size());
+        screensUnopened.size(), deadEnds.size(), mishaps, relaunches, returns, loggedOut, findings.size());
     for (const std::string& finding : findings) ADD_FAILURE() << finding;
 }
 
