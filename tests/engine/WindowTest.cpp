@@ -14,8 +14,10 @@ Size windowSize(const Window& window) {
     return {width, height};
 }
 
-/// A window of its own, giving the context back to the tests' window when it closes.
+/// A window of its own, giving the context back to the tests' window when it closes. The tests' window stays open
+/// meanwhile, so that closing this one does not unload the graphics driver.
 struct TurningWindowTest : testing::Test {
+    const bool withGraphics = (needGraphics(), true);
     SDL_Window* const testsWindow = SDL_GL_GetCurrentWindow();
     SDL_GLContext const testsContext = SDL_GL_GetCurrentContext();
 
