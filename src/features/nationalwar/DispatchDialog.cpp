@@ -63,6 +63,7 @@ void NationalWarStartConveneSoldierItem::bind() {
     avatar->setScale(place->contentSize().width / std::max(1.0f, avatar->contentSize().width));
     avatar->setName("avatar");
     place->addChild(avatar);
+    placeBeside(*this, "lvl_count_title", "lbl_count", kTitleGap);
     choice_.bind(*this, kChoice, [this](int chosen) {
         setText("lbl_count", StringUtil::formatIntWithComma(choice_.maximum()));
         if (chose_) chose_(sid_, chosen);

@@ -79,6 +79,19 @@ TEST_F(NationalWarDialogsTest, TheSelectionKeepsOnlyCountsAboveZeroAndReinforcem
     EXPECT_EQ(lastRequest["cityId"], 200204);
 }
 
+TEST_F(NationalWarDialogsTest, ASoldierRowWritesTheOwnedCountFivePointsAfterItsTitle) {
+    auto* row = engine::create<NationalWarStartConveneSoldierItem>();
+    ASSERT_TRUE(row);
+    row->prepareShow({.cid = 200204, .count = 1200, .id = 4, .sid = 4}, 0, nullptr);
+    const auto box = [&](std::string_view path) {
+        const Widget& widget = at(*row, path);
+        return widget.toWorld().bounds(widget.localBounds());
+    };
+    const Rect title = box("lvl_count_title");
+    EXPECT_NEAR(box("lbl_count").x - (title.x + title.width), 5, 0.5f);
+    EXPECT_EQ(textAt(*row, "lbl_count"), "1,200");
+}
+
 TEST_F(NationalWarDialogsTest, TheCampShowsAtLeastFiveRowsAndOneFreeAndOnlyFreeHeroesButTheChosenOne) {
     writableWorld().nationalWar().showInfo.state = NationalWarState::Convene;
     auto* camp = openDialog<NationalWarConveneDetailDialog>();
