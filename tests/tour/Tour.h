@@ -2,8 +2,12 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/base/Ref.h"
+#include "engine/scene/Director.h"
+#include "engine/widgets/Button.h"
 #include "support/game/GameDriver.h"
 #include "ui/GameWidget.h"
 #include "ui/ViewController.h"
@@ -79,6 +83,13 @@ inline GameWidget& openPage(const char* layout) {
     constexpr int kAboveTheScene = 1000;
     auto* page = engine::create<GameWidget>(layout);
     ViewController::getInstance().getCurrentSubScene()->getUILayer()->addChild(page, kAboveTheScene);
+    // Its close takes it away, as a page is closed, once the touch is over.
+    constexpr std::string_view kClose = "img_back/btn_close";
+    if (page->find<engine::Button>(kClose)) {
+        page->onTap(kClose, [page] {
+            engine::Director::get().post([kept = engine::Ref<GameWidget>(page)] { kept->removeFromParent(); });
+        });
+    }
     return *page;
 }
 
