@@ -95,6 +95,49 @@ TEST_F(ShellViewsTest, TheBackKeyAsksToQuitOnlyOnceTheMaskHasGone) {
     EXPECT_THAT(shell.calls, ElementsAre("showQuitConfirmDialog()"));
 }
 
+TEST_F(ShellViewsTest, TheWebViewIsPlacedOverTheDesignAreaInPixelsFromTheTop) {
+    const struct {
+        const char* name;
+        Size frame;
+        Rect area;
+        PixelRect pixels;
+    } cases[] = {
+        {"the design size", {720, 1280}, {0, 300, 720, 600}, {0, 380, 720, 600}},
+        {"taller: strips above and below", {1080, 2120}, {0, 300, 720, 600}, {0, 670, 1080, 900}},
+        {"wider: strips at the sides", {1200, 1920}, {0, 300, 720, 600}, {60, 570, 1080, 900}},
+        {"a part of the width", {1080, 2120}, {100.5f, 0, 300, 400}, {150, 1420, 450, 600}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        director.setFrameSize(c.frame);
+        EXPECT_EQ(WebView::convertDesignCoordinatesToAndroid(c.area), c.pixels);
+        WebView::showUrl("https://example.org/help", c.area, true);
+        EXPECT_EQ(shell.webViewArea, c.pixels);
+    }
+}
+
+TEST_F(ShellViewsTest, TheWebViewIsPlacedThenGivenItsPageAndKeepsItsAreaOnceRemoved) {
+    WebView::showUrl("https://example.org/rules", {0, 300, 720, 600}, true);
+    EXPECT_TRUE(shell.webViewDocument);
+    EXPECT_THAT(shell.takeCalls(), ElementsAre("updateURL(https://example.org/rules)"));
+    WebView::showData("<p>report</p>", {10, 20, 300, 400}, false);
+    EXPECT_FALSE(shell.webViewDocument);
+    EXPECT_THAT(shell.takeCalls(), ElementsAre("updateHtml(, <p>report</p>)"));
+    WebView::showDataWithBaseUrl("https://example.org/", "<p>notice</p>", {0, 0, 720, 1280}, false);
+    EXPECT_THAT(shell.takeCalls(), ElementsAre("updateHtml(https://example.org/, <p>notice</p>)"));
+    WebView::updateURL("https://example.org/terms");
+    EXPECT_THAT(shell.takeCalls(), ElementsAre("updateURL(https://example.org/terms)"));
+
+    EXPECT_TRUE(WebView::isShown());
+    WebView::hide();
+    EXPECT_FALSE(WebView::isShown());
+    WebView::resume();
+    EXPECT_TRUE(WebView::isShown());
+    WebView::remove();
+    EXPECT_FALSE(WebView::isShown());
+    EXPECT_EQ(WebView::getShowRect(), (Rect{0, 0, 720, 1280}));
+}
+
 TEST_F(ShellViewsTest, TheWebViewGivesWayToWhatOpensAboveIt) {
     view().showDialog(create<BaseDialog>(DialogType::ServerInMaintenanceDialog, "KarthaneUI/game_toast_pnl.json",
                                          DialogMotion::none(), DialogTraits{.containsWebView = true}));

@@ -7,6 +7,10 @@
 #include "support/game/UiTest.h"
 #include "ui/GoodsUtil.h"
 #include "ui/ResourceUtil.h"
+#include "ui/effects/AcquireScrollEffectManager.h"
+#include "ui/effects/ScrollToUp.h"
+#include "ui/effects/ShakeAction.h"
+#include "ui/scene/GameScene.h"
 #include "util/LocalizationManager.h"
 #include "util/PicturePath.h"
 #include "util/StringUtil.h"
@@ -133,6 +137,83 @@ TEST_F(GoodsUtilTest, EveryCodeGivesAPictureThatExistsOrNone) {
             VipUtil::getCityTopVipLevelImage(code),
         };
         for (const std::string& path : paths) EXPECT_TRUE(path.empty() || pictureExists(path)) << path;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GoodsUtilTest, AGainRisesAfterThoseBeforeItAndGoesByItselfOnEitherScreen) {
+    const struct {
+        const char* name;
+        ScreenType screen;
+        Vec2 start, rest;
+        float rotation, apart, flight;
+    } cases[] = {
+        {"upright", ScreenType::Normal, {220, 600}, {140, 760}, 0, 0.195f, 0.1f + 0.1f + 0.325f + 0.52f},
+        {"sideways", ScreenType::Battle, {470, 360}, {294, 360}, -90, 0.25f, 0.15f + 0.15f + 0.5f + 0.08f + 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        view().setScreenType(c.screen);
+        auto& gains = AcquireScrollEffectManager::getInstance();
+        gains.addScrollElement("Ore", 5);
+        gains.addScrollElement("Ice", -5);
+        std::vector<Label*> labels;
+        const std::function<void(Node&)> collect = [&](Node& node) {
+            if (auto* label = dynamic_cast<ScrollToUp*>(&node)) labels.push_back(label);
+            for (Node* child : node.children()) collect(*child);
+        };
+        collect(*view().getRunningScene());
+        ASSERT_EQ(labels.size(), 2u);
+        EXPECT_EQ(labels[0]->text(), "Ore +5");
+        EXPECT_EQ(labels[0]->color(), Color3(42, 235, 46));
+        EXPECT_EQ(labels[1]->text(), "Ice -5");
+        EXPECT_EQ(labels[1]->color(), Color3(255, 0, 0));
+        for (Label* label : labels) {
+            EXPECT_FALSE(label->isVisible());
+            EXPECT_EQ(label->position(), c.start);
+            EXPECT_EQ(label->rotation(), c.rotation);
+        }
+        const Lifetime::Watch first = labels[0]->stageLifetime().watch(), second = labels[1]->stageLifetime().watch();
+        step();
+        EXPECT_TRUE(labels[0]->isVisible());
+        advance(c.apart - 0.05f);
+        EXPECT_FALSE(labels[1]->isVisible()) << "the second waits for the first";
+        advance(0.1f);
+        EXPECT_TRUE(labels[1]->isVisible());
+        advance(c.flight - c.apart - 0.15f);
+        ASSERT_TRUE(first.alive());
+        EXPECT_NEAR(labels[0]->opacity(), 0, 60) << "fading at the end of its flight";
+        advance(0.1f);
+        EXPECT_FALSE(first.alive());
+        EXPECT_TRUE(second.alive());
+        advance(c.apart + 0.1f);
+        EXPECT_FALSE(second.alive());
+    }
+    view().setScreenType(ScreenType::Normal);
+}
+
+TEST_F(GoodsUtilTest, AShakeStaysWithinItsStrengthDiesAwayAndLeavesTheNodeWhereItWas) {
+    for (const bool dampening : {false, true}) {
+        SCOPED_TRACE(dampening ? "dampened" : "steady");
+        auto* node = addWidget<Widget>();
+        node->setPosition({300, 400});
+        node->runAction(create<ShakeAction>(1.f, Vec2(10, 4), dampening, 20));
+        float largest = 0, late = 0;
+        for (int frame = 0; frame < 58; ++frame) {
+            step();
+            const Vec2 away = node->position() - Vec2(300, 400);
+            EXPECT_LE(std::abs(away.x), 10.f);
+            EXPECT_LE(std::abs(away.y), 4.f);
+            largest = std::max(largest, std::abs(away.x));
+            if (frame >= 54) late = std::max(late, std::abs(away.x));
+        }
+        EXPECT_GT(largest, 0) << "it shakes";
+        if (dampening) EXPECT_LT(late, 2.f) << "dying away";
+        advance(0.2f);
+        EXPECT_EQ(node->position(), Vec2(300, 400));
     }
 }
 

@@ -104,13 +104,20 @@ Widget* Widget::childByName(std::string_view name) const {
 }
 
 Widget* Widget::childByPath(std::string_view path) {
+    if (path.empty()) return this;
+    // Names are cut at slashes, with the blanks around them: "a//b" and " a / b " are "a/b".
     Widget* widget = this;
+    bool named = false;
     while (widget && !path.empty()) {
-        const std::string_view name = path.substr(0, path.find('/'));
-        if (!name.empty()) widget = widget->childByName(name);
+        std::string_view name = path.substr(0, path.find('/'));
         path.remove_prefix(std::min(name.size() + 1, path.size()));
+        while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+        while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+        if (name.empty()) continue;
+        widget = widget->childByName(name);
+        named = true;
     }
-    return widget;
+    return named ? widget : nullptr;
 }
 
 Widget* Widget::parentWidget() const {

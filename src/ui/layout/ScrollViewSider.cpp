@@ -33,7 +33,8 @@ ScrollViewSider::Span ScrollViewSider::spanFor(float viewHeight, float contentHe
 
     const float range = contentHeight - viewHeight;
     const float pulled = std::max({offset, -range - offset, 0.f});
-    const float length = viewHeight * viewHeight / contentHeight * std::max(1 - 2 * pulled / viewHeight, 1.f / 3);
+    // Pulled by a third of the view, it is a third as long; by half the view, it has gone.
+    const float length = viewHeight * viewHeight / contentHeight * std::max(1 - 2 * pulled / viewHeight, 0.f);
     return {length / 2 + std::clamp(-offset / range, 0.f, 1.f) * (viewHeight - length), length};
 }
 

@@ -61,6 +61,9 @@ public:
     std::optional<EditBoxRequest> openEditBox;
     bool hasWebView = false;
     bool webViewShown = false;
+    /// Where the web view was last placed, and whether it holds a document.
+    PixelRect webViewArea;
+    bool webViewDocument = false;
     std::int64_t timeZoneRawOffset = 0;
     Text country;
 
@@ -124,7 +127,11 @@ private:
     void setEditTextValue(const Text& text) override { note(__func__, text); }
     void copyStringToClipBoard(const Text& text) override { note(__func__, text); }
 
-    void displayWebView(PixelRect, bool) override { hasWebView = webViewShown = true; }
+    void displayWebView(PixelRect area, bool document) override {
+        hasWebView = webViewShown = true;
+        webViewArea = area;
+        webViewDocument = document;
+    }
     void updateURL(const Text& url) override { note(__func__, url); }
     void updateHtml(const Text& baseUrl, const Text& html) override { note(__func__, baseUrl, html); }
     void removeWebView() override { hasWebView = webViewShown = false; }

@@ -132,6 +132,52 @@ TEST_F(BuildingPartsTest, TheUpgradePopRunsFromTheLabelsScale) {
     EXPECT_FLOAT_EQ(label->levelScale(), BuildingLevelLabel::kLevelScale);
 }
 
+TEST_F(BuildingPartsTest, TheNameSettingHidesAnOpenPlateAndBringsItBackAtOnce) {
+    auto* label = create<BuildingLevelLabel>(labels);
+    labels->addChild(label);
+    label->setScaleX(13.f / 24);
+    label->setScaleY(13.f / 24);
+    label->setName("Market");
+    labels->setScale(0.5f / (0.75f * 13 / 24));
+    advance(1.5f);
+    ASSERT_EQ(label->nameState(), BuildingLevelLabel::NameState::Open);
+    label->setSettingShowName(false);
+    EXPECT_FALSE(label->namePlate()->isVisible());
+    advance(4);
+    EXPECT_FALSE(label->namePlate()->isVisible());
+    label->setSettingShowName(true);
+    EXPECT_TRUE(label->namePlate()->isVisible());
+}
+
+TEST_F(BuildingPartsTest, EachLegOfTheUpgradePopStartsFromTheLabelsOwnScale) {
+    auto* label = create<BuildingLevelLabel>(labels);
+    labels->addChild(label);
+    label->setScaleX(13.f / 24);
+    label->setLevel(7);
+    label->runUpgradeEffect();
+    step();
+    EXPECT_NEAR(label->levelScale(), 13.f / 24, 0.05f);
+    advance(0.37f);
+    EXPECT_NEAR(label->levelScale(), 13.f / 24, 0.05f) << "the second leg starts again from 13/24";
+    advance(0.37f);
+    EXPECT_FLOAT_EQ(label->levelScale(), BuildingLevelLabel::kLevelScale);
+}
+
+TEST_F(BuildingPartsTest, AScaleOfNothingHidesTheDigitsUntilBothAxesAreScaledAgain) {
+    auto* label = create<BuildingLevelLabel>(labels);
+    labels->addChild(label);
+    label->setLevel(12);
+    label->setScale(0);
+    EXPECT_EQ(label->scaleY(), 0);
+    EXPECT_EQ(label->badge()->scaleY(), 0);
+    for (const auto& digit : label->digits()) EXPECT_EQ(digit->scaleX(), 0);
+    label->setScaleX(1);
+    label->setScaleY(1);
+    EXPECT_FLOAT_EQ(label->badge()->scaleX(), 0.75f);
+    EXPECT_FLOAT_EQ(label->badge()->scaleY(), 0.75f);
+    for (const auto& digit : label->digits()) EXPECT_FLOAT_EQ(digit->scaleX(), BuildingLevelLabel::kLevelScale);
+}
+
 struct SmokeCase {
     const char* what;
     std::vector<Vec2> outline;

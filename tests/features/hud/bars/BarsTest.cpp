@@ -1,3 +1,4 @@
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "features/hud/bars/CityTopBar.h"
 #include "features/hud/bars/EnemyInfoEntryPanel.h"
 #include "features/hud/bars/MainBottomBar.h"
+#include "features/hud/bars/PromoteSpineManager.h"
 #include "features/hud/bars/ScrollNewsDialog.h"
 #include "features/hud/bars/ScrollNewsTopBar.h"
 #include "features/hud/bars/TopBarDialogs.h"
@@ -663,6 +665,26 @@ TEST_F(BarsTest, TheWorldAndCrossMapsBarsAtRestShowEveryPicturePixelForPixel) {
         renderer.setCountingLayers(false);
         EXPECT_GT(atlas, 30'000) << "the bars' pictures were drawn";
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BarsTest, TheTopBarsSkeletonsAreLookedUpByIdAndAnUnknownOneGetsTheGeneralOne) {
+    const PromoteSpineManager& spines = PromoteSpineManager::getInstance();
+    const MemPromoteSpineConfig general = spines.getConfigBySpineId(9999);
+    EXPECT_EQ(general.id, 24);
+    EXPECT_EQ(general.name, "tongyong");
+    EXPECT_EQ((std::array{general.positionX, general.positionY, general.width, general.height}),
+              (std::array<float, 4>{47, 64, 90, 90}));
+    const MemHeroSpineConfig hero = spines.getConfigByHeroId(9999);
+    EXPECT_EQ(hero.id, 0);
+    EXPECT_EQ(hero.name, "hero6");
+    EXPECT_EQ(hero.animation, "");
+    EXPECT_EQ((std::array{hero.positionX, hero.positionY}), (std::array<float, 2>{60, 59}));
+    EXPECT_EQ((std::array{hero.colorR, hero.colorG, hero.colorB}), (std::array{255, 255, 255}));
+    EXPECT_EQ(spines.getConfigByHeroId(6).animation, "animation") << "a hero of the table";
 }
 
 }  // namespace
