@@ -287,6 +287,46 @@ TEST_F(Stores, ForgingTakesTheBestMaterialsAndWeighsColours) {
     EXPECT_THAT(forge.calEquipmentTypeProb({0, 2, 1, 0, 0}), ElementsAre(0, 0.75f, 0.125f, 0.0625f, 0.0625f));
 }
 
+TEST_F(Stores, ColourOddsComeFromTheChosenMaterialsAndTheirOwnOrLowerColours) {
+    auto& forge = EquipmentSynthStuffDataManager::getInstance();
+    const struct {
+        ByEquipmentColor<int> chosen;
+        ByEquipmentColor<float> weights;
+    } cases[] = {
+        {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 50}},
+        {{0, 0, 2, 0, 0}, {0, 0, 30 + 8 * 3, 40, 50}},
+        {{1, 1, 1, 1, 1}, {10 + 5 * 1, 20 + 4 * 2, 30 + 3 * 3, 40 + 2 * 4, 50 + 1 * 5}},
+        {{0, 3, 0, 0, 2}, {0, 20 + (27 + 2) * 2, 30 + 2 * 3, 40 + 2 * 4, 50 + 8 * 5}},
+    };
+    forge.setArmotSynthProp({{1, 2, 3, 4, 5, 10, 20, 30, 40, 50}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.chosen));
+        float sum = 0;
+        for (const float weight : c.weights) sum += weight;
+        const ByEquipmentColor<float> odds = forge.calEquipmentTypeProb(c.chosen);
+        for (std::size_t colour = 0; colour < 5; ++colour) EXPECT_FLOAT_EQ(odds[colour], c.weights[colour] / sum);
+    }
+    forge.setArmotSynthProp({});
+    EXPECT_THAT(forge.calEquipmentTypeProb({1, 1, 1, 1, 1}), ElementsAre(0, 0, 0, 0, 0)) << "before the weights came";
+}
+
+TEST_F(Stores, MaterialsAreCountedUsedUpAndPickedOneUnitAtATime) {
+    auto& forge = EquipmentSynthStuffDataManager::getInstance();
+    forge.setData({{.cfgId = 7, .count = 1, .type = 3, .group = 4}, {.cfgId = 7, .count = 9, .type = 3, .group = 4}});
+    ASSERT_NE(forge.getStuffsByCfgId(7), nullptr);
+    EXPECT_EQ(forge.getStuffsByCfgId(7)->count, 1) << "the first of two alike";
+    forge.addStuff({{.cfgId = 8, .count = 0, .type = 4, .group = 4}, {.cfgId = 7, .count = -3, .type = 3, .group = 4}});
+    EXPECT_EQ(forge.getStuffsByCfgId(8), nullptr);
+    EXPECT_EQ(forge.getStuffsByCfgId(7)->count, 1);
+    EXPECT_THAT(each(forge.getStuffsByNeed({4, 4}), &MemStuff::cfgId), ElementsAre(7)) << "one unit for two slots";
+    forge.addStuff({{.cfgId = 7, .count = 1, .type = 3, .group = 4}, {.cfgId = 6, .count = 5, .type = 2, .group = 4}});
+    EXPECT_THAT(each(forge.getStuffsByNeed({4, 4, 4}), &MemStuff::cfgId), ElementsAre(7, 7, 6));
+    forge.useStuff(7, 2);
+    EXPECT_EQ(forge.getStuffsByCfgId(7), nullptr);
+    forge.useStuff(99, 1);
+    EXPECT_EQ(forge.getStuffsByCfgId(6)->count, 5);
+}
+
 TEST_F(Stores, GroupUnreadCountsStopAtTwentyAndSkipTheOpenRoom) {
     auto& groups = GroupChatManager::getInstance();
     groups.currentOpenRoom = 2;

@@ -1,7 +1,9 @@
 #include "engine/layout/LayoutReader.h"
 
+#include <charconv>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include <fmt/format.h>
 #include <rapidjson/document.h>
@@ -98,7 +100,15 @@ public:
     }
 
     Widget* build(const JsonValue& document, Widget* root) {
-        stringOf(memberOf(document, "version"), "version");
+        // A widget may build its own layout meanwhile, of another version.
+        struct VersionScope {
+            int& slot;
+            int outer;
+            ~VersionScope() { slot = outer; }
+        };
+        const VersionScope scope{reader_.layoutVersion_,
+                                 std::exchange(reader_.layoutVersion_,
+                                               getVersionInteger(stringOf(memberOf(document, "version"), "version")))};
         const JsonValue* tree = memberOf(document, "widgetTree");
         if (!tree) throw LayoutError("there is no \"widgetTree\"");
         for (const JsonValue& sheet : arrayOf(document, "textures")) {
@@ -146,7 +156,7 @@ private:
     }
 
     Widget* make(std::string_view className) const {
-        const auto maker = reader_.makers_.find(className);
+        const auto maker = reader_.makers_.find(reader_.classFor(className, reader_.layoutVersion_));
         Widget* widget = maker == reader_.makers_.end() ? nullptr : maker->second();
         if (!widget) throw LayoutError(fmt::format("cannot make a \"{}\"", className));
         return widget;
@@ -177,6 +187,19 @@ LayoutReader::LayoutReader() {
 }
 
 LayoutReader::~LayoutReader() = default;
+
+int LayoutReader::getVersionInteger(std::string_view version) {
+    if (version.size() < 7) return 0;
+    int number = 0;
+    for (const int weight : {1000, 100, 10, 1}) {
+        const std::string_view part = version.substr(0, version.find('.'));
+        int value = 0;
+        std::from_chars(part.data(), part.data() + part.size(), value);
+        number += weight * value;
+        version.remove_prefix(std::min(part.size() + 1, version.size()));
+    }
+    return number;
+}
 
 Widget* LayoutReader::read(std::string_view path) {
     return buildFile(path, nullptr);

@@ -36,11 +36,19 @@ public:
     /// How many times a layout file has been read and parsed.
     std::size_t filesParsed() const { return filesParsed_; }
 
+    /// A layout's "version" a.b.c.d as the number a × 1000 + b × 100 + c × 10 + d; 0 for a text of fewer than seven
+    /// characters. Layouts up to 249 are of the older generation.
+    static int getVersionInteger(std::string_view version);
+
 protected:
     /// Every text that a player will read passes through here.
     virtual std::string translate(std::string_view text) const { return std::string(text); }
     /// Called for each widget but the root, once it is complete and has its parent.
     virtual void onWidgetAttached(Widget&) {}
+    /// The registered class that builds a `className` node of a layout of that version: by default the same.
+    virtual std::string_view classFor(std::string_view className, int /*version*/) const { return className; }
+    /// The version of the layout being built, as `getVersionInteger` gives it.
+    int layoutVersion() const { return layoutVersion_; }
 
 private:
     class Builder;
@@ -55,6 +63,7 @@ private:
     StringMap<Widget* (*)()> makers_;
     StringMap<std::shared_ptr<const Parsed>> parsed_;
     std::size_t filesParsed_ = 0;
+    int layoutVersion_ = 0;
 };
 
 }  // namespace engine

@@ -67,6 +67,19 @@ std::string MyGUIReader::translate(std::string_view text) const {
     return isKey ? tr(text.substr(1, text.size() - 2)) : std::string(text);
 }
 
+namespace {
+
+bool isOlderGeneration(int version) {
+    return version <= 249;
+}
+
+}  // namespace
+
+std::string_view MyGUIReader::classFor(std::string_view className, int version) const {
+    return className == "Button" && isOlderGeneration(version) ? "TextButton" : className;
+}
+
 void MyGUIReader::onWidgetAttached(engine::Widget& widget) {
+    if (isOlderGeneration(layoutVersion())) return;
     if (auto* view = dynamic_cast<engine::ScrollView*>(&widget)) ScrollViewSider::attachTo(*view);
 }

@@ -363,3 +363,31 @@ TEST_F(SmallWidgetsTest, ABarePopUpGrowsPastItsSizeSettlesAndShrinksAway) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameLayoutTest, TheVersionChoosesTheGenerationOfTheLayout) {
+    const struct {
+        const char* version;
+        int number;
+        bool newer;
+    } cases[] = {
+        {"1.2.0.0", 1200, true},
+        {"0.2.5.0", 250, true},
+        {"0.2.4.0", 240, false},
+        {"1.0.0", 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        EXPECT_EQ(MyGUIReader::getVersionInteger(c.version), c.number);
+        Widget* root = gameLayout(gameNode("Button", R"("name": "b", "w": 100, "h": 60)") + "," +
+                                      gameNode("ScrollView", R"("name": "s", "w": 100, "h": 100)"),
+                                  fmt::format(R"("version": "{}", )", c.version));
+        ASSERT_NE(root, nullptr);
+        EXPECT_NE(root->find<Button>("b"), nullptr);
+        EXPECT_EQ(root->find<UISoundButton>("b") != nullptr, c.newer);
+        EXPECT_EQ(root->find<ScrollView>("s")->nodeByTag(100) != nullptr, c.newer) << "the scroll indicator";
+    }
+}
+
+}  // namespace

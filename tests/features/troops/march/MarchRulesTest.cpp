@@ -154,6 +154,61 @@ TEST(MarchRulesTest, TheHerosTalentsNeedABookAndTheEquipmentSumsItsPieces) {
     EXPECT_FLOAT_EQ(equipmentBonus(HeroEquipmentBufType::Load, hero).value, 0);
 }
 
+TEST(MarchRulesTest, EachFieldKindYieldsItsResourceAtItsRateAndValue) {
+    constexpr std::int64_t kStart = 1'000'000;
+    const struct {
+        gatherRules::Gathering gathering;
+        std::int64_t after;
+        ResourceType resource;
+        int amount, experience;
+    } cases[] = {
+        {{.kind = 4, .level = 3, .start = kStart, .checkpoint = kStart, .foodUse = 100},
+         7200,
+         ResourceType::Food,
+         186,
+         424},
+        {{.kind = 5, .level = 5, .stored = 1000, .start = kStart, .checkpoint = kStart + 3600, .foodUse = 2000},
+         100'000,
+         ResourceType::Iron,
+         12167,
+         10851},
+        {{.kind = 5, .level = 5, .stored = 1000, .start = kStart, .checkpoint = kStart + 3600, .foodUse = 2000},
+         86'400,
+         ResourceType::Iron,
+         12167,
+         10851},
+        {{.kind = 2, .level = 1, .start = kStart, .checkpoint = kStart, .foodUse = 1},
+         3600,
+         ResourceType::Stone,
+         20,
+         161},
+        {{.kind = 3, .level = 10, .stored = 50, .start = kStart, .checkpoint = kStart, .foodUse = 5000},
+         40'000,
+         ResourceType::Wood,
+         53174,
+         6317},
+        {{.kind = 7, .level = 2, .start = kStart, .checkpoint = kStart, .foodUse = 300},
+         3600,
+         ResourceType::Food,
+         98,
+         195},
+        {{.kind = 6, .level = 4, .start = kStart, .checkpoint = kStart, .foodUse = 800},
+         5000,
+         ResourceType::Food,
+         545,
+         409},
+        {{.kind = 4, .level = 2, .start = kStart, .checkpoint = kStart, .foodUse = 0}, 7200, ResourceType::Food, 0, 65},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.gathering.kind << ", level " << c.gathering.level);
+        const auto yield = gatherRules::estimate(c.gathering, kStart + c.after);
+        ASSERT_TRUE(yield);
+        EXPECT_EQ(yield->resource, c.resource);
+        EXPECT_EQ(yield->amount, c.amount);
+        EXPECT_EQ(yield->experience, c.experience);
+    }
+}
+
 TEST(MarchRulesTest, AGatheringYieldsItsFieldsResourceAndExperienceUpToADay) {
     constexpr std::int64_t kStart = 1'000'000;
     const gatherRules::Gathering grass{.kind = 4, .level = 1, .start = kStart, .checkpoint = kStart, .foodUse = 1};
