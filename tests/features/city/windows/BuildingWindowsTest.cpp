@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "app/audio/AudioManager.h"
 #include "app/events/City.h"
 #include "app/events/Queues.h"
 #include "app/events/Troops.h"
@@ -224,6 +225,45 @@ TEST_F(BuildingWindowsTest, ATapOnTheWallOpensItsWindowOnTheTabOfItsLevel) {
         window->instantHideDialog();
         wall->removeFromParent();
         advance(0.1f);
+    }
+}
+
+TEST_F(BuildingWindowsTest, ATapOnABuildingPlaysTheSoundOfItsKind) {
+    for (const std::string_view sheet : kBuildingSheets) Director::get().spriteFrames().loadSheet(sheet);
+    auto* ground = add<IsometryNode>();
+    auto* labels = add<CityGroundOtherNode>();
+    AudioManager& audio = AudioManager::getInstance();
+    audio.init();
+    using K = BuildingKind;
+    const std::pair<K, const char*> cases[] = {
+        {K::Farmland, "music/enter_farm.ogg"},      {K::LumberMill, "music/enter_lumberjack.ogg"},
+        {K::Quarry, "music/enter_quarry.ogg"},      {K::IronMine, "music/enter_ironmine.ogg"},
+        {K::House, "music/enter_house.ogg"},        {K::Government, "music/enter_government.ogg"},
+        {K::College, "music/enter_college.ogg"},    {K::SchoolField, "music/enter_schoolfield.ogg"},
+        {K::Barrack, "music/enter_barrack.ogg"},    {K::Hotel, "music/enter_hotel.ogg"},
+        {K::Office, "music/enter_recruithall.ogg"}, {K::HongluTemple, "music/enter_embassy.ogg"},
+        {K::Market, "music/enter_market.ogg"},      {K::BlackSmith, "music/enter_blacksmith.ogg"},
+        {K::WarHouse, "music/enter_market.ogg"},    {K::Stable, "music/enter_stable.ogg"},
+        {K::Barn, "music/enter_warehouse.ogg"},     {K::Inn, "music/enter_inn.ogg"},
+        {K::Tower, "music/enter_balefire.ogg"},
+    };
+    int id = 100;
+    for (const auto& [kind, sound] : cases) {
+        SCOPED_TRACE(sound);
+        writableCity().addBuilding({.bid = kind, .cid = kCityId, .id = ++id, .level = 3, .inner = 1, .x = 4});
+        BaseBuilding* building = BaseBuilding::create(static_cast<int>(kind), ground, labels);
+        ASSERT_NE(building, nullptr);
+        ground->addChild(building);
+        building->initBuilding(*writableCity().getBuilding(id));
+        building->onClicked();
+        const auto played = audio.getSoundIdByName(sound);
+        EXPECT_NE(played, AudioManager::kNotPlaying);
+        audio.stopAudio(played);
+        EXPECT_NE(view().getTopDialog(), nullptr) << "a window opens";
+        view().removeAllDialogs();
+        building->removeFromParent();
+        advance(0.1f);
+        forget();
     }
 }
 
