@@ -183,6 +183,37 @@ TEST_F(WorldGroundTest, TheDistanceHomeStaysOffTheBarsAboveAndBelowTheMap) {
     EXPECT_FLOAT_EQ(arrow->labelY(), CurrentCityArrow::labelHeightFor(23));
 }
 
+TEST_F(WorldGroundTest, AtHomeTheMarkerBobsAtTheLayersScaleAndTakesNoTap) {
+    const std::pair<int, float> heights[] = {{0, 77}, {9, 77}, {10, 70}, {99, 70}, {100, 60}, {2500, 60}};
+    for (const auto& [distance, y] : heights)
+        EXPECT_FLOAT_EQ(CurrentCityArrow::labelHeightFor(distance), y) << distance;
+
+    auto* arrow = create<CurrentCityArrow>();
+    add<Node>()->addChild(arrow);
+    arrow->prepareShow({-360, -448, 720, 896});
+    arrow->pointTo({0, 0}, 0, 1.2f);
+    EXPECT_FALSE(arrow->isAtEdge());
+    EXPECT_FALSE(arrow->arrow()->children().front()->isVisible()) << "no distance at home";
+    EXPECT_FLOAT_EQ(arrow->arrow()->scale(), 1.2f);
+    EXPECT_EQ(arrow->position(), Vec2(0, 60));
+    EXPECT_FALSE(arrow->getIsTouchArrowByPoint(arrow->position(), arrow->position()));
+    const float rest = arrow->arrow()->position().y;
+    advance(0.5f);
+    EXPECT_NEAR(arrow->arrow()->position().y - rest, 40, 1) << "it bobs";
+    advance(0.5f);
+    EXPECT_NEAR(arrow->arrow()->position().y, rest, 1);
+
+    arrow->pointTo({0, 3000}, 10, 1.2f);
+    ASSERT_TRUE(arrow->isAtEdge());
+    EXPECT_TRUE(arrow->arrow()->children().front()->isVisible());
+    EXPECT_EQ(arrow->distanceText(), "10km");
+    EXPECT_NEAR(arrow->position().x, 0, 0.01f);
+    EXPECT_NEAR(arrow->position().y, -448 + 90 + 896 - 225, 0.01f) << "on the inner rectangle's top";
+    EXPECT_FLOAT_EQ(arrow->arrow()->scale(), 1);
+    EXPECT_EQ(arrow->arrow()->position(), Vec2());
+    EXPECT_TRUE(arrow->getIsTouchArrowByPoint({3, 3}, {0, 0}));
+}
+
 TEST_F(WorldGroundTest, TheTilesAtTheViewCentreAreBuiltBeforeThoseAboutIt) {
     rest();
     // A block further up the map, whose tiles come first by their ids, and the block at the centre.
