@@ -10,7 +10,9 @@ public:
     using Button::Button;
 
     void setClickSound(std::string path) { clickSound_ = std::move(path); }
+    const std::string& getClickSound() const { return clickSound_; }
     void toggleClickSound(bool on) { clicks_ = on; }
+    bool isClickSoundEnabled() const { return clicks_; }
 
     void fireTouchEvent(engine::TouchEvent event) override;
 

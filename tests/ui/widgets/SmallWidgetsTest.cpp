@@ -227,6 +227,19 @@ TEST_F(GameLayoutTest, ReleasingALayoutsButtonClicksOnceAndDraggingOffItIsSilent
     drag({360, 640}, {360, 1000});
     step();
     EXPECT_FALSE(clicked()) << "a drag that ends off the button";
+
+    auto* button = root->find<UISoundButton>("b");
+    EXPECT_EQ(button->getClickSound(), "music/click_button.ogg");
+    button->toggleClickSound(false);
+    EXPECT_FALSE(button->isClickSoundEnabled());
+    tap({360, 640});
+    step();
+    EXPECT_FALSE(clicked()) << "switched off";
+    button->toggleClickSound(true);
+    button->setClickSound("music/click_tab_second.ogg");
+    tap({360, 640});
+    step();
+    EXPECT_NE(audio.getSoundIdByName("music/click_tab_second.ogg"), AudioManager::kNotPlaying);
 }
 
 TEST_F(GameLayoutTest, TheSiderMeasuresTheViewAndShrinksWhileTheContentIsPulledPastAnEnd) {
