@@ -170,11 +170,12 @@ std::optional<std::string> byRuns(std::string_view text, const Table& table, int
 }
 
 std::optional<std::string> worded(std::string_view text, const Table& table, int depth) {
-    constexpr int kDeepest = 4;
+    constexpr int kDeepest = 8;
     if (depth > kDeepest || !hasLetters(text)) return std::nullopt;
     if (const auto found = table.whole.find(std::string(text)); found != table.whole.end()) return found->second;
-    if (auto patterned = byPattern(text, table, depth)) return patterned;
-    return byRuns(text, table, depth);
+    // A wording's hole never reaches across a tag or a line: such a text is worded run by run.
+    if (text.find_first_of("<\n") != std::string_view::npos) return byRuns(text, table, depth);
+    return byPattern(text, table, depth);
 }
 
 /// The members that name a message, not texts to read.

@@ -20,8 +20,12 @@ TEST(SandboxWording, TextsFollowTheTableWithTheirHolesAndMarkup) {
          "Ma troupe a vaincu à Pic de fer et rapporte 1,200 nourriture et 300 bois."},
         {"Godric joined the alliance.", "Godric a rejoint l'alliance."},
         // Run by run between the tags, the spaces around a run kept.
-        {"<h2>Victory</h2><p>Hero: Corwen (level 5)</p><p>Carried off: 500 gold, 20 iron</p>",
-         "<h2>Victoire</h2><p>Héros : Corwen (Lv.5)</p><p>Emporté : 500 or, 20 fer</p>"},
+        {"<h2>Victory</h2><p><b>Edmund</b> of Highgarth (204, 200)</p><p>Hero: Corwen (level 5)</p><p>Soldiers: 3,472, "
+         "lost: 548</p><p>Carried off: 500 gold, 20 iron</p>",
+         "<h2>Victoire</h2><p><b>Edmund</b> de Highgarth (204, 200)</p><p>Héros : Corwen (Lv.5)</p><p>Soldats : 3,472, "
+         "perdus : 548</p><p>Emporté : 500 or, 20 fer</p>"},
+        {"Carried off: 1,000 food, 200 wood, 30 stone and 4 iron",
+         "Emporté : 1,000 nourriture, 200 bois, 30 pierre et 4 fer"},
         // What the table does not know stays as it stands: names, what players type, identifiers.
         {"Morwen", "Morwen"},
         {"Hail, <all>!", "Hail, <all>!"},
