@@ -1,7 +1,11 @@
+#include <set>
+#include <string_view>
+
 #include <gmock/gmock.h>
 
 #include "sandbox/SandboxTest.h"
 #include "sandbox/base/Language.h"
+#include "sandbox/tables/Wordings.h"
 
 namespace sandbox {
 namespace {
@@ -39,6 +43,25 @@ TEST(SandboxWording, TextsFollowTheTableWithTheirHolesAndMarkup) {
     }
     for (const char* locale : {"fr", "fr_FR", "fr-CA"}) EXPECT_EQ(languageOf(locale), Language::French) << locale;
     for (const char* locale : {"en", "", "de", "frisian"}) EXPECT_EQ(languageOf(locale), Language::English) << locale;
+}
+
+TEST(SandboxWording, EachTextHasOneFrenchThatKeepsItsHoles) {
+    const auto holes = [](std::string_view text) {
+        int count = 0;
+        for (std::size_t at = 0; (at = text.find('{', at)) != std::string_view::npos; ++at) {
+            const std::size_t close = text.find('}', at);
+            const std::string_view inside = text.substr(at + 1, close - at - 1);
+            count +=
+                close != std::string_view::npos && inside.find_first_not_of("0123456789") == std::string_view::npos;
+        }
+        return count;
+    };
+    std::set<std::string_view> seen;
+    for (const Wording& wording : frenchWordings()) {
+        EXPECT_TRUE(seen.insert(wording.english).second) << "twice: " << wording.english;
+        EXPECT_EQ(holes(wording.french), holes(wording.english)) << wording.english;
+        EXPECT_STRNE(wording.french, "") << wording.english;
+    }
 }
 
 /// A lord of the developed start, logged in with the locale of the case.
