@@ -229,7 +229,16 @@ void Host::sendPushes(Client& client) {
 }
 
 void Host::send(Client& client, const Json::Value& message, std::int64_t dueMillis) {
-    repliesSize += replies.emplace_back(client.connection.send(message, dueMillis)).size();
+    if (client.session.language != Language::English) {
+        Json::Value worded = message;
+        translate(worded, client.session.language);
+        return keepReply(client.connection.send(worded, dueMillis));
+    }
+    keepReply(client.connection.send(message, dueMillis));
+}
+
+void Host::keepReply(std::string sent) {
+    repliesSize += replies.emplace_back(std::move(sent)).size();
     while (replies.size() > 1 && (replies.size() > kRecordedReplies || repliesSize > kRecordedReplyBytes)) {
         repliesSize -= replies.front().size();
         replies.pop_front();

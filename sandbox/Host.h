@@ -103,6 +103,8 @@ private:
     void sendPushes(Client& client);
     void record(Json::Value request);
     void send(Client& client, const Json::Value& message, std::int64_t dueMillis = 0);
+    /// Keeps a reply as it was sent, for `Server::replies`.
+    void keepReply(std::string sent);
     WebReply serveWeb(const WebRequest& request);
 
     StateFile stateFile_;

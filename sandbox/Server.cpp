@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "sandbox/Host.h"
+#include "sandbox/base/Language.h"
 #include "sandbox/base/Secrets.h"
 #include "sandbox/game/Bag.h"
 #include "sandbox/game/Bots.h"
@@ -98,7 +99,11 @@ void Server::serveFile(const std::string& path, std::string bytes, int status) {
 void Server::push(int notifyType, Json::Value body) {
     change(*host_, [&] {
         for (Host::Client& client : host_->clients) {
-            if (client.session.uid != 0) client.connection.send(pushMessage(notifyType, body));
+            if (client.session.uid == 0) continue;
+            // As the server's own pushes, in the client's language.
+            Json::Value message = pushMessage(notifyType, body);
+            translate(message, client.session.language);
+            client.connection.send(message);
         }
     });
 }

@@ -8,6 +8,7 @@
 
 #include "sandbox/Options.h"
 #include "sandbox/base/Json.h"
+#include "sandbox/base/Language.h"
 #include "sandbox/base/Refusal.h"
 #include "sandbox/game/Player.h"
 #include "sandbox/game/Realm.h"
@@ -20,6 +21,8 @@ struct Session {
     int uid = 0;
     /// The server's HTTP service, as this client can reach it.
     std::string webUrl{};
+    /// The language that the last login named, in which every message to this client is written.
+    Language language = Language::English;
 };
 
 struct Call {

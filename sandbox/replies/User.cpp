@@ -73,8 +73,15 @@ Json::Value enter(Call& call, Player& player) {
     return loggedInGame(call);
 }
 
+/// From a login on, the connection is answered in the language that the login names, its refusal too.
+void takeLanguage(Call& call) {
+    const Json::Value& locale = call.request["locale"];
+    if (locale.isString()) call.session.language = languageOf(locale.asString());
+}
+
 /// The client makes up the passport of a new account.
 Json::Value doLogin(Call& call) {
+    takeLanguage(call);
     const std::string passport = call.text("passport");
     require(!passport.empty(), Code::BadRequest, "The passport is empty.");
     Player* known = call.realm.findByPassport(passport);
@@ -83,10 +90,12 @@ Json::Value doLogin(Call& call) {
 
 /// The account that the connection has logged in to enters again, and has the whole game.
 Json::Value doLogin2(Call& call) {
+    takeLanguage(call);
     return enter(call, call.player());
 }
 
 Json::Value loginByEmail(Call& call) {
+    takeLanguage(call);
     Player* player = call.realm.findByBinding(&Bindings::email, call.text("email"));
     require(player, Code::UnknownEmail, "No account has that address.");
     require(matchesPassword(player->passwordHash, call.text("password")), Code::WrongPassword,
@@ -97,6 +106,7 @@ Json::Value loginByEmail(Call& call) {
 /// The outside service has vouched for the name. One that is new here joins the passport's account, or founds one.
 template <Binding binding>
 Json::Value loginByService(Call& call) {
+    takeLanguage(call);
     const std::string name = call.text("username");
     require(!name.empty(), Code::BadRequest, "The account's name is empty.");
     Player* player = call.realm.findByBinding(binding, name);

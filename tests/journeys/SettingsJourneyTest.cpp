@@ -100,6 +100,11 @@ TEST_F(SettingsJourneyTest, TagsSoundNotificationsLanguageServersPagesFeedbackAn
     EXPECT_EQ(game.sandbox().requests("User.doLogin").back()["locale"], "fr");
     EXPECT_EQ(Settings::kLanguage.get(), "fr");
     game.waitUntil("the city again", [&] { return game.isShown("MainBottomBar/btn_open_dialog"); });
+    // The city on screen again, the server greets the lord on the news line, in the language of the new login.
+    game.waitUntil("the greeting in French", [&] {
+        return game.isShown("lbl_news") &&
+               game.text("lbl_news") == "Bienvenue à Valtorre ! La moisson est riche et les routes sont ouvertes.";
+    });
     game.sleep(1);
     // The new login tells of the developed start's marches on the city, so their alarm is still up.
     EXPECT_GT(writablePlayer().attackTroopCount(), 0);

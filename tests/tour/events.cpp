@@ -13,11 +13,13 @@
 #include "features/events/list/EventDialog.h"
 #include "features/events/lottery/LotterySpinDialog.h"
 #include "features/events/tasks/TaskDetailDialog.h"
+#include "sandbox/base/Language.h"
 #include "sandbox/game/Wheel.h"
 #include "sandbox/replies/EventDetails.h"
 #include "support/game/GameDriver.h"
 #include "tour/Tour.h"
 #include "ui/ViewController.h"
+#include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 
 namespace {
@@ -60,15 +62,22 @@ void showTreasureTrade() {
 }
 
 /// An event of the kind, running for a day more, as the list would give it.
-void showDetail(int type, const char* name) {
+/// A text that the sandbox makes, as it sends it to a game that speaks the game's language.
+std::string asSent(std::string_view text) {
+    const auto language = sandbox::languageOf(LocalizationManager::getInstance().getCurrentLocaleString());
+    return sandbox::translated(text, language);
+}
+
+void showDetail(int type, const char* english) {
     const auto now = static_cast<int>(ServerClock::getInstance().getCurrentTimeSeconds());
+    const std::string name = asSent(english);
     EventDialog::showDetail({.description = name,
                              .endtime = now + 26 * 3600,
                              .eventName = name,
                              .id = type,
                              .starttime = now - 3600,
                              .type = static_cast<EventType>(type),
-                             .rules = sandbox::eventRules(type)},
+                             .rules = asSent(sandbox::eventRules(type))},
                             EventEntranceType::EventList);
 }
 
