@@ -1,6 +1,8 @@
 """The city scene's own pictures: the band of the ground banner, the band and icons of an upgrade's gains, the red
 glow while enemies march on the city, and the flash of an upgrade."""
 
+import math
+
 from art.theme.parts import *
 
 WIDTH, HEIGHT = 720, 1280
@@ -14,10 +16,22 @@ def band(width, height, opacity):
                    rect(0, 3, width, 2, thread), rect(0, height - 5, width, 2, thread))
 
 
+CLEAR_TO, RADIUS = 0.62, 0.72
+
+
 def alarm_edges(width, height):
     """Red that creeps in from every edge of the screen and leaves its middle clear."""
-    edge = radial((0, EMBER, 0), (0.62, EMBER, 0), (0.86, EMBER, 0.55), (1, EMBER, 0.9), radius=0.72)
+    edge = radial((0, EMBER, 0), (CLEAR_TO, EMBER, 0), (0.86, EMBER, 0.55), (1, EMBER, 0.9), radius=RADIUS)
     return Drawing(width, height, rect(0, 0, width, height, edge))
+
+
+def alarm_middle(width, height, corners=16, margin=3):
+    """A polygon within the clear ellipse in the middle of the glow, a few texels in from it, which the glow leaves
+    undrawn: it covers over half the screen."""
+    across, up = width * CLEAR_TO * RADIUS - margin, height * CLEAR_TO * RADIUS - margin
+    turns = [2 * math.pi * (index + 0.5) / corners for index in range(corners)]
+    return [(round(width / 2 + across * math.cos(turn), 2), round(height / 2 + up * math.sin(turn), 2))
+            for turn in turns]
 
 
 def burst(width, height):
@@ -32,7 +46,8 @@ picture("KarthaneUI/main_ui/main_ui_upgrade_back.png", band(300, 56, 0.7))
 picture("KarthaneUI/main_ui/main_ui_upgrade_exp.png", icon("upgrade", "green", size=48))
 
 # The clip only ever plays looped, and the set-up pose shows nothing.
-skeleton("Animation/alert", {"edges": part(alarm_edges(WIDTH // 4, HEIGHT // 4), opacity=0, scale=4)},
+skeleton("Animation/alert", {"edges": part(alarm_edges(WIDTH // 4, HEIGHT // 4), opacity=0, scale=4,
+                                           hole=alarm_middle(WIDTH // 4, HEIGHT // 4))},
          {"animation": {"edges.opacity": swing(1.6, 0.25, 0.85)}}, size=(WIDTH, HEIGHT))
 skeleton("Animation/gs", {"burst": part(burst(320, 120), opacity=0, additive=True)},
          {"animation": {"burst.opacity": tween(0.6, 0, 1, 0), "burst.scaleX": tween(0.6, 0.4, 1.6),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,10 +22,19 @@ struct SkeletonData {
         bool additive = false;
     };
 
+    /// Where a region has a clear hole in its middle, the ring around it, which is drawn in the region's stead and
+    /// leaves the hole unrasterised: its corners as shares of the region from its top left, and three of them for each
+    /// triangle.
+    struct Ring {
+        std::vector<Vec2> corners;
+        std::vector<std::uint16_t> indices;
+    };
+
     /// A region of the atlas, placed on a bone.
     struct Attachment {
         Rect region;
         Placement placement;
+        std::shared_ptr<const Ring> ring;  ///< Null where the region has no hole.
     };
     using Skin = StringMap<Attachment>;
 

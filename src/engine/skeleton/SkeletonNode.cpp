@@ -117,7 +117,28 @@ void SkeletonNode::drawSlot(Renderer& renderer, size_t index, const Transform& r
     if (slot.additive) color.a = 0;
     quad->setColor(color);
     const Transform& bone = slot.bone ? bonesToWorld_[*slot.bone] : root;
-    renderer.drawQuad(material(data_->picture->texture()), *quad, bone * attachment->placement.transform());
+    const Transform toWorld = bone * attachment->placement.transform();
+    const auto atCorner = [](Vec2 point, Vec2 corner) {
+        return std::abs(point.x - corner.x) + std::abs(point.y - corner.y) < 1e-3f;
+    };
+    const Rect area{-size.center(), size};
+    // The ring's shares are of the whole region: where the picture is trimmed into it, the quad is drawn instead.
+    if (const auto& ring = attachment->ring; ring && atCorner(quad->topLeft.position, {area.x, area.maxY()}) &&
+                                             atCorner(quad->bottomRight.position, {area.maxX(), area.y})) {
+        const Vertex& origin = quad->topLeft;
+        const Vec2 across = quad->topRight.position - origin.position;
+        const Vec2 down = quad->bottomLeft.position - origin.position;
+        const Vec2 uvAcross = quad->topRight.uv - origin.uv;
+        const Vec2 uvDown = quad->bottomLeft.uv - origin.uv;
+        ringCorners_.clear();
+        for (const Vec2 share : ring->corners) {
+            ringCorners_.push_back({origin.position + across * share.x + down * share.y, color,
+                                    origin.uv + uvAcross * share.x + uvDown * share.y});
+        }
+        renderer.drawTriangles(material(data_->picture->texture()), ringCorners_, ring->indices, toWorld);
+        return;
+    }
+    renderer.drawQuad(material(data_->picture->texture()), *quad, toWorld);
 }
 
 void SkeletonNode::copyFrom(const Node& source) {

@@ -156,6 +156,16 @@ class ArtTest(ProjectTest):
         left, top, right, bottom = self.image("F/n.png").crop((x, y, x + width, y + height)).getbbox()
         self.assertTrue(0 < left < right < width and 0 < top < bottom < height)
 
+    def test_a_skeletons_hole_is_written_only_where_its_picture_is_clear_with_a_texel_and_a_half_around_it(self):
+        art = """
+            ring = Drawing(40, 40, rect(0, 0, 40, 8, DANGER), rect(0, 32, 40, 8, DANGER), rect(0, 8, 8, 24, DANGER),
+                           rect(32, 8, 8, 24, DANGER))
+            skeleton("A/r", {"glow": part(ring, hole=[(%s, 10), (30, 10), (30, 30), (10, 30)])}, {})
+        """
+        self.build({"art/a.py": art % 10})
+        self.assertEqual(self.json("A/r.atlas")["holes"], {"glow": [10, 10, 30, 10, 30, 30, 10, 30]})
+        self.assertIn("is not clear within a texel and a half", self.failure({"art/a.py": art % 9}))
+
     def test_every_soldier_frame_holds_its_whole_figure(self):
         # Drawn with room around it, a frame must show nothing beyond its own canvas: what lies there is cut off.
         source = PACKAGE.parents[1] / "assets/art/battle/soldiers.py"
