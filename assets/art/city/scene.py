@@ -25,7 +25,7 @@ def alarm_edges(width, height):
     return Drawing(width, height, rect(0, 0, width, height, edge))
 
 
-def alarm_middle(width, height, corners=16, margin=3):
+def alarm_middle(width, height, corners=32, margin=2):
     """A polygon within the clear ellipse in the middle of the glow, a few texels in from it, which the glow leaves
     undrawn: it covers over half the screen."""
     across, up = width * CLEAR_TO * RADIUS - margin, height * CLEAR_TO * RADIUS - margin
