@@ -222,6 +222,24 @@ TEST_F(SceneTest, TheCityGlowsWhileEnemiesMarchOnIt) {
     EXPECT_FALSE(scene->isGlowing());
 }
 
+TEST_F(SceneTest, TheGlowLeavesTheMiddleOfTheScreenUndrawn) {
+    enter(1)->getGameLayer()->removeAllChildren();
+    writablePlayer().attackTroopList = {{.troopId = 1, .endtime = 2'000'000'000}};
+    trigger<EnemyTroopsChanged>(1);
+    advance(0.8f);  // at its reddest
+    Renderer& renderer = Director::get().renderer();
+    renderer.setCountingLayers(true);
+    draw();
+    const auto& layers = renderer.layerPixels();
+    const auto glow = std::ranges::find(layers, std::string("atlas/city-0.png"), &LayerPixels::name);
+    ASSERT_NE(glow, layers.end());
+    // Its ring around the clear middle: the picture drawn whole would blend the whole screen.
+    const double blended = glow->blended / (renderer.pixelsPerPoint().x * renderer.pixelsPerPoint().y);
+    renderer.setCountingLayers(false);
+    EXPECT_GT(blended, 720.0 * 1280 / 4);
+    EXPECT_LT(blended, 720.0 * 1280 * 0.42);
+}
+
 TEST_F(SceneTest, AReconnectedSceneLogsInAgainWithTheStoredPassport) {
     enter();
     Settings::kPassport.set("device-passport");
