@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
 #include <string>
 #include <utility>
 
@@ -47,88 +46,34 @@ void forEachMember(const Json::Value& object, Visit visit) {
     for (const std::string& name : object.getMemberNames()) visit(name, object[name]);
 }
 
-float cross(Vec2 origin, Vec2 one, Vec2 other) {
-    return (one.x - origin.x) * (other.y - origin.y) - (one.y - origin.y) * (other.x - origin.x);
-}
-
-float areaOf(std::span<const Vec2> corners) {
-    float twice = 0;
-    for (size_t i = 0; i < corners.size(); ++i) {
-        const Vec2 one = corners[i];
-        const Vec2 other = corners[(i + 1) % corners.size()];
-        twice += one.x * other.y - other.x * one.y;
+/// Reads the mesh of colours that a region is painted in, in the region's pixels from its top left.
+std::shared_ptr<const SkeletonData::Shade> readShade(const Json::Value& shade, Size size) {
+    const Json::Value& corners = shade["corners"];
+    const Json::Value& colours = shade["colours"];
+    const Json::Value& triangles = shade["triangles"];
+    constexpr Json::ArrayIndex kMostCorners = 4096;
+    require(corners.isArray() && colours.isArray() && triangles.isArray() && corners.size() % 2 == 0 &&
+            corners.size() / 2 <= kMostCorners && colours.size() == corners.size() * 2 && triangles.size() % 3 == 0 &&
+            size.width > 0 && size.height > 0);
+    auto painted = std::make_shared<SkeletonData::Shade>();
+    for (Json::ArrayIndex i = 0; i < corners.size(); i += 2) {
+        const Vec2 share{content::number(corners[i]) / size.width, content::number(corners[i + 1]) / size.height};
+        require(share.x >= 0 && share.x <= 1 && share.y >= 0 && share.y <= 1);
+        painted->corners.push_back(share);
     }
-    return std::abs(twice) / 2;
-}
-
-/// The triangles between a region of `size` and a convex hole within it, in the hole's pixels from the region's top
-/// left. Each side of the hole faces one side of the region and takes the band between them, straight across; the
-/// corners of the region that no band reaches are the rectangles between them and the hole's corners where its sides
-/// turn from one side of the region to the next. Null where the hole is not convex or reaches the region's edge.
-std::shared_ptr<const SkeletonData::Ring> ringAround(std::vector<Vec2> hole, Size size) {
-    constexpr size_t kMostCorners = 32;
-    if (hole.size() < 3 || hole.size() > kMostCorners || size.width <= 0 || size.height <= 0) return nullptr;
-    // Clockwise as shown, y down: along the top, then down the right.
-    float twice = 0;
-    for (size_t i = 0; i < hole.size(); ++i) twice += cross({}, hole[i], hole[(i + 1) % hole.size()]);
-    if (twice < 0) std::reverse(hole.begin(), hole.end());
-    const size_t count = hole.size();
-    enum Side { Top, Right, Bottom, Left };
-    std::vector<Side> faces(count);
-    for (size_t i = 0; i < count; ++i) {
-        const Vec2 corner = hole[i];
-        if (corner.x <= 0 || corner.y <= 0 || corner.x >= size.width || corner.y >= size.height) return nullptr;
-        if (cross(corner, hole[(i + 1) % count], hole[(i + 2) % count]) <= 0) return nullptr;
-        // The side's normal, outwards.
-        const Vec2 along = hole[(i + 1) % count] - corner;
-        const Vec2 out{along.y, -along.x};
-        const float leans[] = {-out.y, out.x, out.y, -out.x};
-        faces[i] = static_cast<Side>(std::max_element(std::begin(leans), std::end(leans)) - std::begin(leans));
-    }
-    auto ring = std::make_shared<SkeletonData::Ring>();
-    float tiled = 0;
-    const auto addPiece = [&](std::initializer_list<Vec2> corners) {
-        const std::vector<Vec2> piece(corners);
-        const float area = areaOf(piece);
-        if (area <= 0) return;
-        tiled += area;
-        const auto first = static_cast<std::uint16_t>(ring->corners.size());
-        for (const Vec2 corner : piece) ring->corners.push_back({corner.x / size.width, corner.y / size.height});
-        for (std::uint16_t i = 1; i + 1 < piece.size(); ++i) {
-            ring->indices.insert(ring->indices.end(), {first, static_cast<std::uint16_t>(first + i),
-                                                       static_cast<std::uint16_t>(first + i + 1)});
-        }
+    const auto channel = [&](Json::ArrayIndex at) {
+        const float value = content::number(colours[at]);
+        require(value >= 0 && value <= 1);
+        return static_cast<int>(std::lround(value * 255));
     };
-    const float right = size.width;
-    const float bottom = size.height;
-    bool cornerTaken[4] = {};
-    for (size_t i = 0; i < count; ++i) {
-        const Vec2 a = hole[i];
-        const Vec2 b = hole[(i + 1) % count];
-        switch (faces[i]) {
-            case Top: addPiece({a, b, {b.x, 0}, {a.x, 0}}); break;
-            case Right: addPiece({a, b, {right, b.y}, {right, a.y}}); break;
-            case Bottom: addPiece({a, b, {b.x, bottom}, {a.x, bottom}}); break;
-            case Left: addPiece({a, b, {0, b.y}, {0, a.y}}); break;
-        }
-        // Where the sides turn, the corners of the region passed on the way: the one after the top is its right.
-        for (int side = faces[i]; side != faces[(i + 1) % count]; side = (side + 1) % 4) {
-            if (cornerTaken[side]) return nullptr;
-            cornerTaken[side] = true;
-            switch (side) {
-                case Top: addPiece({{b.x, 0}, {right, 0}, {right, b.y}, b}); break;
-                case Right: addPiece({b, {right, b.y}, {right, bottom}, {b.x, bottom}}); break;
-                case Bottom: addPiece({{0, b.y}, b, {b.x, bottom}, {0, bottom}}); break;
-                case Left: addPiece({{0, 0}, {b.x, 0}, b, {0, b.y}}); break;
-            }
-        }
+    for (Json::ArrayIndex i = 0; i < colours.size(); i += 4) {
+        painted->colours.push_back({channel(i), channel(i + 1), channel(i + 2), channel(i + 3)});
     }
-    const float ringArea = size.width * size.height - areaOf(hole);
-    if (!std::all_of(std::begin(cornerTaken), std::end(cornerTaken), [](bool taken) { return taken; }) ||
-        std::abs(tiled - ringArea) > 1e-3f * size.width * size.height) {
-        return nullptr;
+    for (const Json::Value& corner : triangles) {
+        require(corner.isUInt() && corner.asUInt() < painted->corners.size());
+        painted->indices.push_back(static_cast<std::uint16_t>(corner.asUInt()));
     }
-    return ring;
+    return painted;
 }
 
 bool readAtlas(const Json::Value& root, std::string_view path, SkeletonData& data) {
@@ -137,16 +82,10 @@ bool readAtlas(const Json::Value& root, std::string_view path, SkeletonData& dat
     forEachMember(root["regions"], [&](const std::string& name, const Json::Value& rect) {
         data.defaultSkin[name].region = content::rectIn(*data.picture, rect);
     });
-    forEachMember(root["holes"], [&](const std::string& name, const Json::Value& flat) {
-        require(flat.isArray() && flat.size() % 2 == 0);
-        std::vector<Vec2> hole;
-        for (Json::ArrayIndex i = 0; i + 1 < flat.size(); i += 2) {
-            hole.push_back({content::number(flat[i]), content::number(flat[i + 1])});
-        }
+    forEachMember(root["shades"], [&](const std::string& name, const Json::Value& shade) {
         const auto region = data.defaultSkin.find(name);
         require(region != data.defaultSkin.end());
-        // A hole that cannot be cut out leaves its region drawn whole, which shows the same.
-        region->second.ring = ringAround(std::move(hole), region->second.region.size());
+        region->second.shade = readShade(shade, region->second.region.size());
     });
     return true;
 }
@@ -189,7 +128,7 @@ private:
         SkeletonData::Skin& skin = skinName == "default" ? data_.defaultSkin : data_.skins[skinName];
         forEachMember(entries, [&](const std::string& name, const Json::Value& entry) {
             const SkeletonData::Attachment& region = lookUp(regions_, entry.get("region", name).asString());
-            skin[name] = {region.region, readNumbers(entry, kPlacementKeys), region.ring};
+            skin[name] = {region.region, readNumbers(entry, kPlacementKeys), region.shade};
         });
     }
 

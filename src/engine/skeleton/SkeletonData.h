@@ -22,11 +22,12 @@ struct SkeletonData {
         bool additive = false;
     };
 
-    /// Where a region has a clear hole in its middle, the ring around it, which is drawn in the region's stead and
-    /// leaves the hole unrasterised: its corners as shares of the region from its top left, and three of them for each
-    /// triangle.
-    struct Ring {
+    /// A region painted as a mesh of colours in its picture's stead, such as a smooth glow, which costs a fraction
+    /// of its texels so: its corners as shares of the region from its top left, their colours (not premultiplied),
+    /// and three corners for each triangle.
+    struct Shade {
         std::vector<Vec2> corners;
+        std::vector<Color4> colours;
         std::vector<std::uint16_t> indices;
     };
 
@@ -34,7 +35,7 @@ struct SkeletonData {
     struct Attachment {
         Rect region;
         Placement placement;
-        std::shared_ptr<const Ring> ring;  ///< Null where the region has no hole.
+        std::shared_ptr<const Shade> shade;  ///< Null where the region shows its picture.
     };
     using Skin = StringMap<Attachment>;
 

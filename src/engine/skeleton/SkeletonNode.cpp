@@ -110,34 +110,27 @@ void SkeletonNode::drawSlot(Renderer& renderer, size_t index, const Transform& r
     if (!attachment || color.a == 0) return;
 
     const Size size = attachment->region.size() * (1 / data_->pixelsPerPoint);
-    auto quad = data_->picture->quad(attachment->region, {-size.center(), size});
-    if (!quad) return;
     color = color.premultiplied();
     // Light that covers nothing is added under the normal blend, so such a slot does not break the batch.
     if (slot.additive) color.a = 0;
-    quad->setColor(color);
     const Transform& bone = slot.bone ? bonesToWorld_[*slot.bone] : root;
     const Transform toWorld = bone * attachment->placement.transform();
-    const auto atCorner = [](Vec2 point, Vec2 corner) {
-        return std::abs(point.x - corner.x) + std::abs(point.y - corner.y) < 1e-3f;
-    };
-    const Rect area{-size.center(), size};
-    // The ring's shares are of the whole region: where the picture is trimmed into it, the quad is drawn instead.
-    if (const auto& ring = attachment->ring; ring && atCorner(quad->topLeft.position, {area.x, area.maxY()}) &&
-                                             atCorner(quad->bottomRight.position, {area.maxX(), area.y})) {
-        const Vertex& origin = quad->topLeft;
-        const Vec2 across = quad->topRight.position - origin.position;
-        const Vec2 down = quad->bottomLeft.position - origin.position;
-        const Vec2 uvAcross = quad->topRight.uv - origin.uv;
-        const Vec2 uvDown = quad->bottomLeft.uv - origin.uv;
-        ringCorners_.clear();
-        for (const Vec2 share : ring->corners) {
-            ringCorners_.push_back({origin.position + across * share.x + down * share.y, color,
-                                    origin.uv + uvAcross * share.x + uvDown * share.y});
+    if (const auto& shade = attachment->shade) {
+        // Shares of the region from its top left, which is drawn about its centre, y up.
+        const Vec2 topLeft{-size.width / 2, size.height / 2};
+        shadeCorners_.clear();
+        for (size_t i = 0; i < shade->corners.size(); ++i) {
+            const Vec2 share = shade->corners[i];
+            shadeCorners_.push_back({topLeft + Vec2{share.x * size.width, -share.y * size.height},
+                                     shade->colours[i].premultiplied() * color,
+                                     {}});
         }
-        renderer.drawTriangles(material(data_->picture->texture()), ringCorners_, ring->indices, toWorld);
+        renderer.drawTriangles(material(nullptr), shadeCorners_, shade->indices, toWorld);
         return;
     }
+    auto quad = data_->picture->quad(attachment->region, {-size.center(), size});
+    if (!quad) return;
+    quad->setColor(color);
     renderer.drawQuad(material(data_->picture->texture()), *quad, toWorld);
 }
 

@@ -82,51 +82,46 @@ TEST_F(SkeletonTest, APictureInASheetDrawsAsItsOwnFileAndInOneCallWithTheSheetsF
     EXPECT_TRUE(missingThings().empty());
 }
 
-TEST_F(SkeletonTest, ARegionWithAClearHoleLeavesItUnrasterisedAndShowsTheSame) {
-    // Red, clear from 8 to 32 texels across and up, magnified four times and turned a little.
-    addPicture("anim/ring.png", 40, 40, kRed)->update(8, 8, Image(24, 24, Color4(0, 0, 0, 0)));
-    writeFile("anim/ring.json", R"({"bones": [{"name": "glow", "scaleX": 4, "scaleY": 4, "rotation": 10}],
+TEST_F(SkeletonTest, AShadedRegionPaintsItsColoursInThePicturesStead) {
+    // A blue picture, which the shade hides: the lower left half of the region in red, drawn half opaque and magnified
+    // four times about its centre.
+    addPicture("anim/glow.png", 40, 20, kBlue);
+    writeFile("anim/glow.json", R"({"bones": [{"name": "glow", "scaleX": 4, "scaleY": 4}],
                                     "slots": [{"name": "glow", "bone": "glow", "attachment": "glow", "opacity": 0.5}]})");
-    const auto drawn = [&](std::string_view holes) {
-        writeFile("anim/ring.atlas",
-                  fmt::format(R"({{"image": "ring.png", "regions": {{"glow": [0, 0, 40, 40]}}{}}})", holes));
+    const auto atlas = [&](std::string_view shade) {
+        writeFile(
+            "anim/glow.atlas",
+            fmt::format(R"({{"image": "glow.png", "regions": {{"glow": [0, 0, 40, 20]}}, "shades": {{"glow": {}}}}})",
+                        shade));
         scene->removeAllChildren();
         step();  // lets the last skeleton go, so that the files are read again
-        add<SkeletonNode>("anim/ring.json", "anim/ring.atlas")->setPosition({300, 300});
-        EXPECT_EQ(draw(), 1) << holes;
-        std::vector<Color3> shown;
-        for (float x = 200; x <= 400; x += 5) {
-            for (float y = 200; y <= 400; y += 5) shown.push_back(pixel({x, y}));
-        }
-        return std::pair(director.renderer().stats().blendedPixels, shown);
+        clearMissingThings();
+        add<SkeletonNode>("anim/glow.json", "anim/glow.atlas")->setPosition({300, 300});
     };
-    const auto [wholeArea, whole] = drawn("");
+    atlas(R"({"corners": [0, 0, 0, 20, 40, 20], "colours": [1, 0, 0, 1, 1, 0, 0, 1, 1, 0, 0, 1],
+              "triangles": [0, 1, 2]})");
+    EXPECT_EQ(draw(), 1);
     const Vec2 scale = director.renderer().pixelsPerPoint();
-    EXPECT_NEAR(wholeArea, 160.0 * 160 * scale.x * scale.y, 2);
-    EXPECT_THAT(whole.front(), IsColor(kBlack));
-
-    const struct {
-        std::string_view holes;
-        double holeArea;  ///< In texels.
-    } cases[] = {
-        {R"(, "holes": {"glow": [10, 10, 30, 10, 30, 30, 10, 30]})", 400},
-        {R"(, "holes": {"glow": [10, 20, 20, 10, 30, 20, 20, 30]})", 200},
-        {R"(, "holes": {"glow": [12, 9, 28, 9, 31, 14, 31, 26, 28, 31, 12, 31, 9, 26, 9, 14]})", 454},
-        // Not convex, and reaching the region's edge: drawn whole.
-        {R"(, "holes": {"glow": [10, 10, 30, 10, 20, 15, 10, 30]})", 0},
-        {R"(, "holes": {"glow": [0, 10, 30, 10, 30, 30, 0, 30]})", 0},
-    };
-    for (const auto& each : cases) {
-        const auto [area, shown] = drawn(each.holes);
-        EXPECT_NEAR(area, (1600 - each.holeArea) * 16 * scale.x * scale.y, 2) << each.holes;
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            ASSERT_LE(std::abs(shown[i].r - whole[i].r) + std::abs(shown[i].g - whole[i].g) +
-                          std::abs(shown[i].b - whole[i].b),
-                      3)
-                << each.holes << " at " << i;
-        }
-    }
+    EXPECT_NEAR(director.renderer().stats().blendedPixels, 160.0 * 80 / 2 * scale.x * scale.y, 2);
+    EXPECT_THAT(pixel({230, 270}), IsColor(Color3(128, 0, 0))) << "lower left, half opaque";
+    EXPECT_THAT(pixel({370, 330}), IsColor(kBlack)) << "upper right, unpainted";
     EXPECT_TRUE(missingThings().empty());
+
+    // Colours that blend from corner to corner: opaque red at the left, clear at the right.
+    atlas(R"({"corners": [0, 0, 0, 20, 40, 20, 40, 0], "colours": [1, 0, 0, 1, 1, 0, 0, 1, 1, 0, 0, 0, 1, 0, 0, 0],
+              "triangles": [0, 1, 2, 0, 2, 3]})");
+    draw();
+    EXPECT_NEAR(pixel({300, 300}).r, 64, 2);
+
+    for (
+        const std::string_view damaged :
+        {R"({"corners": [0, 0, 0, 20, 40, 20], "colours": [1, 0, 0, 1], "triangles": [0, 1, 2]})",
+         R"({"corners": [0, 0, 0, 20, 40, 20], "colours": [1, 0, 0, 1, 1, 0, 0, 1, 1, 0, 0, 1], "triangles": [0, 1, 3]})",
+         R"({"corners": [0, 0, 0, 20, 41, 20], "colours": [1, 0, 0, 1, 1, 0, 0, 1, 1, 0, 0, 1], "triangles": [0, 1, 2]})",
+         R"({"corners": [0, 0, 0, 20, 40, 20], "colours": [1, 0, 0, 1, 1, 0, 0, 1, 2, 0, 0, 1], "triangles": [0, 1, 2]})"}) {
+        atlas(damaged);
+        EXPECT_THAT(missingThings(), ElementsAre(testing::EndsWith("anim/glow.atlas"))) << damaged;
+    }
 }
 
 TEST_F(SkeletonTest, TracksPlayTogetherAndOnlyAClipPlayedOnceEnds) {

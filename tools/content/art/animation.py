@@ -52,8 +52,9 @@ def part(drawing, parent=None, pivot=(0, 0), **setup):
     """A bone of a skeleton, with a slot that shows the drawing (None: only a bone; a dict: its first entry).
 
     The bone stands at `pivot` from the drawing's centre, y up. `setup` takes x, y, rotation, scale, scaleX, scaleY,
-    opacity and additive, and `hole`: a convex polygon in the drawing's pixels from its top left, wholly clear with the
-    texel around it that filtering reads, which the slot leaves unrasterised (a glow around the screen's edges).
+    opacity and additive, and `shade`: (corners, colours, triangles), a mesh in the drawing's pixels from its top left
+    whose corners have colours ("#rrggbb", opacity), painted in the drawing's stead: a smooth glow blends its colours
+    for a fraction of the cost of its texels.
     """
     return drawing, parent, pivot, _split_scale(setup)
 
@@ -67,10 +68,10 @@ def skeleton(path, parts, clips, size=(0, 0), skins=None, sheet=None):
     sheet: a sheet that holds the picture in place of its own file, so that the skeleton draws in one call with the
     frames of that sheet around it. Without one, a small picture goes into the feature's atlas, as other pictures do.
     """
-    regions, bones, slots, attachments, holes = {}, [], [], {"default": {}}, {}
+    regions, bones, slots, attachments, shades = {}, [], [], {"default": {}}, {}
     for name, entry in parts.items():
         drawing, parent, pivot, setup = part(entry) if isinstance(entry, (Drawing, dict)) else entry
-        hole = setup.pop("hole", None)
+        shade = setup.pop("shade", None)
         for key in setup.keys() - _PLACEMENT - _LOOK - {"additive"}:
             raise unknown("property", key, _PLACEMENT | _LOOK)
         if parent and parent not in (earlier := [bone["name"] for bone in bones]):
@@ -82,8 +83,8 @@ def skeleton(path, parts, clips, size=(0, 0), skins=None, sheet=None):
                 {"name": name, "bone": name, "attachment": next(iter(looks))} | _only(setup, setup.keys() - _PLACEMENT)
             )
             regions |= looks
-            if hole:
-                holes[name] = _clear_hole(looks[name] if name in looks else next(iter(looks.values())), hole)
+            if shade:
+                shades[next(iter(looks))] = _shade(*shade)
             attachments["default"] |= {look: {"x": -pivot[0], "y": -pivot[1]} for look in looks}
     for skin, looks in (skins or {}).items():
         regions |= {f"{skin}/{look}": drawing for look, drawing in looks.items()}
@@ -95,7 +96,7 @@ def skeleton(path, parts, clips, size=(0, 0), skins=None, sheet=None):
         sheet_picture(sheet, f"{path}.png", texture)
     else:
         picture(f"{path}.png", texture, packed=max(texture.width, texture.height) <= _PACKED_SKELETON_SIDE)
-    atlas = {"image": f"{PurePosixPath(path).name}.png", "regions": rectangles} | ({"holes": holes} if holes else {})
+    atlas = {"image": f"{PurePosixPath(path).name}.png", "regions": rectangles} | ({"shades": shades} if shades else {})
     file(f"{path}.atlas", json.dumps(atlas))
     file(
         f"{path}.json",
@@ -103,31 +104,15 @@ def skeleton(path, parts, clips, size=(0, 0), skins=None, sheet=None):
     )
 
 
-def _clear_hole(drawing, corners):
-    """The hole's corners, flat, once the drawing is seen to be clear within it and the texel around it."""
-    import numpy
-
-    from ..raster import decode, render
-
-    alpha = numpy.asarray(decode(render(drawing.svg())).getchannel("A"))
-    ys, xs = numpy.mgrid[0:drawing.height, 0:drawing.width] + 0.5
-    # Filtering reads a texel wherever the hole comes within a texel of its centre, across and up. Each texel whose
-    # centre lies within a texel and a half of every side's line (a little more than that near the corners) must be
-    # clear.
-    reach = numpy.full(alpha.shape, -numpy.inf)
-    turn = 1 if _signed_area(corners) > 0 else -1
-    for (x0, y0), (x1, y1) in zip(corners, corners[1:] + corners[:1]):
-        length = numpy.hypot(x1 - x0, y1 - y0)
-        outward = turn * ((xs - x0) * (y1 - y0) - (ys - y0) * (x1 - x0)) / length
-        reach = numpy.maximum(reach, outward)
-    if (alpha[reach < 1.5] > 0).any():
-        raise ContentError(f"the hole {corners} is not clear within a texel and a half of it")
-    return [round(value, 2) for corner in corners for value in corner]
-
-
-def _signed_area(corners):
-    pairs = zip(corners, corners[1:] + corners[:1])
-    return sum(one[0] * other[1] - other[0] * one[1] for one, other in pairs) / 2
+def _shade(corners, colours, triangles):
+    if len(colours) != len(corners) or len(triangles) % 3 or any(not 0 <= index < len(corners) for index in triangles):
+        raise ContentError(
+            f"a shade takes a colour for each of its {len(corners)} corners, and three of them a triangle")
+    channels = []
+    for colour, opacity in colours:
+        channels += [round(int(colour[index:index + 2], 16) / 255, 4) for index in (1, 3, 5)] + [round(opacity, 4)]
+    return {"corners": [round(value, 2) for corner in corners for value in corner], "colours": channels,
+            "triangles": list(triangles)}
 
 
 def tween(seconds, *values, curve="linear", delay=0):

@@ -156,15 +156,16 @@ class ArtTest(ProjectTest):
         left, top, right, bottom = self.image("F/n.png").crop((x, y, x + width, y + height)).getbbox()
         self.assertTrue(0 < left < right < width and 0 < top < bottom < height)
 
-    def test_a_skeletons_hole_is_written_only_where_its_picture_is_clear_with_a_texel_and_a_half_around_it(self):
+    def test_a_skeletons_shade_is_written_beside_its_region_with_its_colours_in_shares(self):
         art = """
-            ring = Drawing(40, 40, rect(0, 0, 40, 8, DANGER), rect(0, 32, 40, 8, DANGER), rect(0, 8, 8, 24, DANGER),
-                           rect(32, 8, 8, 24, DANGER))
-            skeleton("A/r", {"glow": part(ring, hole=[(%s, 10), (30, 10), (30, 30), (10, 30)])}, {})
+            corners = [(0, 0), (40, 0), (40, 20)]
+            skeleton("A/g", {"glow": part(Drawing(40, 20), shade=(corners, [("#ff8000", 1), ("#000000", 0.5)] + %s, [0, 1, 2]))}, {})
         """
-        self.build({"art/a.py": art % 10})
-        self.assertEqual(self.json("A/r.atlas")["holes"], {"glow": [10, 10, 30, 10, 30, 30, 10, 30]})
-        self.assertIn("is not clear within a texel and a half", self.failure({"art/a.py": art % 9}))
+        self.build({"art/a.py": art % '[("#ffffff", 0)]'})
+        self.assertEqual(self.json("A/g.atlas")["shades"]["glow"],
+                         {"corners": [0, 0, 40, 0, 40, 20], "colours": [1, 0.502, 0, 1, 0, 0, 0, 0.5, 1, 1, 1, 0],
+                          "triangles": [0, 1, 2]})
+        self.assertIn("a colour for each of its 3 corners", self.failure({"art/a.py": art % "[]"}))
 
     def test_every_soldier_frame_holds_its_whole_figure(self):
         # Drawn with room around it, a frame must show nothing beyond its own canvas: what lies there is cut off.

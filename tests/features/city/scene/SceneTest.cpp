@@ -223,21 +223,22 @@ TEST_F(SceneTest, TheCityGlowsWhileEnemiesMarchOnIt) {
 }
 
 TEST_F(SceneTest, TheGlowLeavesTheMiddleOfTheScreenUndrawn) {
-    enter(1)->getGameLayer()->removeAllChildren();
+    SceneBaseCity* scene = enter(1);
     writablePlayer().attackTroopList = {{.troopId = 1, .endtime = 2'000'000'000}};
     trigger<EnemyTroopsChanged>(1);
     advance(0.8f);  // at its reddest
+    const auto glow = std::ranges::find(scene->getUILayer()->children(), INT_MAX, &Node::zOrder);
+    ASSERT_NE(glow, scene->getUILayer()->children().end());
     Renderer& renderer = Director::get().renderer();
-    renderer.setCountingLayers(true);
-    draw();
-    const auto& layers = renderer.layerPixels();
-    const auto glow = std::ranges::find(layers, std::string("atlas/city-0.png"), &LayerPixels::name);
-    ASSERT_NE(glow, layers.end());
+    const auto blended = [&](bool glowing) {
+        (*glow)->setVisible(glowing);
+        draw();
+        return renderer.stats().blendedPixels / (renderer.pixelsPerPoint().x * renderer.pixelsPerPoint().y);
+    };
     // Its ring around the clear middle: the picture drawn whole would blend the whole screen.
-    const double blended = glow->blended / (renderer.pixelsPerPoint().x * renderer.pixelsPerPoint().y);
-    renderer.setCountingLayers(false);
-    EXPECT_GT(blended, 720.0 * 1280 / 4);
-    EXPECT_LT(blended, 720.0 * 1280 * 0.42);
+    const double ring = blended(true) - blended(false);
+    EXPECT_GT(ring, 720.0 * 1280 / 4);
+    EXPECT_LT(ring, 720.0 * 1280 * 0.42);
 }
 
 TEST_F(SceneTest, AReconnectedSceneLogsInAgainWithTheStoredPassport) {
