@@ -1,6 +1,7 @@
 #include "engine/skeleton/SkeletonData.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -45,11 +46,46 @@ void forEachMember(const Json::Value& object, Visit visit) {
     for (const std::string& name : object.getMemberNames()) visit(name, object[name]);
 }
 
+/// Reads the mesh of colours that a region is painted in, in the region's pixels from its top left.
+std::shared_ptr<const SkeletonData::Shade> readShade(const Json::Value& shade, Size size) {
+    const Json::Value& corners = shade["corners"];
+    const Json::Value& colours = shade["colours"];
+    const Json::Value& triangles = shade["triangles"];
+    constexpr Json::ArrayIndex kMostCorners = 4096;
+    require(corners.isArray() && colours.isArray() && triangles.isArray() && corners.size() % 2 == 0 &&
+            corners.size() / 2 <= kMostCorners && colours.size() == corners.size() * 2 && triangles.size() % 3 == 0 &&
+            size.width > 0 && size.height > 0);
+    auto painted = std::make_shared<SkeletonData::Shade>();
+    for (Json::ArrayIndex i = 0; i < corners.size(); i += 2) {
+        const Vec2 share{content::number(corners[i]) / size.width, content::number(corners[i + 1]) / size.height};
+        require(share.x >= 0 && share.x <= 1 && share.y >= 0 && share.y <= 1);
+        painted->corners.push_back(share);
+    }
+    const auto channel = [&](Json::ArrayIndex at) {
+        const float value = content::number(colours[at]);
+        require(value >= 0 && value <= 1);
+        return static_cast<int>(std::lround(value * 255));
+    };
+    for (Json::ArrayIndex i = 0; i < colours.size(); i += 4) {
+        painted->colours.push_back({channel(i), channel(i + 1), channel(i + 2), channel(i + 3)});
+    }
+    for (const Json::Value& corner : triangles) {
+        require(corner.isUInt() && corner.asUInt() < painted->corners.size());
+        painted->indices.push_back(static_cast<std::uint16_t>(corner.asUInt()));
+    }
+    return painted;
+}
+
 bool readAtlas(const Json::Value& root, std::string_view path, SkeletonData& data) {
     data.picture = content::image(root, path);
     data.pixelsPerPoint = content::imageScale(root);
     forEachMember(root["regions"], [&](const std::string& name, const Json::Value& rect) {
         data.defaultSkin[name].region = content::rectIn(*data.picture, rect);
+    });
+    forEachMember(root["shades"], [&](const std::string& name, const Json::Value& shade) {
+        const auto region = data.defaultSkin.find(name);
+        require(region != data.defaultSkin.end());
+        region->second.shade = readShade(shade, region->second.region.size());
     });
     return true;
 }
@@ -91,8 +127,8 @@ private:
     void readSkin(const std::string& skinName, const Json::Value& entries) {
         SkeletonData::Skin& skin = skinName == "default" ? data_.defaultSkin : data_.skins[skinName];
         forEachMember(entries, [&](const std::string& name, const Json::Value& entry) {
-            skin[name] = {lookUp(regions_, entry.get("region", name).asString()).region,
-                          readNumbers(entry, kPlacementKeys)};
+            const SkeletonData::Attachment& region = lookUp(regions_, entry.get("region", name).asString());
+            skin[name] = {region.region, readNumbers(entry, kPlacementKeys), region.shade};
         });
     }
 

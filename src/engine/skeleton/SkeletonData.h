@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,10 +22,20 @@ struct SkeletonData {
         bool additive = false;
     };
 
+    /// A region painted as a mesh of colours in its picture's stead, such as a smooth glow, which costs a fraction
+    /// of its texels so: its corners as shares of the region from its top left, their colours (not premultiplied),
+    /// and three corners for each triangle.
+    struct Shade {
+        std::vector<Vec2> corners;
+        std::vector<Color4> colours;
+        std::vector<std::uint16_t> indices;
+    };
+
     /// A region of the atlas, placed on a bone.
     struct Attachment {
         Rect region;
         Placement placement;
+        std::shared_ptr<const Shade> shade;  ///< Null where the region shows its picture.
     };
     using Skin = StringMap<Attachment>;
 

@@ -110,14 +110,28 @@ void SkeletonNode::drawSlot(Renderer& renderer, size_t index, const Transform& r
     if (!attachment || color.a == 0) return;
 
     const Size size = attachment->region.size() * (1 / data_->pixelsPerPoint);
-    auto quad = data_->picture->quad(attachment->region, {-size.center(), size});
-    if (!quad) return;
     color = color.premultiplied();
     // Light that covers nothing is added under the normal blend, so such a slot does not break the batch.
     if (slot.additive) color.a = 0;
-    quad->setColor(color);
     const Transform& bone = slot.bone ? bonesToWorld_[*slot.bone] : root;
-    renderer.drawQuad(material(data_->picture->texture()), *quad, bone * attachment->placement.transform());
+    const Transform toWorld = bone * attachment->placement.transform();
+    if (const auto& shade = attachment->shade) {
+        // Shares of the region from its top left, which is drawn about its centre, y up.
+        const Vec2 topLeft{-size.width / 2, size.height / 2};
+        shadeCorners_.clear();
+        for (size_t i = 0; i < shade->corners.size(); ++i) {
+            const Vec2 share = shade->corners[i];
+            shadeCorners_.push_back({topLeft + Vec2{share.x * size.width, -share.y * size.height},
+                                     shade->colours[i].premultiplied() * color,
+                                     {}});
+        }
+        renderer.drawTriangles(material(nullptr), shadeCorners_, shade->indices, toWorld);
+        return;
+    }
+    auto quad = data_->picture->quad(attachment->region, {-size.center(), size});
+    if (!quad) return;
+    quad->setColor(color);
+    renderer.drawQuad(material(data_->picture->texture()), *quad, toWorld);
 }
 
 void SkeletonNode::copyFrom(const Node& source) {

@@ -62,7 +62,8 @@ private:
     Pose pose_;
     std::map<int, Track> tracks_;
     EndCallback onEnd_;
-    std::vector<Transform> bonesToWorld_;  ///< Kept between frames only for its memory.
+    std::vector<Transform> bonesToWorld_;       ///< Kept between frames only for its memory.
+    mutable std::vector<Vertex> shadeCorners_;  ///< The same.
 };
 
 }  // namespace engine

@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include "engine/base/Missing.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "support/EngineTest.h"
@@ -77,6 +80,48 @@ TEST_F(SkeletonTest, APictureInASheetDrawsAsItsOwnFileAndInOneCallWithTheSheetsF
     draw();
     EXPECT_THAT(pixel({346, 296}), IsColor(kGreen));
     EXPECT_TRUE(missingThings().empty());
+}
+
+TEST_F(SkeletonTest, AShadedRegionPaintsItsColoursInThePicturesStead) {
+    // A blue picture, which the shade hides: the lower left half of the region in red, drawn half opaque and magnified
+    // four times about its centre.
+    addPicture("anim/glow.png", 40, 20, kBlue);
+    writeFile("anim/glow.json", R"({"bones": [{"name": "glow", "scaleX": 4, "scaleY": 4}],
+                                    "slots": [{"name": "glow", "bone": "glow", "attachment": "glow", "opacity": 0.5}]})");
+    const auto atlas = [&](std::string_view shade) {
+        writeFile(
+            "anim/glow.atlas",
+            fmt::format(R"({{"image": "glow.png", "regions": {{"glow": [0, 0, 40, 20]}}, "shades": {{"glow": {}}}}})",
+                        shade));
+        scene->removeAllChildren();
+        step();  // lets the last skeleton go, so that the files are read again
+        clearMissingThings();
+        add<SkeletonNode>("anim/glow.json", "anim/glow.atlas")->setPosition({300, 300});
+    };
+    atlas(R"({"corners": [0, 0, 0, 20, 40, 20], "colours": [1, 0, 0, 1, 1, 0, 0, 1, 1, 0, 0, 1],
+              "triangles": [0, 1, 2]})");
+    EXPECT_EQ(draw(), 1);
+    const Vec2 scale = director.renderer().pixelsPerPoint();
+    EXPECT_NEAR(director.renderer().stats().blendedPixels, 160.0 * 80 / 2 * scale.x * scale.y, 2);
+    EXPECT_THAT(pixel({230, 270}), IsColor(Color3(128, 0, 0))) << "lower left, half opaque";
+    EXPECT_THAT(pixel({370, 330}), IsColor(kBlack)) << "upper right, unpainted";
+    EXPECT_TRUE(missingThings().empty());
+
+    // Colours that blend from corner to corner: opaque red at the left, clear at the right.
+    atlas(R"({"corners": [0, 0, 0, 20, 40, 20, 40, 0], "colours": [1, 0, 0, 1, 1, 0, 0, 1, 1, 0, 0, 0, 1, 0, 0, 0],
+              "triangles": [0, 1, 2, 0, 2, 3]})");
+    draw();
+    EXPECT_NEAR(pixel({300, 300}).r, 64, 2);
+
+    for (
+        const std::string_view damaged :
+        {R"({"corners": [0, 0, 0, 20, 40, 20], "colours": [1, 0, 0, 1], "triangles": [0, 1, 2]})",
+         R"({"corners": [0, 0, 0, 20, 40, 20], "colours": [1, 0, 0, 1, 1, 0, 0, 1, 1, 0, 0, 1], "triangles": [0, 1, 3]})",
+         R"({"corners": [0, 0, 0, 20, 41, 20], "colours": [1, 0, 0, 1, 1, 0, 0, 1, 1, 0, 0, 1], "triangles": [0, 1, 2]})",
+         R"({"corners": [0, 0, 0, 20, 40, 20], "colours": [1, 0, 0, 1, 1, 0, 0, 1, 2, 0, 0, 1], "triangles": [0, 1, 2]})"}) {
+        atlas(damaged);
+        EXPECT_THAT(missingThings(), ElementsAre(testing::EndsWith("anim/glow.atlas"))) << damaged;
+    }
 }
 
 TEST_F(SkeletonTest, TracksPlayTogetherAndOnlyAClipPlayedOnceEnds) {

@@ -52,7 +52,9 @@ def part(drawing, parent=None, pivot=(0, 0), **setup):
     """A bone of a skeleton, with a slot that shows the drawing (None: only a bone; a dict: its first entry).
 
     The bone stands at `pivot` from the drawing's centre, y up. `setup` takes x, y, rotation, scale, scaleX, scaleY,
-    opacity and additive.
+    opacity and additive, and `shade`: (corners, colours, triangles), a mesh in the drawing's pixels from its top left
+    whose corners have colours ("#rrggbb", opacity), painted in the drawing's stead: a smooth glow blends its colours
+    for a fraction of the cost of its texels.
     """
     return drawing, parent, pivot, _split_scale(setup)
 
@@ -66,9 +68,10 @@ def skeleton(path, parts, clips, size=(0, 0), skins=None, sheet=None):
     sheet: a sheet that holds the picture in place of its own file, so that the skeleton draws in one call with the
     frames of that sheet around it. Without one, a small picture goes into the feature's atlas, as other pictures do.
     """
-    regions, bones, slots, attachments = {}, [], [], {"default": {}}
+    regions, bones, slots, attachments, shades = {}, [], [], {"default": {}}, {}
     for name, entry in parts.items():
         drawing, parent, pivot, setup = part(entry) if isinstance(entry, (Drawing, dict)) else entry
+        shade = setup.pop("shade", None)
         for key in setup.keys() - _PLACEMENT - _LOOK - {"additive"}:
             raise unknown("property", key, _PLACEMENT | _LOOK)
         if parent and parent not in (earlier := [bone["name"] for bone in bones]):
@@ -80,6 +83,8 @@ def skeleton(path, parts, clips, size=(0, 0), skins=None, sheet=None):
                 {"name": name, "bone": name, "attachment": next(iter(looks))} | _only(setup, setup.keys() - _PLACEMENT)
             )
             regions |= looks
+            if shade:
+                shades[next(iter(looks))] = _shade(*shade)
             attachments["default"] |= {look: {"x": -pivot[0], "y": -pivot[1]} for look in looks}
     for skin, looks in (skins or {}).items():
         regions |= {f"{skin}/{look}": drawing for look, drawing in looks.items()}
@@ -91,11 +96,23 @@ def skeleton(path, parts, clips, size=(0, 0), skins=None, sheet=None):
         sheet_picture(sheet, f"{path}.png", texture)
     else:
         picture(f"{path}.png", texture, packed=max(texture.width, texture.height) <= _PACKED_SKELETON_SIDE)
-    file(f"{path}.atlas", json.dumps({"image": f"{PurePosixPath(path).name}.png", "regions": rectangles}))
+    atlas = {"image": f"{PurePosixPath(path).name}.png", "regions": rectangles} | ({"shades": shades} if shades else {})
+    file(f"{path}.atlas", json.dumps(atlas))
     file(
         f"{path}.json",
         json.dumps({"size": size, "bones": bones, "slots": slots, "skins": attachments, "clips": written_clips}),
     )
+
+
+def _shade(corners, colours, triangles):
+    if len(colours) != len(corners) or len(triangles) % 3 or any(not 0 <= index < len(corners) for index in triangles):
+        raise ContentError(
+            f"a shade takes a colour for each of its {len(corners)} corners, and three of them a triangle")
+    channels = []
+    for colour, opacity in colours:
+        channels += [round(int(colour[index:index + 2], 16) / 255, 4) for index in (1, 3, 5)] + [round(opacity, 4)]
+    return {"corners": [round(value, 2) for corner in corners for value in corner], "colours": channels,
+            "triangles": list(triangles)}
 
 
 def tween(seconds, *values, curve="linear", delay=0):

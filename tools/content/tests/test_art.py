@@ -156,6 +156,17 @@ class ArtTest(ProjectTest):
         left, top, right, bottom = self.image("F/n.png").crop((x, y, x + width, y + height)).getbbox()
         self.assertTrue(0 < left < right < width and 0 < top < bottom < height)
 
+    def test_a_skeletons_shade_is_written_beside_its_region_with_its_colours_in_shares(self):
+        art = """
+            corners = [(0, 0), (40, 0), (40, 20)]
+            skeleton("A/g", {"glow": part(Drawing(40, 20), shade=(corners, [("#ff8000", 1), ("#000000", 0.5)] + %s, [0, 1, 2]))}, {})
+        """
+        self.build({"art/a.py": art % '[("#ffffff", 0)]'})
+        self.assertEqual(self.json("A/g.atlas")["shades"]["glow"],
+                         {"corners": [0, 0, 40, 0, 40, 20], "colours": [1, 0.502, 0, 1, 0, 0, 0, 0.5, 1, 1, 1, 0],
+                          "triangles": [0, 1, 2]})
+        self.assertIn("a colour for each of its 3 corners", self.failure({"art/a.py": art % "[]"}))
+
     def test_every_soldier_frame_holds_its_whole_figure(self):
         # Drawn with room around it, a frame must show nothing beyond its own canvas: what lies there is cut off.
         source = PACKAGE.parents[1] / "assets/art/battle/soldiers.py"

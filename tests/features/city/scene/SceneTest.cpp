@@ -222,6 +222,25 @@ TEST_F(SceneTest, TheCityGlowsWhileEnemiesMarchOnIt) {
     EXPECT_FALSE(scene->isGlowing());
 }
 
+TEST_F(SceneTest, TheGlowLeavesTheMiddleOfTheScreenUndrawn) {
+    SceneBaseCity* scene = enter(1);
+    writablePlayer().attackTroopList = {{.troopId = 1, .endtime = 2'000'000'000}};
+    trigger<EnemyTroopsChanged>(1);
+    advance(0.8f);  // at its reddest
+    const auto glow = std::ranges::find(scene->getUILayer()->children(), INT_MAX, &Node::zOrder);
+    ASSERT_NE(glow, scene->getUILayer()->children().end());
+    Renderer& renderer = Director::get().renderer();
+    const auto blended = [&](bool glowing) {
+        (*glow)->setVisible(glowing);
+        draw();
+        return renderer.stats().blendedPixels / (renderer.pixelsPerPoint().x * renderer.pixelsPerPoint().y);
+    };
+    // Its ring around the clear middle: the picture drawn whole would blend the whole screen.
+    const double ring = blended(true) - blended(false);
+    EXPECT_GT(ring, 720.0 * 1280 / 4);
+    EXPECT_LT(ring, 720.0 * 1280 * 0.42);
+}
+
 TEST_F(SceneTest, AReconnectedSceneLogsInAgainWithTheStoredPassport) {
     enter();
     Settings::kPassport.set("device-passport");
