@@ -5,7 +5,8 @@
 // the city's frames keep their pace after it, and a share for each stretch on the way, each with its `...Work`, the
 // main thread's time inside the frames of that stretch (the rest of the stretch is the frames' pacing and the waits for
 // the sandbox and the decoding threads). A table of the stretches, with their frames and their longest frame, is
-// printed above the benchmark's line.
+// printed above the benchmark's line, whose own time also holds the launches that prepare the wait.
+// `valtorre-bench --benchmark_filter=waitAfter` runs the three.
 
 #include <chrono>
 #include <cstdio>
@@ -263,7 +264,7 @@ void logIntoDevelopedCity(const std::filesystem::path& folder) {
 }
 
 /// A new player founds the house: from the tap on the form's button to the first frame of the new city.
-void BM_FoundYourHouse(benchmark::State& state) {
+void waitAfterFoundingTheHouse(benchmark::State& state) {
     for ([[maybe_unused]] auto _ : state) {
         const auto folder = freshFolder("new");
         report(state, inOwnProcess([&] {
@@ -286,10 +287,10 @@ void BM_FoundYourHouse(benchmark::State& state) {
         std::filesystem::remove_all(folder);
     }
 }
-BENCHMARK(BM_FoundYourHouse)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(waitAfterFoundingTheHouse)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 /// A player who played before starts the program again: from its start to the first frame of the city.
-void BM_Relaunch(benchmark::State& state) {
+void waitAfterRelaunching(benchmark::State& state) {
     for ([[maybe_unused]] auto _ : state) {
         const auto folder = freshFolder("again");
         logIntoDevelopedCity(folder);
@@ -302,10 +303,10 @@ void BM_Relaunch(benchmark::State& state) {
         std::filesystem::remove_all(folder);
     }
 }
-BENCHMARK(BM_Relaunch)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(waitAfterRelaunching)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 /// A player in the city chooses French in the settings: from the choice to the first frame of the city in French.
-void BM_SwitchLanguage(benchmark::State& state) {
+void waitAfterChoosingALanguage(benchmark::State& state) {
     for ([[maybe_unused]] auto _ : state) {
         const auto folder = freshFolder("language");
         report(state, inOwnProcess([&] {
@@ -325,6 +326,6 @@ void BM_SwitchLanguage(benchmark::State& state) {
         std::filesystem::remove_all(folder);
     }
 }
-BENCHMARK(BM_SwitchLanguage)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(waitAfterChoosingALanguage)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
