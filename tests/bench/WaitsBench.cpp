@@ -187,7 +187,8 @@ const Screen::Item& findOnScreen(const Screen& screen, std::string_view query) {
     return *found.front();
 }
 
-/// Runs `wait` in a child process, which writes its stretches down a pipe, one a line.
+/// Runs `wait` in a child process, which writes its stretches down a pipe, one a line. None when it failed, which
+/// it says on the standard error.
 std::vector<Stretch> inOwnProcess(const std::function<std::vector<Stretch>()>& wait) {
     int ends[2];
     if (pipe(ends) != 0) throw std::runtime_error("no pipe");
@@ -216,7 +217,7 @@ std::vector<Stretch> inOwnProcess(const std::function<std::vector<Stretch>()>& w
     close(ends[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("the wait failed");
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
     std::vector<Stretch> stretches;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t end = text.find('\n', at);
@@ -232,6 +233,7 @@ std::vector<Stretch> inOwnProcess(const std::function<std::vector<Stretch>()>& w
 }
 
 void report(benchmark::State& state, const std::vector<Stretch>& stretches) {
+    if (stretches.empty()) return state.SkipWithError("The wait could not be played through");
     double total = 0;
     std::string table = "seconds, of them in the frames' work, frames, longest frame (ms), stretch:\n";
     for (std::size_t index = 0; index < stretches.size(); ++index) {
