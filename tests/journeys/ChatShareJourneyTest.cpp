@@ -192,6 +192,8 @@ TEST_F(ChatShareJourneyTest, ARedPacketFromThePickerIsOpenedByOthersUntilNoneIsL
 }
 
 TEST_F(ChatShareJourneyTest, APacketIsOpenedOnceThenShowsItsOpenersAndOneTakenOrExpiredShowsThemAtOnce) {
+    // The bots open packets only when told here, so that the player's part is the first.
+    game.sandbox().setSwitches({.botPaceSeconds = 0});
     openChatOn("World");
     const int first = botSharesPacket("Godric");
     game.tap(journeys::newestChatOption(game));

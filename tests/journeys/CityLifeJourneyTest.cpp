@@ -145,7 +145,11 @@ TEST_F(CityNewsJourney, TheResourcesGrowOnTheTopBarAndFollowTheServer) {
     game.sandbox().withPlayer([&](sandbox::Player& player) { served = player.city.stock.food; });
     EXPECT_LT(food, grown) << "the server's figure replaces what grew on the client";
     EXPECT_NEAR(food, served, kGrowthOfAFrame);
-    EXPECT_EQ(game.text(kFood), bars::resourceAmountText(food));
+    // The bar shows it at its next second, which comes whenever the city's scene began.
+    game.waitUntil(
+        "the server's figure on the bar",
+        [&] { return game.text(kFood) == bars::resourceAmountText(writableCity().cityResource.food); }, 1);
+    EXPECT_LT(writableCity().cityResource.food, grown);
 
     // And it goes on growing from there, and asking again.
     game.sandbox().clearRequests();

@@ -1,8 +1,6 @@
-#include <chrono>
 #include <cstdlib>
 #include <exception>
 #include <optional>
-#include <thread>
 
 #include <SDL.h>
 #include <spdlog/spdlog.h>
@@ -11,7 +9,7 @@
 #include "sandbox/Server.h"
 #include "shell/desktop/DataFolderLock.h"
 #include "shell/desktop/DesktopGame.h"
-#include "shell/desktop/InputMapper.h"
+#include "shell/desktop/FrameLoop.h"
 
 using namespace engine;
 
@@ -20,29 +18,6 @@ namespace {
 /// SDL hands the address to the desktop's opener as one argument, so no command shell reads it.
 void openInBrowser(const std::string& link) {
     if (SDL_OpenURL(link.c_str()) != 0) spdlog::warn("Cannot open the browser: {}", SDL_GetError());
-}
-
-float pixelDensity(const Window& window) {
-    int width = 0;
-    SDL_GetWindowSize(window.handle(), &width, nullptr);
-    return width > 0 ? window.frameSize().width / static_cast<float>(width) : 1;
-}
-
-void runFrames(DesktopGame& game, Window& window) {
-    Director& director = game.director();
-    InputMapper input(game);
-    while (!director.hasEnded()) {
-        const auto nextFrame =
-            std::chrono::steady_clock::now() + std::chrono::duration<double>(director.frameInterval());
-        // The director turns its frame for a landscape screen, and the window follows.
-        window.setTurned(director.isTurned());
-        director.setFrameSize(window.frameSize());
-        input.setPixelDensity(pixelDensity(window));
-        for (SDL_Event event; SDL_PollEvent(&event);) input.handle(event);
-        input.updateTextInput();
-        if (director.runFrame()) window.present();
-        std::this_thread::sleep_until(nextFrame);
-    }
 }
 
 void play(DesktopOptions options) {
