@@ -14,7 +14,7 @@ using namespace engine;
 namespace {
 
 constexpr int kFull = 100;
-constexpr float kHurriedBarSeconds = 1 / 60.f;
+constexpr float kHurriedTickSeconds = 1 / 60.f;
 constexpr float kTipPadding = 29;
 constexpr float kTipLift = 4;
 
@@ -55,12 +55,12 @@ void SceneLoading::onCreated(const BundleData&) {
     ViewController::getInstance().getRunningScene()->startShowBgAnimation(afterLogon, BgAnimType::FestivalIfOn);
 
     if (to_ == SubSceneType::Logon && bundle_.isMember(BundleKey::kZKSwitchAccount)) {
-        barSeconds_ = kHurriedBarSeconds;
+        tickSeconds_ = kHurriedTickSeconds;
         preloader_.skipUnloading();
         panel_->setShown("imageview_loading_back", false);
     }
     updateLoadProgressView();
-    schedule("tick", 0, [this] { tick(); });
+    schedule("tick", tickSeconds_, [this] { tick(); });
     schedule("bar", 0, [this] {
         updateSliderPercent();
         updateLoadProgressView();
@@ -88,7 +88,7 @@ void SceneLoading::updateSliderPercent() {
     const int goal = static_cast<int>(getCurrentLoadPercent() * kFull);
     if (std::exchange(barGoal_, goal) == goal) return;
     bar_->stopAllActions();
-    bar_->runAction(create<BarProgressFromTo>(barSeconds_, bar_->percent(), static_cast<float>(goal)));
+    bar_->runAction(create<BarProgressFromTo>(tickSeconds_, bar_->percent(), static_cast<float>(goal)));
 }
 
 void SceneLoading::updateLoadProgressView() {

@@ -30,9 +30,8 @@ private:
     SubSceneType to_;
     BundleData bundle_;
     Preloader preloader_;
-    /// The time that the bar takes to follow a step of loading. A step is taken each frame, and the next picture starts
-    /// to decode while the last ones still are.
-    float barSeconds_ = 0.5f;
+    /// The time between two steps of loading, and the time that the bar takes to follow one.
+    float tickSeconds_ = 0.5f;
     int barGoal_ = 0;
 
     TitlePanel* title_ = nullptr;

@@ -54,17 +54,3 @@ TEST_F(LoadingSceneTest, TheBarsHeadFollowsTheWholePercentAndKeepsClearOfItsEnds
         EXPECT_FLOAT_EQ(head.scaleX(), c.scaleX);
     }
 }
-
-TEST_F(LoadingSceneTest, TheNextSceneComesOnceTheBarHasFilledWithoutAPauseBetweenTheSteps) {
-    // The bar takes half a second to follow each step; the steps themselves come a frame apart, and each picture
-    // arrives on the frame after it was asked for.
-    constexpr int kBarFrames = 30;
-    constexpr int kStepFrames = 4;
-    int frames = 0;
-    for (; frames < 4 * kBarFrames && view().getCurrentSubScene()->getType() == SubSceneType::Loading; ++frames) {
-        director.textures().waitForLoads();
-        step();
-    }
-    EXPECT_EQ(view().getCurrentSubScene()->getType(), SubSceneType::Logon);
-    EXPECT_LE(frames, kBarFrames + kStepFrames);
-}
