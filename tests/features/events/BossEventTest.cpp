@@ -103,6 +103,38 @@ TEST_F(BossEventTest, TheEventsStateFollowsItsWindowItsListsAndItsKillsButNotThe
     EXPECT_EQ(event().curState, BossEventState::Over) << "a next wave already past";
 }
 
+TEST_F(BossEventTest, TheBarCountsDeadAndDepartedSmallBossesThenTheBigBossesWoundsThenTheWait) {
+    const MemBoss alive = small(230, 10, kBossHour), slain = small(231, 0, kBossHour), gone = small(232, 5, -1);
+    event().refreshBoss({alive, slain, gone, big(400)});
+    EXPECT_EQ(event().curState, BossEventState::SmallBosses);
+    EXPECT_EQ(event().getSmallBossCount(), 3);
+    EXPECT_EQ(event().getDiedSmallBossCount(), 2) << "one slain, one that left the map";
+    EXPECT_EQ(event().getCurrentPercent(), 66);
+    struct Case {
+        int wid;
+        bool shown;
+    };
+    for (const Case& c : {Case{alive.wid, true}, Case{slain.wid, false}, Case{gone.wid, false}, Case{big(0).wid, false},
+                          Case{TilePosition{1, 1}.gridId(), false}})
+        EXPECT_EQ(event().isBossExist(c.wid), c.shown) << c.wid;
+
+    for (const auto& [hp, percent] : {std::pair{400, 60}, std::pair{333, 66}, std::pair{1000, 0}}) {
+        event().refreshBoss({slain, gone, big(hp)});
+        EXPECT_EQ(event().curState, BossEventState::BigBoss);
+        EXPECT_EQ(event().getCurrentPercent(), percent) << hp;
+        EXPECT_TRUE(event().isBossExist(big(0).wid));
+    }
+    event().onBossKilled(big(0), now() + kBossHour * 3 / 2);
+    EXPECT_EQ(event().getCurrentPercent(), 75) << "a quarter of the six hours' wait is over";
+
+    writablePlayer().bossEventStartTime = static_cast<int>(now() + 1);
+    event().refreshCurState();
+    EXPECT_EQ(std::pair(event().curState, event().getCurrentPercent()), std::pair(BossEventState::NotBegun, 0));
+    writablePlayer().bossEventEndTime = static_cast<int>(now() - 1);
+    event().refreshCurState();
+    EXPECT_EQ(std::pair(event().curState, event().getCurrentPercent()), std::pair(BossEventState::Over, 100));
+}
+
 TEST_F(BossEventTest, TheEntryShowsOneLineForEachStateAndOnlyARunningEventLeadsToItsBosses) {
     struct Case {
         const char* name;
