@@ -90,6 +90,32 @@ TEST_F(CrossTroopsTest, AnEmptyListEmptiesThePanelAndATroopWithoutHeroIsNeverSto
     EXPECT_EQ(writableWorld().crossTroops().getAllMyTroops().size(), 0u);
 }
 
+TEST_F(CrossTroopsTest, AChangedStateRedrawsTheOldLegsTilesAndTheListStopsAt350) {
+    auto* panel = addWidget<CrossBattleTroopProgressPanel>();
+    receiveTroops({troop(1, 0, 3, 10, 50, R"(, "cid": 21035)")});
+    std::vector<std::pair<int, int>> redrawn;
+    listener.listen<CrossTroopChanged>([&](int from, int target) { redrawn.emplace_back(from, target); });
+    record<CrossTroopsRefreshed>();
+    const auto recalled = [&](int state, int cid) {
+        receive("CrossBattle/callBackTroop",
+                fmt::format(R"({{"troopQueue": {{"id": 1, "hid": 3, "state": {}, "cid": {}, "targetcid": 33033}}}})",
+                            state, cid));
+    };
+    recalled(0, 22022);
+    EXPECT_THAT(redrawn, IsEmpty()) << "the same state";
+    EXPECT_THAT(events, Contains(CrossTroopsRefreshed::kNumber));
+    recalled(1, 23023);
+    EXPECT_THAT(redrawn, ElementsAre(std::pair(22022, 33033))) << "the tiles of the leg as it was";
+
+    receiveTroops({troop(1, 0, 3, 10, 50), troop(2, 0, 3, 10, 50), troop(3, 0, 3, 10, 50), troop(4, 0, 3, 10, 50),
+                   troop(5, 0, 3, 10, 50)});
+    ASSERT_EQ(panel->list()->itemCount(), 5);
+    const float rowHeight = rowOf(*panel, 0).size().height;
+    EXPECT_FLOAT_EQ(panel->list()->size().height, std::min(5 * rowHeight, 350.0f));
+    receiveTroops({troop(1, 0, 3, 10, 50)});
+    EXPECT_FLOAT_EQ(panel->list()->size().height, rowHeight);
+}
+
 TEST_F(CrossTroopsTest, ARowReusedForAnotherTroopSetsEveryLabelByItsState) {
     auto* panel = addWidget<CrossBattleTroopProgressPanel>();
     receiveTroops({troop(1, 0, 3, 10, 50)});

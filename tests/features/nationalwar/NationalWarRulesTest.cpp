@@ -133,9 +133,15 @@ TEST(NationalWarRoutingTest, TheEntryLeadsByTheWarsStageAndThePlayersPart) {
     EXPECT_EQ(mainWindowFor(war, kStart, kAlliance), MainWindow::MainDetail);
     war.startTime = 0;
     EXPECT_EQ(mainWindowFor(war, kStart, kAlliance), MainWindow::None);
+    EXPECT_EQ(mainWindowFor(war, kStart, 0), MainWindow::None) << "no war: not even the notice of one";
 
     EXPECT_EQ(functionWindowFor(NationalWarState::BeforeConvene, kLeader), FunctionWindow::StartConvene);
     EXPECT_EQ(functionWindowFor(NationalWarState::BeforeConvene, kElder), FunctionWindow::None);
+    EXPECT_EQ(functionWindowFor(NationalWarState::BeforeConvene, UnionPosition::ViceLeader),
+              FunctionWindow::StartConvene);
+    EXPECT_EQ(functionWindowFor(NationalWarState::Convene, kElder), FunctionWindow::ConveneDetail);
+    EXPECT_EQ(functionWindowFor(NationalWarState::Find, kElder), FunctionWindow::DispatchOrReinforce);
+    EXPECT_EQ(functionWindowFor(NationalWarState::March, kElder), FunctionWindow::DispatchOrReinforce);
     EXPECT_EQ(functionWindowFor(NationalWarState::Wait, kElder), FunctionWindow::ConveneDetail);
     EXPECT_EQ(functionWindowFor(NationalWarState::Occupy, kElder), FunctionWindow::DispatchOrReinforce);
     EXPECT_EQ(functionWindowFor(NationalWarState::None, kLeader), FunctionWindow::None);
