@@ -571,4 +571,52 @@ TEST_F(BattleFieldTest, BulkActionsChangeEveryFigure) {
     EXPECT_FALSE(militia->isFlashing());
 }
 
+TEST_F(BattleFieldTest, BulkActionsLoopReverseAndBrightenTheWholeFormation) {
+    auto* militia = addWidget<BaseReplaySoldier>(2);
+    militia->prepareShow(10, BattleReplaySide::Attack);
+    const char* names[] = {"militia_walk_1.png", "militia_walk_2.png", "militia_walk_3.png"};
+    engine::Animation animation;
+    for (const char* name : names) animation.frames.emplace_back(Director::get().spriteFrames().frame(name));
+    animation.frameDelay = 0.1f;
+    animation.loops = 2;
+    animation.restoresFrame = true;
+    const auto framesShown = [&](ReplayBulkAnimate* animate) {
+        militia->runAction(animate);
+        step();
+        std::vector<const engine::SpriteFrame*> shown;
+        for (int i = 0; i <= 40; ++i) {
+            animate->update(static_cast<float>(i) / 40);
+            const engine::SpriteFrame* now = militia->getUnitDisplayFrame();
+            if (shown.empty() || shown.back() != now) shown.push_back(now);
+        }
+        militia->stopAllActions();
+        return shown;
+    };
+    const engine::SpriteFrame* const rest = militia->getUnitDisplayFrame();
+    auto* forward = engine::create<ReplayBulkAnimate>(animation);
+    EXPECT_NEAR(forward->duration(), 0.6, 1e-6) << "both loops";
+    EXPECT_THAT(framesShown(forward), ElementsAre(frameNamed(names[0]), frameNamed(names[1]), frameNamed(names[2]),
+                                                  frameNamed(names[0]), frameNamed(names[1]), frameNamed(names[2])));
+    EXPECT_EQ(militia->getUnitDisplayFrame(), rest) << "the frame of before comes back";
+    ReplayBulkAnimate* backward = engine::create<ReplayBulkAnimate>(animation)->reverse();
+    EXPECT_EQ(backward->getAnimation().loops, 2);
+    EXPECT_TRUE(backward->getAnimation().restoresFrame);
+    EXPECT_THAT(framesShown(backward), ElementsAre(frameNamed(names[2]), frameNamed(names[1]), frameNamed(names[0]),
+                                                   frameNamed(names[2]), frameNamed(names[1]), frameNamed(names[0])));
+
+    const engine::Node& batch = *militia->figures().front()->parent();
+    auto* brighten = engine::create<ReplayBulkChangeBrightness>(0.25f, 1.0f, 2.0f);
+    militia->runAction(brighten);
+    step();
+    brighten->update(0.5f);
+    EXPECT_FLOAT_EQ(batch.brightness(), 1.5f);
+    ReplayBulkChangeBrightness* dim = brighten->reverse();
+    militia->stopAllActions();
+    militia->runAction(dim);
+    step();
+    dim->update(0.25f);
+    EXPECT_FLOAT_EQ(batch.brightness(), 1.75f) << "back from 2 towards 1";
+    EXPECT_NEAR(dim->duration(), 0.25, 1e-6);
+}
+
 }  // namespace
