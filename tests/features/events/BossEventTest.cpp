@@ -13,8 +13,10 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/events/boss/BossEventDialogs.h"
 #include "features/events/boss/BossRankDialogs.h"
+#include "handlers/BossEventLoader.h"
 #include "support/game/HandlerTest.h"
 #include "ui/ViewController.h"
+#include "ui/overlay/GlobalMaskLayer.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 
@@ -133,6 +135,32 @@ TEST_F(BossEventTest, TheBarCountsDeadAndDepartedSmallBossesThenTheBigBossesWoun
     writablePlayer().bossEventEndTime = static_cast<int>(now() - 1);
     event().refreshCurState();
     EXPECT_EQ(std::pair(event().curState, event().getCurrentPercent()), std::pair(BossEventState::Over, 100));
+}
+
+TEST_F(BossEventTest, TheBossListIsAwaitedBehindTheOverlayAndEveryListBringsItsRewards) {
+    event().refreshBoss({small(230, 10, kBossHour), big(400)});
+    ASSERT_EQ(event().curState, BossEventState::SmallBosses);
+    forget();
+    BossEventLoader::getInstance().initBossData();
+    EXPECT_EQ(event().curState, BossEventState::Over) << "while the list is on its way";
+    EXPECT_THAT(requests, ElementsAre("Boss/getBossList"));
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+
+    receive("Boss/getBossList", fmt::format(R"({{"nextBossFreshTime": {}, "bossList": [{{"wid": {}, "hp": 5,
+                                              "endTime": {}}}, {{"wid": {}, "hp": 0, "type": 1, "oriHp": 10}}]}})",
+                                            now() + 100, small(230, 0, 0).wid, now() + kBossHour, big(0).wid));
+    EXPECT_EQ(event().nextBossFreshTime, now() + 100);
+    EXPECT_EQ(event().curState, BossEventState::SmallBosses);
+    EXPECT_THAT(requests, ElementsAre("Boss/getBossList", "Boss/getBossRewards"));
+    receive("Boss/getBossRewards", R"({"eventRewardList": [{"id": 1, "minRank": 1}], "bossRewardList": []})");
+    EXPECT_EQ(event().eventRewardList.size(), 1u);
+    EXPECT_TRUE(event().bossRewardList.empty());
+
+    forget();
+    BossEventLoader::getInstance().initBossData();
+    receive("Boss/getBossList", R"({"ret": 1})");
+    EXPECT_EQ(event().bossList().size(), 2u) << "a refusal changes nothing";
+    EXPECT_THAT(requests, ElementsAre("Boss/getBossList"));
 }
 
 TEST_F(BossEventTest, TheEntryShowsOneLineForEachStateAndOnlyARunningEventLeadsToItsBosses) {
