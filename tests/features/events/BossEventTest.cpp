@@ -163,6 +163,26 @@ TEST_F(BossEventTest, TheBossListIsAwaitedBehindTheOverlayAndEveryListBringsItsR
     EXPECT_THAT(requests, ElementsAre("Boss/getBossList"));
 }
 
+TEST_F(BossEventTest, BloodAndKillPushesAreAnnouncedWithTheirTileAlsoForABossThatIsNotListed) {
+    event().refreshBoss({small(230, 10, kBossHour), big(400)});
+    std::vector<std::string> heard;
+    listener.listen<LogicTriggerEvent::BossHitPointsChanged>(
+        [&](int wid) { heard.push_back(fmt::format("hp {}", wid)); });
+    listener.listen<LogicTriggerEvent::BossKilled>([&](int wid) { heard.push_back(fmt::format("killed {}", wid)); });
+    const int listed = small(230, 0, 0).wid, stranger = small(239, 0, 0).wid;
+    receivePush(1017, fmt::format(R"({{"wid": {}, "hp": 3}})", listed));
+    receivePush(1017, fmt::format(R"({{"wid": {}, "hp": 3}})", stranger));
+    EXPECT_EQ(event().getBossDataByWid(listed)->hp, 3);
+    EXPECT_FALSE(event().containsBossData(stranger));
+    receivePush(1018, fmt::format(R"({{"boss": {{"wid": {}, "hp": 0}}, "nextBossFreshTime": 5}})", stranger));
+    receivePush(1018, fmt::format(R"({{"boss": {{"wid": {}, "hp": 0, "endTime": {}}}, "nextBossFreshTime": 5}})",
+                                  listed, now() + kBossHour));
+    EXPECT_EQ(event().curState, BossEventState::BigBoss);
+    EXPECT_EQ(event().nextBossFreshTime, 0) << "a small boss's next wave is not the event's";
+    EXPECT_THAT(heard, ElementsAre(fmt::format("hp {}", listed), fmt::format("hp {}", stranger),
+                                   fmt::format("killed {}", stranger), fmt::format("killed {}", listed)));
+}
+
 TEST_F(BossEventTest, TheEntryShowsOneLineForEachStateAndOnlyARunningEventLeadsToItsBosses) {
     struct Case {
         const char* name;
