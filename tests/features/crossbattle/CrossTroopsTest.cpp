@@ -20,6 +20,7 @@
 #include "support/game/HandlerTest.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
+#include "util/TimeUtil.h"
 
 using namespace engine;
 using namespace testing;
@@ -67,6 +68,16 @@ TEST_F(CrossTroopsTest, TheRulesPlaceTilesFillBarsAndNumberServers) {
     EXPECT_EQ(crossTroops::legPercent(100, 150, 100, 120), 100) << "a leg without length is done";
     EXPECT_EQ(crossTroops::legPercent(100, 200, 200, 150), 50);
     EXPECT_EQ(crossTroops::legPercent(100, 200, 200, 50), 0) << "never below 0";
+    EXPECT_EQ(crossTroops::legPercent(100, 200, 200, 150.7), 50) << "the whole part, not the nearest";
+    const MemCrossBattleTroopInfo marching{.hid = 3,
+                                           .task = StartTroopOrder{3},
+                                           .state = TroopState::March,
+                                           .starttime = 100,
+                                           .endtime = 200,
+                                           .originalEndtime = 200};
+    const crossTroops::RowTexts row = crossTroops::rowTexts(marching, 150.7);
+    EXPECT_EQ(row.time, TimeUtil::getDurationStringSeconds(49)) << "the seconds left, cut";
+    EXPECT_EQ(row.percent, 50);
     EXPECT_EQ(crossTroops::cardName(10003, "Ysolde"), "#3 Ysolde");
     EXPECT_EQ(crossTroops::cardName(20015, "Ysolde"), "#15 Ysolde");
     EXPECT_EQ(crossTroops::soldierRows(4), 2);
