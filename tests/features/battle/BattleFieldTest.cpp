@@ -119,6 +119,23 @@ TEST_F(BattleFieldTest, RowsNarrowTowardsTheTopAndPositionsMapAcrossAndBack) {
     EXPECT_FLOAT_EQ(field->flatXOfPosition(250), 1180 - 250 * width / 1000);
 }
 
+TEST_F(BattleFieldTest, ATouchNamesTheGroupOfEachSideWhoseAreaHoldsIt) {
+    BattleStrategyField* field = makeField(header());
+    std::vector<std::pair<int, int>> touched;  // soldier ids, 0 for none
+    field->addSoldierTouchedListener([&](BaseReplaySoldier* attack, BaseReplaySoldier* resist) {
+        touched.emplace_back(attack ? attack->getSoldierId() : 0, resist ? resist->getSoldierId() : 0);
+    });
+    const auto middleOf = [](const BaseReplaySoldier* unit) {
+        const engine::Rect area = unit->getTouchRect();
+        return unit->convertToWorldSpace({area.x + area.width / 2, area.y + area.height / 2});
+    };
+    advance(0.6f);
+    tap(middleOf(field->attackUnits().at(4)));
+    tap(middleOf(field->resistUnits().at(6)));
+    tap(field->convertToWorldSpace({640, 500}));
+    EXPECT_THAT(touched, ElementsAre(std::pair(4, 0), std::pair(0, 6), std::pair(0, 0)));
+}
+
 TEST_F(BattleFieldTest, RoundsPlayInTurnAndAGapStopsThePlayQuietly) {
     BattleStrategyField* field = makeField(header());
     EXPECT_FALSE(field->roundTip()->isVisible()) << "no banner before the first round";
