@@ -314,6 +314,34 @@ TEST_F(CrossGroundTest, ATapOnAnyTileOfTheCapitalFlashesItsMainTile) {
     EXPECT_NE(view().getDialog<CrossBattleWildInfoDialog>(), nullptr);
 }
 
+TEST_F(CrossGroundTest, ABorderMarkerStandsOffItsTileTowardsItsSideMirroredOnTheSidesOfX) {
+    open(5'005);
+    using Side = map::CrossBattleAdgeDirection;
+    using Kind = map::CrossBattleAdgeType;
+    struct Case {
+        Side side;
+        Kind kind;
+        Vec2 offset;
+        bool mirrored;
+        Vec2 anchor;
+    };
+    const Vec2 outer{0.5f, 0.247f}, inner{0.477707f, 0.48101267f};
+    const Vec2 tile = map::pointOf(TilePosition{1, 30});
+    for (const Case& c : {Case{Side::LowX, Kind::Outer, {-74.5f, 37.25f}, true, outer},
+                          Case{Side::LowY, Kind::Inner, {74.5f, 37.25f}, false, inner},
+                          Case{Side::HighX, Kind::Outer, {74.5f, -37.25f}, true, outer},
+                          Case{Side::HighY, Kind::Inner, {-74.5f, -37.25f}, false, inner}}) {
+        auto* marker = create<CrossBattleAdgeItem>();
+        marker->prepareShow(tile, c.side, c.kind);
+        const int side = static_cast<int>(c.side);
+        EXPECT_EQ(marker->position(), tile + c.offset) << side;
+        EXPECT_EQ(marker->isFlippedX(), c.mirrored) << side;
+        EXPECT_NEAR(marker->anchorPoint().x, c.anchor.x, 1e-6f) << side;
+        EXPECT_NEAR(marker->anchorPoint().y, c.anchor.y, 1e-6f) << side;
+        EXPECT_EQ(marker->hasActions(), c.kind == Kind::Outer) << "the outer edge glows, the inner ring stands still";
+    }
+}
+
 TEST_F(CrossGroundTest, TheBorderAndTheCoordinatesFollowTheBlocksInView) {
     open(5'005);
     answerBlocks();
