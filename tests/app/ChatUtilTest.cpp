@@ -360,6 +360,16 @@ TEST_F(ChatUtilTest, DraftsAreKeptByChannelPartnerAndRoomForOnePlayer) {
     EXPECT_EQ(ChatUtil::getChatDraft(kUserId, Private, 0, "Bea"), "");
     EXPECT_EQ(ChatUtil::getChatDraft(kUserId + 1, World, 0, ""), "");
     EXPECT_EQ(ChatUtil::getChatDraft(kUserId, World, 0, ""), "") << "another player's turn forgot them";
+
+    ChatUtil::setChatDraft(kUserId, Group, 4, "", "room 4");
+    ChatUtil::setChatDraft(kUserId + 1, Union, 0, "", "theirs");
+    EXPECT_EQ(ChatUtil::getChatDraft(kUserId + 1, Union, 0, ""), "theirs") << "kept for the one who wrote it";
+    EXPECT_EQ(ChatUtil::getChatDraft(kUserId + 1, Group, 4, ""), "") << "writing as another player forgot the rest";
+    ChatUtil::setChatDraft(kUserId + 1, Union, 0, "", "");
+    EXPECT_EQ(ChatUtil::getChatDraft(kUserId + 1, Union, 0, ""), "");
+    ChatUtil::setChatDraft(kUserId + 1, Private, 0, "Bea", "to Bea");
+    ChatUtil::clearDraft();
+    EXPECT_EQ(ChatUtil::getChatDraft(kUserId + 1, Private, 0, "Bea"), "");
 }
 
 }  // namespace
