@@ -186,6 +186,36 @@ TEST_F(CrossTroopsTest, ADueRowAsksTheServerAtOnceAndThenOnlyAfterTwoSeconds) {
     EXPECT_THAT(requests, ElementsAre("CrossBattle/checkTroopQueue")) << "no retry asked: again at once";
 }
 
+TEST_F(CrossTroopsTest, ARetryAskedForWaitsTwoSecondsFromTheAnswerAndAnAnswerWithoutTroopKeepsIt) {
+    ASSERT_TRUE(addWidget<CrossBattleTroopProgressPanel>());
+    receiveTroops({troop(12, 0, 1, 60, 1)});
+    ServerClock::getInstance().advance(2500);
+    advance(0.25f);
+    receive("CrossBattle/checkTroopQueue", R"({"queueId": 12, "needTry": true})");
+    ASSERT_EQ(writableWorld().crossTroops().getAllMyTroops().size(), 1u) << "no troop in the answer: kept";
+    ASSERT_NE(writableWorld().crossTroops().getTroopInfoMyTroopId(12), nullptr);
+    EXPECT_EQ(writableWorld().crossTroops().getTroopInfoMyTroopId(12)->task, StartTroopOrder{1});
+
+    // The answer brings the troop, still due: its time counts from the answer.
+    const int at = now();
+    ServerClock::getInstance().calibrateTimeOffset(at, at);
+    forget();
+    receive("CrossBattle/checkTroopQueue",
+            fmt::format(R"({{"queueId": 12, "needTry": true, "troopQueue": {}}})", troop(12, 0, 1, 60, -1)));
+    ServerClock::getInstance().advance(1500);
+    advance(0.25f);
+    EXPECT_THAT(requests, IsEmpty()) << "a retry waits";
+    ServerClock::getInstance().advance(1000);
+    advance(0.25f);
+    EXPECT_THAT(requests, ElementsAre("CrossBattle/checkTroopQueue"));
+
+    std::vector<int> heard;
+    listener.listen<CrossTroopCommandAnswered>([&] { heard.push_back(205); });
+    listener.listen<CrossTroopsRefreshed>([&] { heard.push_back(206); });
+    receive("CrossBattle/callBackTroop", R"({"troopQueue": {"id": 12, "hid": 3, "state": 1}})");
+    EXPECT_THAT(heard, ElementsAre(205, 206)) << "the map hears of the order before the store changes";
+}
+
 TEST_F(CrossTroopsTest, ThePickerShowsTwoTroopsAndSendsTheOrderOfItsTile) {
     auto* picker =
         openDialog<CrossServerStartTroopDialog>(CrossBattleTroopOrderType::Move, MemCrossGridInfo{.wid = 20315});
