@@ -6,6 +6,7 @@
 
 #include "data/NationalWarUtil.h"
 #include "features/nationalwar/WarOpeners.h"
+#include "sandbox/game/MarchTime.h"
 #include "support/game/UiTest.h"
 #include "util/LocalizationManager.h"
 
@@ -76,6 +77,24 @@ TEST(NationalWarRulesTest, AMarchGoesAtItsSlowestKindsPaceWhateverItsCount) {
     EXPECT_EQ(troopTime({}, {0, 0}, {30, 40}, 0, speedOf), 0);
     EXPECT_EQ(troopTime({{9, 5}, {1, 5}}, {0, 0}, {30, 40}, 0, speedOf), 0) << "a kind that does not move";
     EXPECT_EQ(troopTime({{1, 5}}, {0, 0}, {30, 40}, -1, speedOf), 0) << "a bonus that stops every march";
+}
+
+TEST(NationalWarRulesTest, TheServersMarchTakesAsLongAsTheDispatchDialogSays) {
+    const std::map<int, int> speeds{{1, 500}, {2, 700}, {4, 300}, {7, 1500}, {12, 100}};
+    const auto clientSpeed = [&](int sid) -> std::optional<int> { return speeds.at(sid); };
+    const auto serverSpeed = [&](int sid) { return speeds.at(sid); };
+    struct Case {
+        std::map<int, int> soldiers;
+        int from, to, technic;
+    };
+    for (const Case& c : {Case{{{1, 100}, {4, 1}}, 225'230, 275'230, 4}, Case{{{7, 30}}, 225'228, 225'230, 0},
+                          Case{{{2, 9}, {7, 0}}, 10'010, 260'240, 7}, Case{{{12, 1}, {1, 5}}, 100'100, 101'103, 20},
+                          Case{{{7, 2}}, 230'225, 230'225, 3}, Case{{{2, 1}}, 1'001, 599'599, 10}}) {
+        const int client =
+            troopTime(c.soldiers, tileOf(c.from), tileOf(c.to), 0.05f * static_cast<float>(c.technic), clientSpeed);
+        const int server = sandbox::marchTime::warMarchSeconds(c.soldiers, serverSpeed, c.technic, c.from, c.to);
+        EXPECT_EQ(client, server) << c.from << " to " << c.to << " at technology " << c.technic;
+    }
 }
 
 TEST(NationalWarRulesTest, OfficesFallIntoTheirClassesAndSoldiersAddUpWithoutOverflow) {
