@@ -252,6 +252,47 @@ TEST_F(ChatUtilTest, ADamagedFileIsSetAsideTheWholeMessagesInItAreKeptAndThePlay
     EXPECT_THAT(takeStorageNotices(), IsEmpty());
 }
 
+TEST_F(ChatUtilTest, ALoadKeepsAnOverfullFileWholeAndEachLaterLineTrimsByOne) {
+    // Twelve partners of one line each, and Bea with twelve lines: more than a live talk would keep.
+    Json::Value messages(Json::arrayValue);
+    const auto line = [&](const std::string& partner, const std::string& text) {
+        Json::Value message;
+        message["chatMessage"] = text;
+        message["chatTime"] = ++clock;
+        message["userName"] = partner;
+        message["targetName"] = "Aldric";
+        message["uid"] = 50;
+        messages.append(message);
+    };
+    for (int i = 0; i < 12; ++i) line("P" + std::to_string(i), "hi");
+    for (int i = 0; i < 12; ++i) line("Bea", std::to_string(i));
+    Json::Value root;
+    root["uid"] = kUserId;
+    root["msg"] = messages;
+    std::ofstream(folder / "PrivateMessage.json") << root.toStyledString();
+    EXPECT_EQ(savedWith("Bea").size(), 12);
+    EXPECT_EQ(writableChat().privateChatMap.size(), 13);
+
+    add(from("Bea", "live"));
+    EXPECT_EQ(savedWith("Bea").size(), 12) << "one line in, one out";
+    EXPECT_EQ(savedWith("Bea").back(), "live");
+    add(from("Newcomer", "hello"));
+    EXPECT_THAT(savedWith("Newcomer"), ElementsAre("hello"));
+    EXPECT_EQ(writableChat().privateChatMap.size(), 13) << "one partner in, one out";
+    EXPECT_THAT(savedWith("P0"), IsEmpty()) << "the quietest went";
+
+    // A plain line of no channel is saved without one and comes back with none.
+    MemChatMessageItem plain = from("Cid", "plain");
+    plain.channel = static_cast<ChatChannelType>(-1);
+    add(plain);
+    for (const Json::Value& message : file()["msg"]) {
+        if (message["chatMessage"] == "plain") EXPECT_FALSE(message.isMember("channel")) << message;
+    }
+    ChatUtil::loadMessages();
+    ASSERT_TRUE(writableChat().getPrivateChatListByName("Cid"));
+    EXPECT_EQ(static_cast<int>(writableChat().getPrivateChatListByName("Cid")->back().channel), -1);
+}
+
 TEST_F(ChatUtilTest, TheBarTakesTheTwoNewestOfTheLastLoad) {
     add(from("Bea", "first"));
     ChatUtil::loadMessages();
@@ -319,6 +360,16 @@ TEST_F(ChatUtilTest, DraftsAreKeptByChannelPartnerAndRoomForOnePlayer) {
     EXPECT_EQ(ChatUtil::getChatDraft(kUserId, Private, 0, "Bea"), "");
     EXPECT_EQ(ChatUtil::getChatDraft(kUserId + 1, World, 0, ""), "");
     EXPECT_EQ(ChatUtil::getChatDraft(kUserId, World, 0, ""), "") << "another player's turn forgot them";
+
+    ChatUtil::setChatDraft(kUserId, Group, 4, "", "room 4");
+    ChatUtil::setChatDraft(kUserId + 1, Union, 0, "", "theirs");
+    EXPECT_EQ(ChatUtil::getChatDraft(kUserId + 1, Union, 0, ""), "theirs") << "kept for the one who wrote it";
+    EXPECT_EQ(ChatUtil::getChatDraft(kUserId + 1, Group, 4, ""), "") << "writing as another player forgot the rest";
+    ChatUtil::setChatDraft(kUserId + 1, Union, 0, "", "");
+    EXPECT_EQ(ChatUtil::getChatDraft(kUserId + 1, Union, 0, ""), "");
+    ChatUtil::setChatDraft(kUserId + 1, Private, 0, "Bea", "to Bea");
+    ChatUtil::clearDraft();
+    EXPECT_EQ(ChatUtil::getChatDraft(kUserId + 1, Private, 0, "Bea"), "");
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 // The rules of the *Util classes that need the texts or the state.
 
+#include <array>
+
+#include <fmt/format.h>
+
 #include "app/CountryUtil.h"
 #include "app/TaskUtil.h"
 #include "app/TroopUtil.h"
@@ -22,6 +26,7 @@
 #include "support/game/HandlerTest.h"
 #include "support/game/UiTest.h"
 #include "ui/guide/GuideManager.h"
+#include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 #include "util/json/Parse.h"
 
@@ -224,6 +229,52 @@ TEST_F(RulesTest, AllianceTablesSurviveAnyNumberFromTheServer) {
     engine::setRandomSource([] { return 1 << 28; });  // An eighth: 1250.
     EXPECT_EQ(UnionUtil::randomFlagId(), 2'10'10'32'10);
     engine::setRandomSource({});
+}
+
+TEST_F(RulesTest, EachAlliancePositionHoldsTheRightsOfItsColumn) {
+    // Right by right: member, leader, vice leader, elder, officer; then the title key and the icon's word.
+    struct Row {
+        int right;
+        std::array<bool, 5> held;
+        const char* title;
+        const char* icon;
+    };
+    const Row rows[] = {
+        {0, {0, 1, 1, 1, 0}, "union_info_txt_dealapply", "apply"},
+        {1, {0, 1, 1, 1, 0}, "union_info_txt_dealinvitation", "invite"},
+        {2, {1, 1, 1, 1, 1}, "union_info_txt_check_gift", "gift"},
+        {3, {1, 1, 1, 1, 1}, "union_info_txt_check_help", "help"},
+        {4, {1, 1, 1, 1, 1}, "union_tab_txt_event", "event"},
+        {5, {0, 1, 1, 0, 0}, "union_info_txt_change_relation", "relation"},
+        {6, {0, 1, 1, 0, 0}, "union_info_txt_sendmail", "mail"},
+        {7, {1, 1, 1, 1, 1}, "union_info_txt_share", "share"},
+        {8, {0, 1, 1, 0, 0}, "union_info_txt_change_flag", "change_flag"},
+        {9, {0, 1, 1, 0, 0}, "union_info_txt_change_intro", "intro"},
+        {10, {0, 0, 1, 1, 1}, "union_info_txt_demission", "change_position"},
+        {11, {0, 1, 0, 0, 0}, "union_info_txt_changeleader", "change_leader"},
+        {12, {1, 1, 1, 1, 1}, "union_info_txt_leave", "exit"},
+        {13, {0, 1, 1, 0, 0}, "union_info_txt_change_announce", "announce"},
+        {14, {0, 1, 1, 1, 0}, nullptr, nullptr},
+        {15, {0, 1, 1, 0, 0}, nullptr, nullptr},
+        {16, {0, 1, 1, 1, 0}, "union_info_txt_set_provicy", nullptr},
+        {17, {0, 1, 0, 0, 0}, "union_info_txt_dissolve_union", nullptr},
+        {18, {0, 1, 1, 0, 0}, nullptr, nullptr},
+        {19, {0, 1, 1, 0, 0}, nullptr, nullptr},
+        {20, {0, 1, 1, 1, 0}, "union_info_txt_stock_union_good", nullptr},
+        {21, {0, 1, 1, 1, 1}, "union_info_txt_buy_union_good", nullptr},
+        {22, {0, 1, 1, 1, 0}, nullptr, nullptr},
+    };
+    for (const Row& row : rows) {
+        const UnionRight right{row.right};
+        for (int position = 0; position < 5; ++position) {
+            EXPECT_EQ(UnionUtil::isMeetRight(UnionPosition{position}, right), row.held[position])
+                << "right " << row.right << ", position " << position;
+        }
+        EXPECT_EQ(UnionUtil::getUnionRightTitle(right), row.title ? tr(row.title) : "") << row.right;
+        EXPECT_EQ(UnionUtil::getUnionRightIcon(right),
+                  row.icon ? fmt::format("KarthaneUI/union_ui/union_ui_option_{}.png", row.icon) : "")
+            << row.right;
+    }
 }
 
 TEST_F(RulesTest, VipNeedsALevelAndTimeLeft) {

@@ -334,6 +334,30 @@ TEST_F(Stores, GroupUnreadCountsStopAtTwentyAndSkipTheOpenRoom) {
     EXPECT_EQ(groups.getTotalUnread(), 20);
 }
 
+TEST_F(Stores, TheOpenRoomsPushIsItsLastLineAndTheRecentTwoRollOver) {
+    auto& groups = GroupChatManager::getInstance();
+    EXPECT_EQ(groups.getTotalUnread(), 0);
+    groups.setRead(9);
+    groups.removeRoom(9);
+    EXPECT_EQ(groups.getLastMessage(9), nullptr) << "a room that never spoke has no last line";
+    groups.currentOpenRoom = 3;
+    for (const char* text : {"one", "two", "three"}) {
+        groups.addUnread(3);
+        groups.newMessage(3, {.chatMessage = text});
+        groups.onReceiveNewMessage({.chatMessage = text});
+    }
+    EXPECT_EQ(groups.getUnread(3), 0) << "the open room is being read";
+    ASSERT_NE(groups.getLastMessage(3), nullptr);
+    EXPECT_EQ(groups.getLastMessage(3)->chatMessage, "three");
+    EXPECT_THAT(each(groups.getMainNewMessage(), &MemChatMessageItem::chatMessage), ElementsAre("two", "three"));
+    groups.currentOpenRoom = 0;
+    for (int i = 0; i < 25; ++i) groups.addUnread(3);
+    EXPECT_EQ(groups.getUnread(3), 20);
+    groups.removeRoom(3);
+    EXPECT_EQ(groups.getUnread(3), 0);
+    EXPECT_EQ(groups.getLastMessage(3), nullptr);
+}
+
 TEST_F(Stores, RoomsAreForgottenWithTheLogin) {
     auto& groups = GroupChatManager::getInstance();
     groups.addUnread(4);

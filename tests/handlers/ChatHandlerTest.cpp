@@ -1,5 +1,7 @@
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "app/AccountManager.h"
 #include "app/events/Chat.h"
 #include "app/events/Shop.h"
@@ -55,6 +57,26 @@ TEST_F(ChatHandlerTest, AnUnreadCountIsAnnouncedWhenItMovesAndOnlyThen) {
     writableChat().unionChat.unreadCount = 3;
     handlers::forgetUnion();
     EXPECT_EQ(announced(), 2u) << "a room read, and the alliance's channel gone with the alliance";
+}
+
+TEST_F(ChatHandlerTest, ARoomsPushCountsItAsTheRoomsLastAndRecentLineAndALeftRoomIsForgottenAfterItsEvent) {
+    GroupChatManager& groups = GroupChatManager::getInstance();
+    std::vector<std::string> heard;
+    listener.listen<GroupChatArrived>([&](int roomId, const MemChatMessageItem& message) {
+        heard.push_back(fmt::format("{} {} {}", roomId, message.chatMessage, static_cast<int>(message.channel)));
+    });
+    listener.listen<GroupChatLeft>(
+        [&](int roomId) { heard.push_back(fmt::format("left {} with {} unread", roomId, groups.getUnread(roomId))); });
+    receivePush(1800, R"({"roomId": 4, "msgObject": {"chatMessage": "hello", "userName": "Bea", "channel": 5}})");
+    EXPECT_EQ(groups.getUnread(4), 1);
+    ASSERT_NE(groups.getLastMessage(4), nullptr);
+    EXPECT_EQ(groups.getLastMessage(4)->channel, ChatChannelType::Group) << "a pushed line is of the rooms' channel";
+    ASSERT_EQ(groups.getMainNewMessage().size(), 1u);
+    EXPECT_EQ(groups.getMainNewMessage()[0].chatMessage, "hello");
+
+    for (const int push : {1802, 2102}) receivePush(push, R"({"roomId": 4})");
+    EXPECT_THAT(heard, ElementsAre("4 hello 3", "left 4 with 1 unread", "left 4 with 0 unread"));
+    EXPECT_EQ(groups.getLastMessage(4), nullptr);
 }
 
 TEST_F(ChatHandlerTest, TheBanIsAnnouncedAsItIsTold) {

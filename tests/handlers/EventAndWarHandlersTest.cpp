@@ -114,6 +114,15 @@ TEST_F(EventAndWarHandlersTest, TheWarsSummaryKeepsTimesItWasNotGiven) {
 
     receive("NationalWar/setSupportCity", R"({"supportCid": 45, "nationalWarInfo": {"starttime": 900, "state": 2}})");
     EXPECT_THAT(summary, FieldsAre(100, 250, NationalWarState{2}, 1, 8, 45, 1, 300));
+
+    receive("NationalWar/getConveneInfo", R"({"conveneCampInfo": {"starttime": 0, "endtime": 260, "state": 3}})");
+    EXPECT_THAT(summary, FieldsAre(100, 260, NationalWarState{3}, 1, 8, 45, 1, 300));
+    receive("NationalWar/getConveneInfo", R"({"conveneCampInfo": {"starttime": 150, "endtime": 0, "state": 2}})");
+    EXPECT_THAT(summary, FieldsAre(150, 260, NationalWarState{2}, 1, 8, 45, 1, 300));
+
+    summary.hasJoin = 0;
+    receive("NationalWar/joinTheWar");
+    EXPECT_EQ(summary.hasJoin, 1);
 }
 
 TEST_F(EventAndWarHandlersTest, CrossServerReportsAndSharesAreTakenOnlyWhenThereIsSomethingNew) {

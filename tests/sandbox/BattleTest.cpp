@@ -37,6 +37,16 @@ TEST(SandboxBattle, EveryStepTalliesAndEveryGroupCarriesItsCountIntoTheNextStep)
     for (const std::string& round : outcome.rounds) {
         for (const std::vector<int>& s : stepsOf(round)) {
             ASSERT_EQ(s.size(), 17u) << round;
+            // The attackers are soldier groups only; the defenders' soldiers and defences strike attacking groups.
+            EXPECT_TRUE(s[0] == 1 || s[0] == 2) << round;
+            if (s[0] == 1) EXPECT_EQ(s[1], 1) << round;
+            if (s[0] == 2 && s[5] == 1) EXPECT_EQ(s[7], 1) << round;
+            if (s[1] == 2) {
+                EXPECT_TRUE(s[2] >= 1 && s[2] <= 5) << round;
+                EXPECT_EQ(s[4], 0) << "a defence does not move: " << round;
+            }
+            for (const int flag : {s[5], s[12]}) EXPECT_TRUE(flag == 0 || flag == 1) << round;
+            for (const int count : {s[4], s[9], s[10], s[11], s[14], s[15], s[16]}) EXPECT_GE(count, 0) << round;
             EXPECT_EQ(s[9] - s[10], s[11]) << round;
             EXPECT_EQ(s[14] - s[15], s[16]) << round;
             if (s[1] == 2) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
@@ -92,6 +93,47 @@ TEST_F(BattleFieldTest, GroupsStandInRowsByKindAtTheirPositionsAndCrowdedSidesSh
     field->prepareShow(info);
     EXPECT_EQ(field->wall(), nullptr);
     EXPECT_TRUE(field->defenceUnits().empty()) << "no defences without a wall";
+}
+
+TEST_F(BattleFieldTest, RowsNarrowTowardsTheTopAndPositionsMapAcrossAndBack) {
+    // Left 100, right 1180, top 416, bottom 20, a field of 1000: the numbers of the drawing, worked by hand.
+    BattleStrategyField* field = makeField(header());
+    const float width = 1080, height = 396, t = std::tan(5.4f * 3.14159265f / 180);
+    struct Case {
+        int index, count;
+    };
+    for (const Case& c : {Case{0, 1}, Case{0, 3}, Case{1, 3}, Case{2, 3}, Case{4, 8}}) {
+        const float n = static_cast<float>(c.count), i = static_cast<float>(c.index);
+        const std::string what = std::to_string(c.index) + " of " + std::to_string(c.count);
+        EXPECT_NEAR(field->rowY(c.index, c.count), (n - i) * height / (n + 1) + 20, 0.01f) << what;
+        const float rowWidth = width - height * t + (i + 1) * 2 * height * t / (n + 1);
+        EXPECT_NEAR(field->rowWidth(c.index, c.count), rowWidth, 0.01f) << what;
+        for (const float flat : {100.0f, 640.0f, 1000.0f}) {
+            const float inRow = rowWidth / width * (flat - 100) + (width - rowWidth) * 0.5f + 100;
+            EXPECT_NEAR(field->toRowX(flat, c.index, c.count), inRow, 0.01f) << what << " at " << flat;
+            EXPECT_NEAR(field->toFlatX(inRow, c.index, c.count), flat, 0.01f) << what << " at " << flat;
+        }
+    }
+    EXPECT_FLOAT_EQ(field->flatXOfPosition(0), 1180);
+    EXPECT_FLOAT_EQ(field->flatXOfPosition(1000), 100);
+    EXPECT_FLOAT_EQ(field->flatXOfPosition(250), 1180 - 250 * width / 1000);
+}
+
+TEST_F(BattleFieldTest, ATouchNamesTheGroupOfEachSideWhoseAreaHoldsIt) {
+    BattleStrategyField* field = makeField(header());
+    std::vector<std::pair<int, int>> touched;  // soldier ids, 0 for none
+    field->addSoldierTouchedListener([&](BaseReplaySoldier* attack, BaseReplaySoldier* resist) {
+        touched.emplace_back(attack ? attack->getSoldierId() : 0, resist ? resist->getSoldierId() : 0);
+    });
+    const auto middleOf = [](const BaseReplaySoldier* unit) {
+        const engine::Rect area = unit->getTouchRect();
+        return unit->convertToWorldSpace({area.x + area.width / 2, area.y + area.height / 2});
+    };
+    advance(0.6f);
+    tap(middleOf(field->attackUnits().at(4)));
+    tap(middleOf(field->resistUnits().at(6)));
+    tap(field->convertToWorldSpace({640, 500}));
+    EXPECT_THAT(touched, ElementsAre(std::pair(4, 0), std::pair(0, 6), std::pair(0, 0)));
 }
 
 TEST_F(BattleFieldTest, RoundsPlayInTurnAndAGapStopsThePlayQuietly) {
@@ -238,6 +280,94 @@ TEST_F(BattleFieldTest, AGroupTakesItsKindsFormationLookAndCount) {
     spears->forward(0.2f, 0.6f, [&] { went = true; });
     EXPECT_TRUE(went) << "a move below a pixel goes on at once";
     EXPECT_FLOAT_EQ(spears->position().x, 270.5f);
+}
+
+TEST_F(BattleFieldTest, AFormationsRanksMarkTouchAndTipFollowItsKindAndSide) {
+    // columns × column spacing, rows × row spacing, and the nudge of the mark for 2 × 2, 3 × 3 and 1 × 2
+    struct Case {
+        int sid;
+        BattleReplaySide side;
+        int columns, rows;
+        float columnSpacing, rowSpacing, rowShift, nudgeX, nudgeY;
+    };
+    const auto attack = BattleReplaySide::Attack, resist = BattleReplaySide::Resist;
+    for (const Case& c : {Case{2, attack, 3, 3, 18, 10, 1, 5, 0}, Case{6, resist, 3, 3, 22, 12, 2, 5, 0},
+                          Case{7, attack, 2, 2, 45, 24, 2, 5, -5}, Case{12, resist, 2, 2, 70, 30, 3, 5, -5},
+                          Case{9, attack, 1, 2, 100, 27, 3, 0, -5}, Case{9, resist, 1, 2, 100, 27, 3, 0, -5}}) {
+        auto* unit = addWidget<BaseReplaySoldier>(c.sid);
+        unit->prepareShow(10, c.side);
+        const bool left = c.side == attack;
+        const std::string what = std::to_string(c.sid) + (left ? " attacking" : " resisting");
+        const float width = static_cast<float>(c.columns) * c.columnSpacing;
+        const float height = static_cast<float>(c.rows) * c.rowSpacing;
+        const engine::Vec2 mark = unit->getSpillBloodPos();
+        EXPECT_FLOAT_EQ(mark.x, (left ? -1 : 1) * (width * 0.5f + c.nudgeX)) << what;
+        EXPECT_FLOAT_EQ(mark.y, height * 0.5f + c.nudgeY) << what;
+        const engine::Rect touch = unit->getTouchRect();
+        EXPECT_FLOAT_EQ(touch.width, 20 + width) << what;
+        EXPECT_FLOAT_EQ(touch.height, 20 + height) << what;
+        EXPECT_FLOAT_EQ(touch.y, -10) << what;
+        EXPECT_FLOAT_EQ(touch.x, left ? -width - 10 : -10) << what;
+        ASSERT_EQ(unit->figures().size(), static_cast<std::size_t>(c.columns * c.rows)) << what;
+        // Figure (column 0, row 1) stands a row up and a row shift along; (column 1, row 0) a column back.
+        EXPECT_FLOAT_EQ(unit->figures()[1]->position().x, left ? c.rowShift : -c.rowShift) << what;
+        EXPECT_FLOAT_EQ(unit->figures()[1]->position().y, c.rowSpacing) << what;
+        if (c.columns > 1)
+            EXPECT_FLOAT_EQ(unit->figures()[c.rows]->position().x, left ? -c.columnSpacing : c.columnSpacing) << what;
+    }
+
+    auto* archers = addWidget<BaseReplaySoldier>(6);
+    archers->prepareShow(10, BattleReplaySide::Resist);
+    archers->setPositionX(1020);
+    archers->startIdle();
+    EXPECT_FLOAT_EQ(archers->countTip()->position().x, 66) << "a resisting group at 1020 or less: tip in front";
+    archers->setPositionX(1020.5f);
+    archers->startIdle();
+    EXPECT_FLOAT_EQ(archers->countTip()->position().x, 0) << "from 1020.5 on: behind it";
+}
+
+TEST_F(BattleFieldTest, AFallenWallEmptiesItsDefencesAndADefencesHitIsAPause) {
+    auto* wall = addWidget<ReplayWall>();
+    wall->prepareShow(100, BattleReplaySide::Resist);
+    auto* trap = BaseReplayDefence::create(1, wall);
+    auto* tower = BaseReplayDefence::create(3, wall);
+    for (auto* defence : {trap, tower}) {
+        wall->addDefence(defence);
+        defence->prepareShow(5, BattleReplaySide::Resist);
+    }
+    EXPECT_EQ(BaseReplayDefence::create(6, wall), nullptr);
+    wall->setCount(0);
+    EXPECT_EQ(trap->getCount(), 0);
+    EXPECT_EQ(tower->getCount(), 0);
+
+    struct Case {
+        const char* what;
+        bool death;
+        float pause;
+    };
+    for (const Case& c : {Case{"survives", false, 1.5f}, Case{"falls", true, 0.2f}}) {
+        auto* defence = BaseReplayDefence::create(2, wall);
+        wall->addDefence(defence);
+        defence->prepareShow(5, BattleReplaySide::Resist);
+        bool done = false;
+        if (c.death)
+            defence->hitToDeath(1, 4, 10, 5, 5, 0, [&] { done = true; });
+        else
+            defence->hit(1, 4, 10, 5, 1, 4, [&] { done = true; });
+        advance(c.pause - 0.05f);
+        EXPECT_FALSE(done) << c.what;
+        advance(0.1f);
+        EXPECT_TRUE(done) << c.what;
+    }
+
+    auto* spears = addWidget<BaseReplaySoldier>(4);
+    spears->prepareShow(100, BattleReplaySide::Attack);
+    bool done = false;
+    spears->hit(2, 1, 50, 100, 20, 80, [&] { done = true; });  // a trap springs, forward and back
+    advance(0.6f);
+    EXPECT_EQ(spears->getCount(), 100) << "the count falls when the trap has closed";
+    advance(0.1f);
+    EXPECT_EQ(spears->getCount(), 80);
 }
 
 TEST_F(BattleFieldTest, TheWallBreaksAndADefencesStrikeWaitsForItsEffect) {
@@ -456,6 +586,54 @@ TEST_F(BattleFieldTest, BulkActionsChangeEveryFigure) {
     EXPECT_TRUE(militia->isFlashing());
     militia->stopTargetSelectFlashEffect();
     EXPECT_FALSE(militia->isFlashing());
+}
+
+TEST_F(BattleFieldTest, BulkActionsLoopReverseAndBrightenTheWholeFormation) {
+    auto* militia = addWidget<BaseReplaySoldier>(2);
+    militia->prepareShow(10, BattleReplaySide::Attack);
+    const char* names[] = {"militia_walk_1.png", "militia_walk_2.png", "militia_walk_3.png"};
+    engine::Animation animation;
+    for (const char* name : names) animation.frames.emplace_back(Director::get().spriteFrames().frame(name));
+    animation.frameDelay = 0.1f;
+    animation.loops = 2;
+    animation.restoresFrame = true;
+    const auto framesShown = [&](ReplayBulkAnimate* animate) {
+        militia->runAction(animate);
+        step();
+        std::vector<const engine::SpriteFrame*> shown;
+        for (int i = 0; i <= 40; ++i) {
+            animate->update(static_cast<float>(i) / 40);
+            const engine::SpriteFrame* now = militia->getUnitDisplayFrame();
+            if (shown.empty() || shown.back() != now) shown.push_back(now);
+        }
+        militia->stopAllActions();
+        return shown;
+    };
+    const engine::SpriteFrame* const rest = militia->getUnitDisplayFrame();
+    auto* forward = engine::create<ReplayBulkAnimate>(animation);
+    EXPECT_NEAR(forward->duration(), 0.6, 1e-6) << "both loops";
+    EXPECT_THAT(framesShown(forward), ElementsAre(frameNamed(names[0]), frameNamed(names[1]), frameNamed(names[2]),
+                                                  frameNamed(names[0]), frameNamed(names[1]), frameNamed(names[2])));
+    EXPECT_EQ(militia->getUnitDisplayFrame(), rest) << "the frame of before comes back";
+    ReplayBulkAnimate* backward = engine::create<ReplayBulkAnimate>(animation)->reverse();
+    EXPECT_EQ(backward->getAnimation().loops, 2);
+    EXPECT_TRUE(backward->getAnimation().restoresFrame);
+    EXPECT_THAT(framesShown(backward), ElementsAre(frameNamed(names[2]), frameNamed(names[1]), frameNamed(names[0]),
+                                                   frameNamed(names[2]), frameNamed(names[1]), frameNamed(names[0])));
+
+    const engine::Node& batch = *militia->figures().front()->parent();
+    auto* brighten = engine::create<ReplayBulkChangeBrightness>(0.25f, 1.0f, 2.0f);
+    militia->runAction(brighten);
+    step();
+    brighten->update(0.5f);
+    EXPECT_FLOAT_EQ(batch.brightness(), 1.5f);
+    ReplayBulkChangeBrightness* dim = brighten->reverse();
+    militia->stopAllActions();
+    militia->runAction(dim);
+    step();
+    dim->update(0.25f);
+    EXPECT_FLOAT_EQ(batch.brightness(), 1.75f) << "back from 2 towards 1";
+    EXPECT_NEAR(dim->duration(), 0.25, 1e-6);
 }
 
 }  // namespace

@@ -78,6 +78,18 @@ TEST(CrossMapGeometryTest, IdsBordersAndPlayersAcrossServersComeApartAgain) {
     EXPECT_EQ(map::crossUserId(10'001, 1'000'000'000), std::numeric_limits<int>::max());
 }
 
+TEST(CrossMapGeometryTest, AMarchHasGoneTheShareOfItsLineThatItsPaceLeavesBehind) {
+    // Ten tiles at a tenth of a tile a second, ending at 1060.
+    struct Case {
+        double now;
+        float share;
+    };
+    for (const Case& c : {Case{1000, 0.4f}, Case{1060, 1}, Case{1030, 0.7f}, Case{900, -0.6f}, Case{1070, 1.1f}}) {
+        const MemTroopInWorld troop{.cid = 20'020, .targetcid = 20'030, .endtime = 1060, .speed = 0.1};
+        EXPECT_NEAR(map::travelled(troop, c.now), c.share, 1e-5) << c.now;
+    }
+}
+
 TEST(CrossMapGeometryTest, TilesShowTheirKindAndLevel) {
     EXPECT_EQ(map::tileFrame(CrossTileType::Hill, 3), "crossbattle_ground_tile_type_hill_3.png");
     EXPECT_EQ(map::tileFrame(CrossTileType::Sea, 1), "crossbattle_ground_tile_base_lake_1.png");
@@ -300,6 +312,34 @@ TEST_F(CrossGroundTest, ATapOnAnyTileOfTheCapitalFlashesItsMainTile) {
     ground->clickOnTilePosition({28, 28});
     advance(0.7f);
     EXPECT_NE(view().getDialog<CrossBattleWildInfoDialog>(), nullptr);
+}
+
+TEST_F(CrossGroundTest, ABorderMarkerStandsOffItsTileTowardsItsSideMirroredOnTheSidesOfX) {
+    open(5'005);
+    using Side = map::CrossBattleAdgeDirection;
+    using Kind = map::CrossBattleAdgeType;
+    struct Case {
+        Side side;
+        Kind kind;
+        Vec2 offset;
+        bool mirrored;
+        Vec2 anchor;
+    };
+    const Vec2 outer{0.5f, 0.247f}, inner{0.477707f, 0.48101267f};
+    const Vec2 tile = map::pointOf(TilePosition{1, 30});
+    for (const Case& c : {Case{Side::LowX, Kind::Outer, {-74.5f, 37.25f}, true, outer},
+                          Case{Side::LowY, Kind::Inner, {74.5f, 37.25f}, false, inner},
+                          Case{Side::HighX, Kind::Outer, {74.5f, -37.25f}, true, outer},
+                          Case{Side::HighY, Kind::Inner, {-74.5f, -37.25f}, false, inner}}) {
+        auto* marker = create<CrossBattleAdgeItem>();
+        marker->prepareShow(tile, c.side, c.kind);
+        const int side = static_cast<int>(c.side);
+        EXPECT_EQ(marker->position(), tile + c.offset) << side;
+        EXPECT_EQ(marker->isFlippedX(), c.mirrored) << side;
+        EXPECT_NEAR(marker->anchorPoint().x, c.anchor.x, 1e-6f) << side;
+        EXPECT_NEAR(marker->anchorPoint().y, c.anchor.y, 1e-6f) << side;
+        EXPECT_EQ(marker->hasActions(), c.kind == Kind::Outer) << "the outer edge glows, the inner ring stands still";
+    }
 }
 
 TEST_F(CrossGroundTest, TheBorderAndTheCoordinatesFollowTheBlocksInView) {
@@ -534,6 +574,16 @@ TEST_F(CrossGroundTest, APushedTroopIsDrawnWhenItsLinePassesNearTheViewUpAndDown
     EXPECT_EQ(troops.pathOf(8), nullptr);
     EXPECT_TRUE(ground->isLineInView(2'020, 50'020));
     EXPECT_FALSE(ground->isLineInView(50'001, 50'040));
+
+    // The whole line counts, by its distance from the centre (20, 20): in view within six tiles.
+    struct Case {
+        int from, to;
+        bool inView;
+    };
+    for (const Case& c : {Case{10'010, 30'030, true}, Case{14'010, 34'030, true}, Case{19'010, 39'030, false},
+                          Case{30'010, 50'030, false}, Case{25'001, 25'040, true}, Case{27'001, 27'040, false},
+                          Case{2'022, 42'023, true}, Case{14'002, 34'042, true}, Case{20'002, 40'042, false}})
+        EXPECT_EQ(ground->isLineInView(c.from, c.to), c.inView) << c.from << " to " << c.to;
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "support/game/HandlerTest.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
+#include "util/TimeUtil.h"
 
 using namespace engine;
 using namespace testing;
@@ -67,6 +68,16 @@ TEST_F(CrossTroopsTest, TheRulesPlaceTilesFillBarsAndNumberServers) {
     EXPECT_EQ(crossTroops::legPercent(100, 150, 100, 120), 100) << "a leg without length is done";
     EXPECT_EQ(crossTroops::legPercent(100, 200, 200, 150), 50);
     EXPECT_EQ(crossTroops::legPercent(100, 200, 200, 50), 0) << "never below 0";
+    EXPECT_EQ(crossTroops::legPercent(100, 200, 200, 150.7), 50) << "the whole part, not the nearest";
+    const MemCrossBattleTroopInfo marching{.hid = 3,
+                                           .task = StartTroopOrder{3},
+                                           .state = TroopState::March,
+                                           .starttime = 100,
+                                           .endtime = 200,
+                                           .originalEndtime = 200};
+    const crossTroops::RowTexts row = crossTroops::rowTexts(marching, 150.7);
+    EXPECT_EQ(row.time, TimeUtil::getDurationStringSeconds(49)) << "the seconds left, cut";
+    EXPECT_EQ(row.percent, 50);
     EXPECT_EQ(crossTroops::cardName(10003, "Ysolde"), "#3 Ysolde");
     EXPECT_EQ(crossTroops::cardName(20015, "Ysolde"), "#15 Ysolde");
     EXPECT_EQ(crossTroops::soldierRows(4), 2);
@@ -88,6 +99,32 @@ TEST_F(CrossTroopsTest, AnEmptyListEmptiesThePanelAndATroopWithoutHeroIsNeverSto
     EXPECT_THAT(events, Are<CrossTroopsRefreshed>()) << "the store was emptied, and says so";
     EXPECT_EQ(panel->list()->itemCount(), 0);
     EXPECT_EQ(writableWorld().crossTroops().getAllMyTroops().size(), 0u);
+}
+
+TEST_F(CrossTroopsTest, AChangedStateRedrawsTheOldLegsTilesAndTheListStopsAt350) {
+    auto* panel = addWidget<CrossBattleTroopProgressPanel>();
+    receiveTroops({troop(1, 0, 3, 10, 50, R"(, "cid": 21035)")});
+    std::vector<std::pair<int, int>> redrawn;
+    listener.listen<CrossTroopChanged>([&](int from, int target) { redrawn.emplace_back(from, target); });
+    record<CrossTroopsRefreshed>();
+    const auto recalled = [&](int state, int cid) {
+        receive("CrossBattle/callBackTroop",
+                fmt::format(R"({{"troopQueue": {{"id": 1, "hid": 3, "state": {}, "cid": {}, "targetcid": 33033}}}})",
+                            state, cid));
+    };
+    recalled(0, 22022);
+    EXPECT_THAT(redrawn, IsEmpty()) << "the same state";
+    EXPECT_THAT(events, Contains(CrossTroopsRefreshed::kNumber));
+    recalled(1, 23023);
+    EXPECT_THAT(redrawn, ElementsAre(std::pair(22022, 33033))) << "the tiles of the leg as it was";
+
+    receiveTroops({troop(1, 0, 3, 10, 50), troop(2, 0, 3, 10, 50), troop(3, 0, 3, 10, 50), troop(4, 0, 3, 10, 50),
+                   troop(5, 0, 3, 10, 50)});
+    ASSERT_EQ(panel->list()->itemCount(), 5);
+    const float rowHeight = rowOf(*panel, 0).size().height;
+    EXPECT_FLOAT_EQ(panel->list()->size().height, std::min(5 * rowHeight, 350.0f));
+    receiveTroops({troop(1, 0, 3, 10, 50)});
+    EXPECT_FLOAT_EQ(panel->list()->size().height, rowHeight);
 }
 
 TEST_F(CrossTroopsTest, ARowReusedForAnotherTroopSetsEveryLabelByItsState) {
@@ -147,6 +184,36 @@ TEST_F(CrossTroopsTest, ADueRowAsksTheServerAtOnceAndThenOnlyAfterTwoSeconds) {
     receive("CrossBattle/checkTroopQueue", R"({"queueId": 11, "needTry": false})");
     advance(0.25f);
     EXPECT_THAT(requests, ElementsAre("CrossBattle/checkTroopQueue")) << "no retry asked: again at once";
+}
+
+TEST_F(CrossTroopsTest, ARetryAskedForWaitsTwoSecondsFromTheAnswerAndAnAnswerWithoutTroopKeepsIt) {
+    ASSERT_TRUE(addWidget<CrossBattleTroopProgressPanel>());
+    receiveTroops({troop(12, 0, 1, 60, 1)});
+    ServerClock::getInstance().advance(2500);
+    advance(0.25f);
+    receive("CrossBattle/checkTroopQueue", R"({"queueId": 12, "needTry": true})");
+    ASSERT_EQ(writableWorld().crossTroops().getAllMyTroops().size(), 1u) << "no troop in the answer: kept";
+    ASSERT_NE(writableWorld().crossTroops().getTroopInfoMyTroopId(12), nullptr);
+    EXPECT_EQ(writableWorld().crossTroops().getTroopInfoMyTroopId(12)->task, StartTroopOrder{1});
+
+    // The answer brings the troop, still due: its time counts from the answer.
+    const int at = now();
+    ServerClock::getInstance().calibrateTimeOffset(at, at);
+    forget();
+    receive("CrossBattle/checkTroopQueue",
+            fmt::format(R"({{"queueId": 12, "needTry": true, "troopQueue": {}}})", troop(12, 0, 1, 60, -1)));
+    ServerClock::getInstance().advance(1500);
+    advance(0.25f);
+    EXPECT_THAT(requests, IsEmpty()) << "a retry waits";
+    ServerClock::getInstance().advance(1000);
+    advance(0.25f);
+    EXPECT_THAT(requests, ElementsAre("CrossBattle/checkTroopQueue"));
+
+    std::vector<int> heard;
+    listener.listen<CrossTroopCommandAnswered>([&] { heard.push_back(205); });
+    listener.listen<CrossTroopsRefreshed>([&] { heard.push_back(206); });
+    receive("CrossBattle/callBackTroop", R"({"troopQueue": {"id": 12, "hid": 3, "state": 1}})");
+    EXPECT_THAT(heard, ElementsAre(205, 206)) << "the map hears of the order before the store changes";
 }
 
 TEST_F(CrossTroopsTest, ThePickerShowsTwoTroopsAndSendsTheOrderOfItsTile) {

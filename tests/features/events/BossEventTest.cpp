@@ -13,8 +13,10 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/events/boss/BossEventDialogs.h"
 #include "features/events/boss/BossRankDialogs.h"
+#include "handlers/BossEventLoader.h"
 #include "support/game/HandlerTest.h"
 #include "ui/ViewController.h"
+#include "ui/overlay/GlobalMaskLayer.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 
@@ -101,6 +103,84 @@ TEST_F(BossEventTest, TheEventsStateFollowsItsWindowItsListsAndItsKillsButNotThe
     EXPECT_EQ(event().getCurrentPercent(), 100) << "the state waits for a list, but the bar has filled";
     event().onBossKilled(big(0), now() - 1);
     EXPECT_EQ(event().curState, BossEventState::Over) << "a next wave already past";
+}
+
+TEST_F(BossEventTest, TheBarCountsDeadAndDepartedSmallBossesThenTheBigBossesWoundsThenTheWait) {
+    const MemBoss alive = small(230, 10, kBossHour), slain = small(231, 0, kBossHour), gone = small(232, 5, -1);
+    event().refreshBoss({alive, slain, gone, big(400)});
+    EXPECT_EQ(event().curState, BossEventState::SmallBosses);
+    EXPECT_EQ(event().getSmallBossCount(), 3);
+    EXPECT_EQ(event().getDiedSmallBossCount(), 2) << "one slain, one that left the map";
+    EXPECT_EQ(event().getCurrentPercent(), 66);
+    struct Case {
+        int wid;
+        bool shown;
+    };
+    for (const Case& c : {Case{alive.wid, true}, Case{slain.wid, false}, Case{gone.wid, false}, Case{big(0).wid, false},
+                          Case{TilePosition{1, 1}.gridId(), false}})
+        EXPECT_EQ(event().isBossExist(c.wid), c.shown) << c.wid;
+
+    for (const auto& [hp, percent] : {std::pair{400, 60}, std::pair{333, 66}, std::pair{1000, 0}}) {
+        event().refreshBoss({slain, gone, big(hp)});
+        EXPECT_EQ(event().curState, BossEventState::BigBoss);
+        EXPECT_EQ(event().getCurrentPercent(), percent) << hp;
+        EXPECT_TRUE(event().isBossExist(big(0).wid));
+    }
+    event().onBossKilled(big(0), now() + kBossHour * 3 / 2);
+    EXPECT_EQ(event().getCurrentPercent(), 75) << "a quarter of the six hours' wait is over";
+
+    writablePlayer().bossEventStartTime = static_cast<int>(now() + 1);
+    event().refreshCurState();
+    EXPECT_EQ(std::pair(event().curState, event().getCurrentPercent()), std::pair(BossEventState::NotBegun, 0));
+    writablePlayer().bossEventEndTime = static_cast<int>(now() - 1);
+    event().refreshCurState();
+    EXPECT_EQ(std::pair(event().curState, event().getCurrentPercent()), std::pair(BossEventState::Over, 100));
+}
+
+TEST_F(BossEventTest, TheBossListIsAwaitedBehindTheOverlayAndEveryListBringsItsRewards) {
+    event().refreshBoss({small(230, 10, kBossHour), big(400)});
+    ASSERT_EQ(event().curState, BossEventState::SmallBosses);
+    forget();
+    BossEventLoader::getInstance().initBossData();
+    EXPECT_EQ(event().curState, BossEventState::Over) << "while the list is on its way";
+    EXPECT_THAT(requests, ElementsAre("Boss/getBossList"));
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+
+    receive("Boss/getBossList", fmt::format(R"({{"nextBossFreshTime": {}, "bossList": [{{"wid": {}, "hp": 5,
+                                              "endTime": {}}}, {{"wid": {}, "hp": 0, "type": 1, "oriHp": 10}}]}})",
+                                            now() + 100, small(230, 0, 0).wid, now() + kBossHour, big(0).wid));
+    EXPECT_EQ(event().nextBossFreshTime, now() + 100);
+    EXPECT_EQ(event().curState, BossEventState::SmallBosses);
+    EXPECT_THAT(requests, ElementsAre("Boss/getBossList", "Boss/getBossRewards"));
+    receive("Boss/getBossRewards", R"({"eventRewardList": [{"id": 1, "minRank": 1}], "bossRewardList": []})");
+    EXPECT_EQ(event().eventRewardList.size(), 1u);
+    EXPECT_TRUE(event().bossRewardList.empty());
+
+    forget();
+    BossEventLoader::getInstance().initBossData();
+    receive("Boss/getBossList", R"({"ret": 1})");
+    EXPECT_EQ(event().bossList().size(), 2u) << "a refusal changes nothing";
+    EXPECT_THAT(requests, ElementsAre("Boss/getBossList"));
+}
+
+TEST_F(BossEventTest, BloodAndKillPushesAreAnnouncedWithTheirTileAlsoForABossThatIsNotListed) {
+    event().refreshBoss({small(230, 10, kBossHour), big(400)});
+    std::vector<std::string> heard;
+    listener.listen<LogicTriggerEvent::BossHitPointsChanged>(
+        [&](int wid) { heard.push_back(fmt::format("hp {}", wid)); });
+    listener.listen<LogicTriggerEvent::BossKilled>([&](int wid) { heard.push_back(fmt::format("killed {}", wid)); });
+    const int listed = small(230, 0, 0).wid, stranger = small(239, 0, 0).wid;
+    receivePush(1017, fmt::format(R"({{"wid": {}, "hp": 3}})", listed));
+    receivePush(1017, fmt::format(R"({{"wid": {}, "hp": 3}})", stranger));
+    EXPECT_EQ(event().getBossDataByWid(listed)->hp, 3);
+    EXPECT_FALSE(event().containsBossData(stranger));
+    receivePush(1018, fmt::format(R"({{"boss": {{"wid": {}, "hp": 0}}, "nextBossFreshTime": 5}})", stranger));
+    receivePush(1018, fmt::format(R"({{"boss": {{"wid": {}, "hp": 0, "endTime": {}}}, "nextBossFreshTime": 5}})",
+                                  listed, now() + kBossHour));
+    EXPECT_EQ(event().curState, BossEventState::BigBoss);
+    EXPECT_EQ(event().nextBossFreshTime, 0) << "a small boss's next wave is not the event's";
+    EXPECT_THAT(heard, ElementsAre(fmt::format("hp {}", listed), fmt::format("hp {}", stranger),
+                                   fmt::format("killed {}", stranger), fmt::format("killed {}", listed)));
 }
 
 TEST_F(BossEventTest, TheEntryShowsOneLineForEachStateAndOnlyARunningEventLeadsToItsBosses) {

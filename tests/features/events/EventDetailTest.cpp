@@ -214,6 +214,27 @@ TEST_F(EventDetailTest, SomeKindsAreToldTheyCameFromTheEventListWhicheverListOpe
     closeAll();
     EXPECT_EQ(open<EventBaseDetailDialog>(17, EventEntranceType::AnniversaryList)->getEntranceType(),
               EventEntranceType::AnniversaryList);
+    closeAll();
+    for (const int type : {32, 33, 1105, 1106, 1107, 1108, 1110}) {
+        auto* detail = open<EventBaseDetailDialog>(type, EventEntranceType::AnniversaryList);
+        ASSERT_NE(detail, nullptr) << type;
+        EXPECT_EQ(detail->getEntranceType(), EventEntranceType::EventList) << type;
+        closeAll();
+    }
+}
+
+TEST_F(EventDetailTest, TheKingdomRoadServesItsRangeOfKindsAndEveryKindWithoutADetailOpensNothing) {
+    for (const int type : {5, 8, 9, 13, 16, 17, 21, 24, 26}) {
+        ASSERT_NE(open<EventDetailKingdomRoadPanel>(type), nullptr) << type;
+        EXPECT_EQ(lastRequest["group"].asInt(), type);
+        closeAll();
+    }
+    for (const int type : {-1, 0, 2, 19, 20, 27, 30, 34, 99, 102, 1000, 1002, 1100, 1109, 1111}) {
+        EXPECT_EQ(open<EventBaseDetailDialog>(type), nullptr) << type;
+        EXPECT_THAT(requests, IsEmpty()) << type;
+        EXPECT_EQ(view().getDialogCount(), 0) << type;
+    }
+    EXPECT_THAT(toasts(), IsEmpty());
 }
 
 TEST_F(EventDetailTest, AReplyRebuildsTheInformationTabEvenWhenThePlayerOpenedItFirst) {

@@ -33,6 +33,11 @@ TEST(MailPreview, TheGameMailsLoseTheirMarkupAndOthersKeepIt) {
         {kLetterMail, "<b>Gold</b>", "<b>Gold</b>"},
         {kGameMail, "<Property Value=\"reset\"><i>x</i></Property>", "xreset"},
         {kGameMail, "1 &lt; 2", "1 < 2"},
+        {kGameMail, "<Property Value=\"red\"><i>x</i></Property>", "x"},
+        {kGameMail, "<Property><i>x</i></Property>", "x"},
+        {kGameMail, "a<Property Value=\"reset\"/>b", "aPropertyb"},
+        {kGameMail, "a<!--note-->b", "anoteb"},
+        {kGameMail, "a &amp; b & c", "a &amp; b & c"},
     };
     for (const auto& c : cases) EXPECT_EQ(previewText(mailOf(c.type, c.content)), c.preview) << c.content;
 

@@ -6,6 +6,7 @@
 
 #include "data/NationalWarUtil.h"
 #include "features/nationalwar/WarOpeners.h"
+#include "sandbox/game/MarchTime.h"
 #include "support/game/UiTest.h"
 #include "util/LocalizationManager.h"
 
@@ -78,6 +79,24 @@ TEST(NationalWarRulesTest, AMarchGoesAtItsSlowestKindsPaceWhateverItsCount) {
     EXPECT_EQ(troopTime({{1, 5}}, {0, 0}, {30, 40}, -1, speedOf), 0) << "a bonus that stops every march";
 }
 
+TEST(NationalWarRulesTest, TheServersMarchTakesAsLongAsTheDispatchDialogSays) {
+    const std::map<int, int> speeds{{1, 500}, {2, 700}, {4, 300}, {7, 1500}, {12, 100}};
+    const auto clientSpeed = [&](int sid) -> std::optional<int> { return speeds.at(sid); };
+    const auto serverSpeed = [&](int sid) { return speeds.at(sid); };
+    struct Case {
+        std::map<int, int> soldiers;
+        int from, to, technic;
+    };
+    for (const Case& c : {Case{{{1, 100}, {4, 1}}, 225'230, 275'230, 4}, Case{{{7, 30}}, 225'228, 225'230, 0},
+                          Case{{{2, 9}, {7, 0}}, 10'010, 260'240, 7}, Case{{{12, 1}, {1, 5}}, 100'100, 101'103, 20},
+                          Case{{{7, 2}}, 230'225, 230'225, 3}, Case{{{2, 1}}, 1'001, 599'599, 10}}) {
+        const int client =
+            troopTime(c.soldiers, tileOf(c.from), tileOf(c.to), 0.05f * static_cast<float>(c.technic), clientSpeed);
+        const int server = sandbox::marchTime::warMarchSeconds(c.soldiers, serverSpeed, c.technic, c.from, c.to);
+        EXPECT_EQ(client, server) << c.from << " to " << c.to << " at technology " << c.technic;
+    }
+}
+
 TEST(NationalWarRulesTest, OfficesFallIntoTheirClassesAndSoldiersAddUpWithoutOverflow) {
     EXPECT_EQ(officerClass(13), 1);
     EXPECT_EQ(officerClass(1), 2);
@@ -133,9 +152,15 @@ TEST(NationalWarRoutingTest, TheEntryLeadsByTheWarsStageAndThePlayersPart) {
     EXPECT_EQ(mainWindowFor(war, kStart, kAlliance), MainWindow::MainDetail);
     war.startTime = 0;
     EXPECT_EQ(mainWindowFor(war, kStart, kAlliance), MainWindow::None);
+    EXPECT_EQ(mainWindowFor(war, kStart, 0), MainWindow::None) << "no war: not even the notice of one";
 
     EXPECT_EQ(functionWindowFor(NationalWarState::BeforeConvene, kLeader), FunctionWindow::StartConvene);
     EXPECT_EQ(functionWindowFor(NationalWarState::BeforeConvene, kElder), FunctionWindow::None);
+    EXPECT_EQ(functionWindowFor(NationalWarState::BeforeConvene, UnionPosition::ViceLeader),
+              FunctionWindow::StartConvene);
+    EXPECT_EQ(functionWindowFor(NationalWarState::Convene, kElder), FunctionWindow::ConveneDetail);
+    EXPECT_EQ(functionWindowFor(NationalWarState::Find, kElder), FunctionWindow::DispatchOrReinforce);
+    EXPECT_EQ(functionWindowFor(NationalWarState::March, kElder), FunctionWindow::DispatchOrReinforce);
     EXPECT_EQ(functionWindowFor(NationalWarState::Wait, kElder), FunctionWindow::ConveneDetail);
     EXPECT_EQ(functionWindowFor(NationalWarState::Occupy, kElder), FunctionWindow::DispatchOrReinforce);
     EXPECT_EQ(functionWindowFor(NationalWarState::None, kLeader), FunctionWindow::None);

@@ -9,7 +9,8 @@ namespace {
 constexpr std::string_view kCloseCombat = "music/battle_attack_closecombat.ogg";
 
 // kind, name, prefix, idle walk attack hit die, columns × rows, column spacing, row spacing, row shift, anchor, attack
-// sound
+// sound. The anchors fit our own figures: each kind's frames have a canvas of their own with room for all its poses,
+// and the anchor keeps the feet where they stand.
 constexpr std::array<ReplaySoldierKind, kReplaySoldierKindCount> kKinds{{
     {1, "ReplayWorker", "farmer", {3, 6, 10, 8, 11}, 3, 3, 18, 10, 1, {0.40451613f, 0.31714286f}, kCloseCombat},
     {2, "ReplayMilitia", "militia", {3, 6, 10, 9, 11}, 3, 3, 18, 10, 1, {0.4092473f, 0.31714286f}, kCloseCombat},
