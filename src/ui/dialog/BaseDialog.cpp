@@ -5,15 +5,24 @@
 #include "app/assets/UITexMemoryManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/NineSlice.h"
+#include "engine/scene/Director.h"
 #include "engine/widgets/ImageView.h"
 #include "ui/GraphicsUtil.h"
 #include "ui/ViewController.h"
+#include "ui/widgets/LayoutUtil.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr int kAnimationTag = 0x5109;
+
+/// The top of the row of buttons at the foot of the city's and the world's screens. A page that stands higher, above
+/// the band of the chat bar, covers that band down to the buttons.
+constexpr float kBottomButtonsTop = 120;
+constexpr std::string_view kBandName = "img_below";
+constexpr auto kBandPicture = "theme/ground_dark.png";
+constexpr Insets kBandSlice{40, 4, 40, 4};
 
 /// A page has a solid picture as large as itself. A pop-up's layout may be as large, but is mostly air.
 bool hasSolidBackground(const Widget& dialog) {
@@ -39,7 +48,25 @@ bool BaseDialog::init() {
     if (auto* memory = textureMemory()) memory->onDialogBeforeInit();
     if (!GameWidget::init()) return false;
     opaque_ = hasSolidBackground(*this);
+    coverTheBandBelow();
     return true;
+}
+
+/// A full page that stands above the bottom bar's band hides the city's chat bar and the buttons beside it there,
+/// as it hides everything else beneath it, and takes the touches meant for them.
+void BaseDialog::coverTheBandBelow() {
+    const Rect box = boundingBox();
+    const Size screen = Director::get().designSize();
+    const bool fullPage = opaque_ && box.minX() <= 0 && box.maxX() >= screen.width && box.maxY() >= screen.height;
+    if (!fullPage || box.minY() <= kBottomButtonsTop || childByName(kBandName)) return;
+    auto* band = create<ImageView>(kBandPicture);
+    band->setName(kBandName);
+    band->setSlice(kBandSlice);
+    band->setAnchorPoint({0, 0});
+    band->setSize({box.width, box.minY() - kBottomButtonsTop});
+    band->setTouchEnabled(true);
+    addChild(band);
+    LayoutUtil::layout(*band, LayoutUtil::kLeftTop, *this, LayoutUtil::kLeftBottom);
 }
 
 void BaseDialog::onEnter() {
