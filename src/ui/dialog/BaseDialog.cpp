@@ -17,9 +17,10 @@ namespace {
 
 constexpr int kAnimationTag = 0x5109;
 
-/// The top of the row of buttons at the foot of the city's and the world's screens. A page that stands higher, above
-/// the band of the chat bar, covers that band down to the buttons.
+/// The top of the row of buttons at the foot of the city's and the world's screens, and of the band of the chat bar
+/// above them. A page that stands on that band covers it down to the buttons.
 constexpr float kBottomButtonsTop = 120;
+constexpr float kChatBandTop = 220;
 constexpr std::string_view kBandName = "img_below";
 constexpr auto kBandPicture = "theme/ground_dark.png";
 constexpr Insets kBandSlice{40, 4, 40, 4};
@@ -53,12 +54,14 @@ bool BaseDialog::init() {
 }
 
 /// A full page that stands above the bottom bar's band hides the city's chat bar and the buttons beside it there,
-/// as it hides everything else beneath it, and takes the touches meant for them.
+/// as it hides everything else beneath it, and takes the touches meant for them. Such a page has no mask, since the
+/// bottom bar's buttons stay in use beside it; a page whose tabs bring their backgrounds is not opaque itself.
 void BaseDialog::coverTheBandBelow() {
     const Rect box = boundingBox();
     const Size screen = Director::get().designSize();
-    const bool fullPage = opaque_ && box.minX() <= 0 && box.maxX() >= screen.width && box.maxY() >= screen.height;
-    if (!fullPage || box.minY() <= kBottomButtonsTop || childByName(kBandName)) return;
+    const bool fullPage = !isNeedMask() && box.minX() <= 0 && box.maxX() >= screen.width && box.maxY() >= screen.height;
+    const bool onTheBand = box.minY() > kBottomButtonsTop && box.minY() <= kChatBandTop;
+    if (!fullPage || !onTheBand || childByName(kBandName)) return;
     auto* band = create<ImageView>(kBandPicture);
     band->setName(kBandName);
     band->setSlice(kBandSlice);
