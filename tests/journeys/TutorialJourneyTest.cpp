@@ -219,6 +219,18 @@ protected:
         game.fail(where() + ": the construction list has no row for the building");
     }
 
+    /// Where the first row of the construction list whose kind `wanted` picks stands now.
+    Rect buildItemRow(const std::function<bool(BuildingKind)>& wanted) {
+        game.wait("ConstructDialog/BuildItem");
+        const Screen screen;
+        for (const Screen::Item* item : screen.findAll("ConstructDialog/BuildItem")) {
+            const auto* row = dynamic_cast<const BuildItem*>(item->node.get());
+            if (row && wanted(row->info().bid)) return row->toWorld().bounds(row->localBounds());
+        }
+        game.fail(where() + ": the construction list has no such row");
+        return {};
+    }
+
     void tapPlaceShown(int key) {
         game.sleep(1.5);  // the ground glides to the place
         const Vec2 point = faceOf(game, key);
@@ -403,12 +415,19 @@ TEST_F(NewcomerJourneyTest, TheConstructionListOpensOnlyTheKindThatTheStepAsksFo
     followWhile([] { return guide().getCurrentSubStep().endTrigger != "touch_build_item_house"; });
     ASSERT_EQ(where(), "step 1.3");
 
-    // The rectangle takes the house's row alone, and the row of another kind does not open either: built on the
-    // house's place, it would leave the tutorial nothing to lead to, and the next launch would end it unfinished.
-    tapBuildItemWhere([](BuildingKind kind) { return kind != BuildingKind::House; }, false);
+    // The rectangle takes the house's row alone. Were it to lie on another kind's row, that row would not open
+    // either: built on the house's place, it would leave the tutorial nothing to lead to, and the next launch would
+    // end it unfinished.
+    const auto house = [](BuildingKind kind) { return kind == BuildingKind::House; };
+    const auto another = [](BuildingKind kind) { return kind != BuildingKind::House; };
+    const std::string trigger = guide().getCurrentSubStep().endTrigger;
+    game.sleep(1);
+    guide().fitTouchRectToRow(trigger, buildItemRow(another));
+    tapBuildItemWhere(another, false);
     game.sleep(1);
     EXPECT_FALSE(game.isShown("ConstructDetailDialog"));
     EXPECT_EQ(where(), "step 1.3");
+    guide().fitTouchRectToRow(trigger, buildItemRow(house));
 
     follow();
     EXPECT_EQ(where(), "step 1.4");
