@@ -164,6 +164,9 @@ protected:
         const auto& outer = dynamic_cast<OutCityGround&>(cityGround(game));
         const Rect rect = guide().getCurrentSubStep().touchRect();
         const Vec2 point = rect.center();
+        const Vec2 tip = arrowTip(rect, guide().getCurrentSubStep().arrowRotation);
+        EXPECT_TRUE(outer.isGateTouched(tip))
+            << where() << ": the arrow's tip at (" << tip.x << ", " << tip.y << ") is not on the way in";
         if (!outer.isGateTouched(point) || Screen().widgetAt(point)) {
             const Rect gate = outer.gate()->toWorld().bounds(outer.gate()->localBounds());
             game.fail(
@@ -188,13 +191,14 @@ protected:
             << where() << ": the arrow covers the way back";
     }
 
-    /// Taps the name of the building in its row, which takes the touch as the picture does.
+    /// Taps the name of the building in its row, which takes the touch as the picture does: the row that the arrow
+    /// points at, whichever place the list gives it.
     void tapBuildItem(BuildingKind kind) {
-        tapBuildItemWhere([kind](BuildingKind shown) { return shown == kind; });
+        tapBuildItemWhere([kind](BuildingKind shown) { return shown == kind; }, true);
     }
 
-    /// The same, for the first row whose kind `wanted` picks.
-    void tapBuildItemWhere(const std::function<bool(BuildingKind)>& wanted) {
+    /// The same, for the first row whose kind `wanted` picks; unless `led`, it need not be the one pointed at.
+    void tapBuildItemWhere(const std::function<bool(BuildingKind)>& wanted, bool led) {
         game.wait("ConstructDialog/BuildItem");
         game.sleep(1);
         const Screen screen;
@@ -206,10 +210,25 @@ protected:
             ASSERT_NE(name, nullptr);
             const Rect box = name->toWorld().bounds(name->localBounds());
             const Vec2 point{box.x + name->textSize().width / 2, box.center().y};
-            expectInRectangle(point, "the name of the building");
+            if (led) {
+                expectInRectangle(point, "the name of the building");
+                expectArrowOn(row->toWorld().bounds(row->localBounds()), "the row of the building");
+            }
             return game.tap(point);
         }
         game.fail(where() + ": the construction list has no row for the building");
+    }
+
+    /// Where the first row of the construction list whose kind `wanted` picks stands now.
+    Rect buildItemRow(const std::function<bool(BuildingKind)>& wanted) {
+        game.wait("ConstructDialog/BuildItem");
+        const Screen screen;
+        for (const Screen::Item* item : screen.findAll("ConstructDialog/BuildItem")) {
+            const auto* row = dynamic_cast<const BuildItem*>(item->node.get());
+            if (row && wanted(row->info().bid)) return row->toWorld().bounds(row->localBounds());
+        }
+        game.fail(where() + ": the construction list has no such row");
+        return {};
     }
 
     void tapPlaceShown(int key) {
@@ -396,12 +415,19 @@ TEST_F(NewcomerJourneyTest, TheConstructionListOpensOnlyTheKindThatTheStepAsksFo
     followWhile([] { return guide().getCurrentSubStep().endTrigger != "touch_build_item_house"; });
     ASSERT_EQ(where(), "step 1.3");
 
-    // The rectangle takes the whole column of rows. Another kind, built on the house's place, would leave the
-    // tutorial nothing to lead to, and the next launch would end it unfinished.
-    tapBuildItemWhere([](BuildingKind kind) { return kind != BuildingKind::House; });
+    // The rectangle takes the house's row alone. Were it to lie on another kind's row, that row would not open
+    // either: built on the house's place, it would leave the tutorial nothing to lead to, and the next launch would
+    // end it unfinished.
+    const auto house = [](BuildingKind kind) { return kind == BuildingKind::House; };
+    const auto another = [](BuildingKind kind) { return kind != BuildingKind::House; };
+    const std::string trigger = guide().getCurrentSubStep().endTrigger;
+    game.sleep(1);
+    guide().fitTouchRectToRow(trigger, buildItemRow(another));
+    tapBuildItemWhere(another, false);
     game.sleep(1);
     EXPECT_FALSE(game.isShown("ConstructDetailDialog"));
     EXPECT_EQ(where(), "step 1.3");
+    guide().fitTouchRectToRow(trigger, buildItemRow(house));
 
     follow();
     EXPECT_EQ(where(), "step 1.4");

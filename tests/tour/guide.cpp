@@ -14,11 +14,12 @@ Layer& showLayer() {
     return *layer;
 }
 
-/// The newcomer's first step as far as the list of what to build, over which the arrow points at a row.
-void showBuildListOfTheGuide() {
-    GuideManager::getInstance().showGuideType(GuideType::Newcomer);
+/// A step of the newcomer's as far as the list of what to build, over which the arrow points at the row of the
+/// step's building: the house's, the first, or the lumber mill's, lower in the outer city's list.
+void showBuildListOfTheGuide(int step, MemBuildingPos place) {
+    GuideManager::getInstance().showGuideType(GuideType::Newcomer, step);
     guideSignal("guide_layer_press_next");
-    routes::showConstruct({.inner = 1, .x = 1, .y = 0});
+    routes::showConstruct(place);
     guideSignal("touch_empey_slot");
 }
 
@@ -29,7 +30,8 @@ const tour::Feature feature(
     {
         {"newcomer", [] { GuideManager::getInstance().showGuideType(GuideType::Newcomer); }},
         {"newcomer-slot", [] { GuideManager::getInstance().showGuideType(GuideType::Newcomer); }, {"btn_next"}},
-        {"newcomer-build-list", showBuildListOfTheGuide},
+        {"newcomer-build-list", [] { showBuildListOfTheGuide(1, {.inner = 1, .x = 1, .y = 0}); }},
+        {"newcomer-build-list-lumber", [] { showBuildListOfTheGuide(6, {.inner = 0, .x = 1, .y = 0}); }},
         {"newcomer-boost",
          [] { GuideManager::getInstance().showGuideType(GuideType::Newcomer, 3); },
          {},

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/scene/Director.h"
+#include "engine/widgets/Button.h"
 #include "platform/WebView.h"
 #include "support/game/UiTest.h"
 #include "ui/Owner.h"
@@ -54,6 +55,16 @@ private:
     void bind() override {
         onTap("img_back/btn_close", [this] { child("img_back/btn_gone")->setVisible(false); });
     }
+};
+
+/// A full page that stands above the bottom bar's band, as the task list does.
+class PageAboveTheBar : public BaseDialog {
+public:
+    explicit PageAboveTheBar(std::string layout)
+        : BaseDialog(DialogType::HelpDialog, std::move(layout), DialogMotion::slide(), {.needsMask = false}) {}
+
+private:
+    void bind() override { setPositionY(220); }
 };
 
 class DialogTest : public UiTest {
@@ -240,6 +251,40 @@ TEST_F(DialogTest, APageHidesTheDialogsAndWidgetsBelowItButNotThoseAbove) {
     EXPECT_FALSE(warning->isOpaque());
     EXPECT_FALSE(view().isHidden(*upper)) << "a pop-up is mostly air";
     EXPECT_FALSE(view().isHidden(*warning));
+}
+
+TEST_F(DialogTest, APageAboveTheBottomBarCoversTheBandOfTheChatBarAndTakesItsTouches) {
+    auto* chat = addWidget<Button>();
+    chat->setSize({700, 90});
+    chat->setPosition({360, 170});
+    int taps = 0;
+    chat->setTapListener([&] { ++taps; });
+    // The task list has no strip of its own below it, and the leaderboards' tabs bring their own backgrounds; a
+    // building's window brings a strip.
+    for (const char* layout : {"KarthaneUI/task_dialog.json", "KarthaneUI/game_main_ui_rank_dialog.json",
+                               "KarthaneUI/city_building_function_dlg.json"}) {
+        SCOPED_TRACE(layout);
+        auto* page = create<PageAboveTheBar>(layout);
+        view().showDialog(page);
+        settle();
+        const auto bands = std::ranges::count_if(page->widgetChildren(),
+                                                 [](const Widget* child) { return child->name() == "img_below"; });
+        EXPECT_EQ(bands, 1);
+        const Widget* band = page->childByName("img_below");
+        ASSERT_TRUE(band);
+        const Rect box = band->toWorld().bounds(band->localBounds());
+        EXPECT_EQ(box, Rect(0, 120, 720, 100));
+        tapOn(chat);
+        EXPECT_EQ(taps, 0);
+        page->instantHideDialog();
+    }
+    tapOn(chat);
+    EXPECT_EQ(taps, 1);
+
+    // A page that reaches the foot of the screen leaves the band alone.
+    view().showDialog(create<Page>());
+    settle();
+    EXPECT_FALSE(view().getDialog(DialogType::HelpDialog)->childByName("img_below"));
 }
 
 TEST_F(DialogTest, ABrokenLayoutOrAMissingChildShowsNothingAndIsNamed) {

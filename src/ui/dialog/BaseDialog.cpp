@@ -5,15 +5,25 @@
 #include "app/assets/UITexMemoryManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/NineSlice.h"
+#include "engine/scene/Director.h"
 #include "engine/widgets/ImageView.h"
 #include "ui/GraphicsUtil.h"
 #include "ui/ViewController.h"
+#include "ui/widgets/LayoutUtil.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr int kAnimationTag = 0x5109;
+
+/// The top of the row of buttons at the foot of the city's and the world's screens, and of the band of the chat bar
+/// above them. A page that stands on that band covers it down to the buttons.
+constexpr float kBottomButtonsTop = 120;
+constexpr float kChatBandTop = 220;
+constexpr std::string_view kBandName = "img_below";
+constexpr auto kBandPicture = "theme/ground_dark.png";
+constexpr Insets kBandSlice{40, 4, 40, 4};
 
 /// A page has a solid picture as large as itself. A pop-up's layout may be as large, but is mostly air.
 bool hasSolidBackground(const Widget& dialog) {
@@ -39,7 +49,27 @@ bool BaseDialog::init() {
     if (auto* memory = textureMemory()) memory->onDialogBeforeInit();
     if (!GameWidget::init()) return false;
     opaque_ = hasSolidBackground(*this);
+    coverTheBandBelow();
     return true;
+}
+
+/// A full page that stands above the bottom bar's band hides the city's chat bar and the buttons beside it there,
+/// as it hides everything else beneath it, and takes the touches meant for them. Such a page has no mask, since the
+/// bottom bar's buttons stay in use beside it; a page whose tabs bring their backgrounds is not opaque itself.
+void BaseDialog::coverTheBandBelow() {
+    const Rect box = boundingBox();
+    const Size screen = Director::get().designSize();
+    const bool fullPage = !isNeedMask() && box.minX() <= 0 && box.maxX() >= screen.width && box.maxY() >= screen.height;
+    const bool onTheBand = box.minY() > kBottomButtonsTop && box.minY() <= kChatBandTop;
+    if (!fullPage || !onTheBand || childByName(kBandName)) return;
+    auto* band = create<ImageView>(kBandPicture);
+    band->setName(kBandName);
+    band->setSlice(kBandSlice);
+    band->setAnchorPoint({0, 0});
+    band->setSize({box.width, box.minY() - kBottomButtonsTop});
+    band->setTouchEnabled(true);
+    addChild(band);
+    LayoutUtil::layout(*band, LayoutUtil::kLeftTop, *this, LayoutUtil::kLeftBottom);
 }
 
 void BaseDialog::onEnter() {

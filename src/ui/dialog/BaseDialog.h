@@ -65,6 +65,7 @@ private:
     friend class DialogStack;
 
     void onShowAnimate();
+    void coverTheBandBelow();
     void play(engine::Action* animation, std::function<void()> then);
 
     DialogKind type_;

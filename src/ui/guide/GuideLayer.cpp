@@ -180,6 +180,12 @@ void GuideLayer::showArrow() {
     arrow_->runAction(bounceOutward(rest, side));
 }
 
+void GuideLayer::moveTouchRect(const MemGuideSubStep& subStep) {
+    subStep_ = subStep;
+    keepAdviserClear();
+    if (subStep_.showArrow) showArrow();
+}
+
 void GuideLayer::hideArrow() {
     frame_->setEnabled(false);
     arrow_->setEnabled(false);

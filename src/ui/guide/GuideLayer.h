@@ -15,6 +15,8 @@ public:
     void setLandscape(bool landscape);
     void show(const MemGuideSubStep& subStep);
     void hideArrow();
+    /// Moves the rectangle of the sub-step shown, and its arrow, to where the script's target has come to lie.
+    void moveTouchRect(const MemGuideSubStep& subStep);
 
     bool hitTest(engine::Vec2 world) const override;
     void onEnter() override;

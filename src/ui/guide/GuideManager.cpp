@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "app/GameController.h"
 #include "app/TaskUtil.h"
@@ -167,6 +168,15 @@ void GuideManager::triggerSignal(std::string_view signal) {
     } else if (signal == subStep_.arrowHideTrigger) {
         layer()->hideArrow();
     }
+}
+
+void GuideManager::fitTouchRectToRow(std::string_view signal, const engine::Rect& row) {
+    if (!isGuideState() || signal.empty() || subStep_.endTrigger != signal) return;
+    const engine::Vec2 bottom = layer()->convertToNodeSpace(row.origin());
+    const engine::Vec2 top = layer()->convertToNodeSpace({row.x, row.maxY()});
+    subStep_.touchRectY = static_cast<int>(std::lround(std::min(bottom.y, top.y)));
+    subStep_.touchRectH = static_cast<int>(std::lround(std::abs(top.y - bottom.y)));
+    layer()->moveTouchRect(subStep_);
 }
 
 void GuideManager::endStep() {

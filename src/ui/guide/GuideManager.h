@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Geometry.h"
 #include "engine/base/Lifetime.h"
 #include "ui/guide/GuideScript.h"
 #include "util/Singleton.h"
@@ -29,6 +30,9 @@ public:
 
     /// Ignored while no script runs.
     void triggerSignal(std::string_view signal);
+    /// Where the sub-step shown waits for `signal` from a row of a list, which may stand anywhere in it: the
+    /// rectangle keeps the columns that the script gives it and takes the row's height and place (world points).
+    void fitTouchRectToRow(std::string_view signal, const engine::Rect& row);
 
     void initGuideType(GuideType type);
     /// Starts a script in place of any that runs. The battle's script is shown only once.

@@ -8,6 +8,7 @@
 #include "features/mail/MailRules.h"
 #include "features/mail/MainMailDialog.h"
 #include "support/game/HandlerTest.h"
+#include "support/game/Overlaps.h"
 #include "util/LocalizationManager.h"
 
 using namespace testing;
@@ -130,6 +131,17 @@ TEST_F(MailWindowTest, PagesComeTenAtATimeUntilTheTotal) {
     forget();
     dialog->loadMoreList();
     EXPECT_THAT(requests, IsEmpty());
+}
+
+TEST_F(MailWindowTest, ALongSubjectIsCutShortBeforeTheDate) {
+    open(MailTabIndex::Inbox);
+    receivePage("Mail/getInboxMail", 2, 1,
+                R"([{"mid": 1, "type": 1, "inOrOut": 0, "posttime": 1798761600, "fromname": "Godric",)"
+                R"( "title": "Re: The grain that the western farms owe the alliance this winter"},)"
+                R"( {"mid": 2, "type": 1, "inOrOut": 0, "posttime": 1798761600, "fromname": "Godric", "read": true,)"
+                R"( "title": "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"}])");
+    advance(0.5f);
+    EXPECT_THAT(overlapFaults(Screen()), IsEmpty());
 }
 
 TEST_F(MailWindowTest, AFailedPageLeavesTheFooterToAskAgain) {

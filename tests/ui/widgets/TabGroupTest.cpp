@@ -1,9 +1,12 @@
+#include "engine/widgets/ImageView.h"
+#include "support/game/Overlaps.h"
 #include "support/game/UiTest.h"
 #include "ui/widgets/tabs/GeneralTabGroup.h"
 #include "ui/widgets/tabs/TabbedPages.h"
 
 using namespace engine;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::Pair;
 
 namespace {
@@ -32,6 +35,24 @@ TEST_F(TabGroupTest, OnlyATapOnAnotherUnlockedTabSwitches) {
     EXPECT_TRUE(tabs->getButtonAt(3)->widgetChildren().empty());
     EXPECT_EQ(tabs->getButtonAt(3)->titleLabel()->color(), Color3(247, 243, 239));
     EXPECT_EQ(tabs->getButtonAt(1)->titleLabel()->color(), Color3(199, 98, 9));
+}
+
+TEST_F(TabGroupTest, ALockedTabCarriesItsPadlockOnItsLowerLeftCorner) {
+    auto* tabs = addWidget<General4TabGroup>();
+    tabs->setText({"Upgrade", "Recruit", "Star Hero", "Legend"});
+    tabs->lockTab(2);
+    for (const int index : {2, 3}) {
+        Button* button = tabs->getButtonAt(index);
+        const auto* lock = button->find<ImageView>("img_tab_lock");
+        ASSERT_TRUE(lock) << index;
+        // It stands at the tab's (0, 0), inside the tab: over a neighbour it would seem to lock that one.
+        const Vec2 corner = button->convertToWorldSpace(button->localBounds().origin());
+        const Vec2 its = lock->convertToWorldSpace(lock->localBounds().origin());
+        EXPECT_NEAR(its.x, corner.x, 0.5f) << index;
+        EXPECT_NEAR(its.y, corner.y, 0.5f) << index;
+    }
+    EXPECT_FALSE(tabs->getButtonAt(1)->childByName("img_tab_lock"));
+    EXPECT_THAT(overlapFaults(Screen()), IsEmpty());
 }
 
 TEST_F(TabGroupTest, PagesAndTabsKeepInStep) {

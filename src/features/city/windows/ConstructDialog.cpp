@@ -1,5 +1,6 @@
 #include "features/city/windows/ConstructDialog.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/events/City.h"
@@ -102,5 +103,25 @@ void ConstructDialog::fill(const std::vector<BuildingInfo>& kinds) {
         row->prepareShow(kind, place_);
         list_->pushBackItem(row);
     }
+    list_->refreshView();
     list_->jumpToTop();
+    pointTheGuideAtItsRow();
+}
+
+/// The tutorial's arrow points at the row of the kind that its step asks for, wherever the list puts it.
+void ConstructDialog::pointTheGuideAtItsRow() {
+    auto& guide = GuideManager::getInstance();
+    if (!guide.isGuideState()) return;
+    const Rect view = list_->toWorld().bounds(list_->localBounds());
+    for (const Widget* item : list_->items()) {
+        const auto* row = dynamic_cast<const BuildItem*>(item);
+        const auto signal =
+            row ? std::ranges::find(kTouchSignals, row->info().bid, &std::pair<BuildingKind, const char*>::first)
+                : std::end(kTouchSignals);
+        if (signal == std::end(kTouchSignals)) continue;
+        const Rect box = row->toWorld().bounds(row->localBounds());
+        const float bottom = std::max(box.y, view.y);
+        const float top = std::min(box.maxY(), view.maxY());
+        if (top > bottom) guide.fitTouchRectToRow(signal->second, {box.x, bottom, box.width, top - bottom});
+    }
 }

@@ -38,6 +38,7 @@ protected:
 
 private:
     void fill(const std::vector<BuildingInfo>& kinds);
+    void pointTheGuideAtItsRow();
 
     MemBuildingPos place_;
     engine::ListView* list_ = nullptr;

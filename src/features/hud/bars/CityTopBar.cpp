@@ -58,6 +58,9 @@ constexpr int kBannerTag = 4;
 constexpr float kUnionHelpYWithEnemy = 740;
 constexpr float kUnionHelpY = 830;
 constexpr Size kBoxTouchSize{100, 100};
+/// The chest fills its holder, down to its time at the foot: it goes under the time (z 3 in the layout), which would
+/// otherwise be hidden behind it, just above the bottom bar.
+constexpr int kBoxZ = 2;
 constexpr int kRatingGovernmentLevelReported = 2;
 constexpr int kNobilityZ = 1;
 constexpr Vec2 kNobilityPosition{50, 50};
@@ -139,7 +142,7 @@ void CityTopBar::bindSpines() {
     nobility_->setTapListener(routes::showNobility);
 
     Widget* boxHolder = child("pnl_back_scale_pnl");
-    onlineBox_ = bars::addSpine(*boxHolder, "box", 1, boxHolder->localBounds().center());
+    onlineBox_ = bars::addSpine(*boxHolder, "box", 1, boxHolder->localBounds().center(), kBoxZ);
     onlineBox_->skeleton()->setSkin("default");
     onlineBox_->setAnchorPoint({0.5f, 0.5f});
     onlineBox_->setWidgetsize(kBoxTouchSize);

@@ -12,7 +12,10 @@ using namespace engine;
 namespace {
 
 constexpr std::string_view kLockName = "img_tab_lock";
-constexpr Size kLockSize{40, 40};
+/// Our padlock is drawn with its own corner on the tab's lower left corner, small enough to stay clear of a title that
+/// fills the tab: centred on the corner, it would lie over the neighbouring tab as well.
+constexpr Size kLockSize{34, 34};
+constexpr Vec2 kLockAnchor{0, 0};
 
 }  // namespace
 
@@ -100,8 +103,9 @@ void TabGroup::setButtonLockAt(int index) {
     auto* lock = create<ImageView>("KarthaneUI/common_ui/common_ui_lock.png");
     lock->setName(kLockName);
     lock->setSize(kLockSize);
+    lock->setAnchorPoint(kLockAnchor);
     button->addChild(lock);
-    LayoutUtil::layoutInParent(*lock, LayoutUtil::kRightTop);
+    LayoutUtil::layout(*lock, kLockAnchor, *button, LayoutUtil::kLeftBottom);
     button->setPressEffectEnabled(false);
 }
 

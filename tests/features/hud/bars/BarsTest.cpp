@@ -472,6 +472,33 @@ TEST_F(BarsTest, TheCityColumnFollowsWhatItIsToldAndClosesAnEntryAsItsTimePasses
     EXPECT_FALSE(shown(bar, "pnl_left_btns/btn_goal")) << "a bar open across a login shows its column at once";
 }
 
+/// Every label of a time in `root`, at any depth.
+void collectTimes(engine::Widget& root, std::vector<engine::Widget*>& times) {
+    for (engine::Widget* child : root.widgetChildren()) {
+        if (child->name() == "lbl_time") times.push_back(child);
+        collectTimes(*child, times);
+    }
+}
+
+TEST_F(BarsTest, EveryEntryOfTheCityBarShowsItsTimeInFrontOfItsPicture) {
+    const auto now = static_cast<int>(serverSeconds());
+    auto* bar = addWidget<CityTopBar>();
+    ASSERT_NE(bar, nullptr);
+    bar->prepareShow();
+    receive("Event/getLoginShowInfo", fmt::format(R"({{"isSignToday": true, "nextOnlineRewardTime": {},
+                                                     "bossEventTime": {{"starttime": {}, "endtime": {}}}}})",
+                                                  now + 60, now - 60, now + 600));
+    advance(1.1f);
+    ASSERT_TRUE(shown(bar, "pnl_back_scale_pnl/lbl_time")) << "the online reward's chest counts down";
+    std::vector<engine::Widget*> times;
+    collectTimes(*bar, times);
+    ASSERT_FALSE(times.empty());
+    for (engine::Widget* time : times) {
+        const auto siblings = time->parentWidget()->widgetChildren();
+        EXPECT_EQ(siblings.back(), time) << time->parentWidget()->name() << ": its time is drawn under a picture";
+    }
+}
+
 TEST_F(BarsTest, TheNationalWarsEntryAndReminderFollowTheWarAsToldAndCloseByTheClock) {
     constexpr int kWarAnnounced = 2073;
     constexpr std::string_view kEntry = "pnl_left_btns/pnl_scale_national_enter";
