@@ -143,6 +143,47 @@ TEST_F(RendererTest, ASolidPartOfAPictureWithClearPixelsIsWrittenWithoutBlending
     }
 }
 
+/// Translucent colour over the given corners, placed in the world as they stand.
+struct Shape : Node {
+    std::vector<Vec2> points;
+
+    void draw(Renderer& renderer, const Transform&) override {
+        std::vector<Vertex> corners;
+        for (const Vec2 point : points) corners.push_back({point, Color4(0, 0, 128, 128), {}});
+        renderer.drawPolygon({}, corners);
+    }
+};
+
+TEST_F(RendererTest, WhatLiesPartlyOffTheScreenCountsThePixelsWithinIt) {
+    const Size screen = Director::kDefaultDesignSize;
+    const float right = screen.width;
+    const float top = screen.height;
+    struct Case {
+        const char* name;
+        std::vector<Vec2> points;
+        double area;  ///< Within the screen, in points.
+    };
+    const std::vector<Case> cases{
+        {"upright, half off the left", {{-20, 100}, {20, 100}, {20, 140}, {-20, 140}}, 40 * 40 / 2.0},
+        {"upright, over the top right corner",
+         {{right - 10, top - 30}, {right + 30, top - 30}, {right + 30, top + 10}, {right - 10, top + 10}},
+         10 * 30},
+        {"upright, the other way round, off the bottom", {{100, 20}, {100, -20}, {140, -20}, {140, 20}}, 40 * 20},
+        {"turned, its middle on the top edge", {{200, top - 20}, {220, top}, {200, top + 20}, {180, top}}, 400},
+        {"a triangle of three corners of its bounds, off the right",
+         {{right - 20, 100}, {right + 20, 100}, {right + 20, 140}, {right + 20, 140}},
+         20 * 20 / 2.0},
+        {"a triangle over the bottom left corner", {{-10, -10}, {30, -10}, {-10, 30}}, 20 * 20 / 2.0},
+    };
+    for (const Case& shown : cases) {
+        scene->removeAllChildren();
+        add<Shape>()->points = shown.points;
+        draw();
+        const Vec2 scale = director.renderer().pixelsPerPoint();
+        EXPECT_NEAR(director.renderer().stats().blendedPixels, shown.area * scale.x * scale.y, 1) << shown.name;
+    }
+}
+
 TEST_F(RendererTest, APictureJoinsAnEarlierRunOfItsSheetOnlyPastWhatItDoesNotOverlap) {
     // A label over one picture and between two pictures of one sheet: the second picture joins the first where it
     // does not touch the label, and stays after it where it covers the label.

@@ -202,6 +202,15 @@ double areaWithin(std::span<const Vertex> polygon, const Rect& box, const Rect& 
     // Most polygons lie wholly within the view, and are measured as they stand.
     const bool within = box.x >= view.x && box.y >= view.y && box.maxX() <= view.maxX() && box.maxY() <= view.maxY();
     if (within) return areaOf(polygon, [](const Vertex& corner) { return corner.position; });
+    // Of an upright rectangle, whose opposite corners are opposite corners of its bounds, what the view holds of those.
+    const auto opposite = [](const Vertex& one, const Vertex& other) {
+        return one.position.x != other.position.x && one.position.y != other.position.y;
+    };
+    if (polygon.size() == 4 && isUprightRectangle(polygon, box) && opposite(polygon[0], polygon[2]) &&
+        opposite(polygon[1], polygon[3])) {
+        const Rect inside = box.intersection(view);
+        return inside.empty() ? 0 : static_cast<double>(inside.width) * inside.height;
+    }
     constexpr std::size_t kMostCorners = 32;
     std::array<Vec2, kMostCorners> corners;
     std::array<Vec2, kMostCorners> cut;
@@ -211,7 +220,11 @@ double areaWithin(std::span<const Vertex> polygon, const Rect& box, const Rect& 
     }
     std::size_t count = polygon.size();
     for (std::size_t i = 0; i < count; ++i) corners[i] = polygon[i].position;
+    // Only the sides of the view that the polygon's bounds cross cut it.
+    const std::array<bool, 4> crossed{(box.x < view.x), (box.maxX() > view.maxX()), (box.y < view.y),
+                                      (box.maxY() > view.maxY())};
     for (int side = 0; side < 4; ++side) {
+        if (!crossed[static_cast<std::size_t>(side)]) continue;
         // How far inside this side of the view a point lies.
         const auto depth = [&view, side](Vec2 point) {
             switch (side) {
@@ -222,14 +235,16 @@ double areaWithin(std::span<const Vertex> polygon, const Rect& box, const Rect& 
             }
         };
         std::size_t kept = 0;
+        Vec2 from = corners[count - 1];
+        float fromDepth = depth(from);
         for (std::size_t i = 0; i < count; ++i) {
-            const Vec2 from = corners[(i + count - 1) % count];
             const Vec2 to = corners[i];
-            const float fromDepth = depth(from);
             const float toDepth = depth(to);
             if ((fromDepth < 0) != (toDepth < 0))
                 cut[kept++] = from + (to - from) * (fromDepth / (fromDepth - toDepth));
             if (toDepth >= 0) cut[kept++] = to;
+            from = to;
+            fromDepth = toDepth;
         }
         corners = cut;
         count = kept;
