@@ -602,6 +602,44 @@ TEST_F(RendererTest, NineSliceWritesItsLargeSolidPartsWithoutBlendingAndLeavesOu
     }
 }
 
+TEST_F(RendererTest, ALongBorderOfANineSliceIsWrittenWithItsMiddleButForItsOuterBandThatIsNotSolid) {
+    // Blue, 30 by 30, within a clear frame two texels wide, as a card's edge is drawn; borders of 10. The inner part of
+    // a border begins a texel further in, since filtering reads the one beyond, and is written only where it is long
+    // enough to pay for the quad more.
+    Texture* framed = addPicture("edged.png", 30, 30, kBlue);
+    framed->update(0, 0, Image(30, 2));
+    framed->update(0, 28, Image(30, 2));
+    framed->update(0, 0, Image(2, 30));
+    framed->update(28, 0, Image(2, 30));
+    struct Case {
+        Size shown;
+        double written;  ///< In points; the rest is blended.
+    };
+    for (const Case& shown : {Case{{700, 600}, 680.0 * (580 + 2 * 7)}, Case{{400, 200}, 380.0 * 180}}) {
+        scene->removeAllChildren();
+        auto* panel = add<NineSlice>("edged.png");
+        panel->setAnchorPoint({0, 0});
+        panel->setInsets({10, 10, 10, 10});
+        panel->setContentSize(shown.shown);
+        const auto where = fmt::format("at {} x {}", shown.shown.width, shown.shown.height);
+        EXPECT_EQ(draw(), 2) << where;
+        const RenderStats& stats = director.renderer().stats();
+        const Vec2 scale = director.renderer().pixelsPerPoint();
+        const double all = static_cast<double>(shown.shown.width) * shown.shown.height;
+        EXPECT_NEAR(stats.writtenPixels, shown.written * scale.x * scale.y, 1) << where;
+        EXPECT_NEAR(stats.blendedPixels, (all - shown.written) * scale.x * scale.y, 1) << where;
+        const float middleX = shown.shown.width / 2;
+        const float top = shown.shown.height;
+        for (const auto& [point, color] :
+             {std::pair{Vec2{middleX, top - 1}, kBlack}, std::pair{Vec2{middleX, top - 4}, kBlue},
+              std::pair{Vec2{middleX, 1}, kBlack}, std::pair{Vec2{middleX, 4}, kBlue},
+              std::pair{Vec2{1, top / 2}, kBlack}, std::pair{Vec2{4, top / 2}, kBlue},
+              std::pair{Vec2{middleX, top / 2}, kBlue}}) {
+            EXPECT_EQ(pixel(point), color) << where << " at " << point.x << ", " << point.y;
+        }
+    }
+}
+
 TEST_F(RendererTest, NineSliceDrawsItsPartsInOneLineAsOneQuadWhereItIsShownAtItsOwnLengthThatWay) {
     // 30 by 30: red corners, green sides, a blue middle, or a clear one that is left out.
     for (const bool clearMiddle : {false, true}) {
@@ -741,6 +779,30 @@ TEST_F(RendererTest, ASolidBandOfANineSliceAcrossTheTopHidesWhatLiesBeneathIt) {
     EXPECT_EQ(draw(), 1);
     EXPECT_GT(director.renderer().stats().writtenPixels, 0);
     EXPECT_EQ(pixel({100, screen.height - 5}), kBlue);
+}
+
+TEST_F(RendererTest, OpaqueRectanglesThatMeetAlongAWholeEdgeCutWhatLiesBeneathAsOne) {
+    // A ground beneath five panels, each drawn as three rectangles one above the other as a panel's parts are: the
+    // ground is cut into the strips around five rectangles, not fifteen, which would be too many to cut it into.
+    addPicture("white.png", 10, 10, kWhite);
+    auto* ground = addSprite("blue.png", {60, 300});
+    ground->setAnchorPoint({0, 0});
+    ground->setScale(30);
+    for (int panel = 0; panel < 5; ++panel) {
+        float bottom = 320 + 110.f * static_cast<float>(panel);
+        for (const float height : {12.f, 60.f, 12.f}) {
+            auto* part = addSprite("white.png", {160, bottom});
+            part->setAnchorPoint({0, 0});
+            part->setScaleX(40);
+            part->setScaleY(height / 10);
+            bottom += height;
+        }
+    }
+    draw();
+    const Vec2 scale = director.renderer().pixelsPerPoint();
+    EXPECT_NEAR(director.renderer().stats().writtenPixels, 600.0 * 600 * scale.x * scale.y, 1);
+    EXPECT_EQ(pixel({360, 360}), kWhite);
+    EXPECT_EQ(pixel({360, 410}), kBlue);
 }
 
 TEST_F(RendererTest, AnOpaquePanelInTheMiddleLeavesOutWhatCameBeforeItBeneathIt) {

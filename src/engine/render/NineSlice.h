@@ -10,7 +10,8 @@ namespace engine {
 
 /// A sprite that fills its content size by stretching the middle of its picture and keeping the corners. When it is
 /// smaller than its corners, they shrink. Like any sprite it takes the size of a new picture. A large part of the
-/// picture that is solid is written without blending, and one that is wholly transparent is not drawn at all.
+/// picture that is solid is written without blending, and one that is wholly transparent is not drawn at all. A long
+/// border beside a written middle, such as a card's edge, is written too but for its outer band that is not solid.
 class NineSlice : public Sprite {
 public:
     using Sprite::Sprite;
@@ -34,6 +35,9 @@ private:
         Ref<SpriteFrame> frame;
         std::array<float, 8> cuts{};
         std::array<Texels, 9> parts{};
+        /// Of each border beside a solid middle, left, top, right and bottom: how many texels from its outer edge
+        /// are not solid along the whole of it, so that the rest may be written with the middle.
+        std::array<float, 4> outerBands{};
     };
 
     std::variant<Rect, Insets> insets_;

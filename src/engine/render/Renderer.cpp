@@ -25,7 +25,7 @@ constexpr float kCoverAtLeast = 64 * 64;
 constexpr float kWorthCutting = 128 * 128;
 /// How many such rectangles a flush keeps, and how many strips a polygon is cut into at most.
 constexpr std::size_t kMostCovers = 32;
-constexpr std::size_t kMostPieces = 12;
+constexpr std::size_t kMostPieces = 24;
 
 Rect enclosing(const Rect& one, const Rect& other) {
     const Vec2 low{std::min(one.x, other.x), std::min(one.y, other.y)};
@@ -36,6 +36,15 @@ Rect enclosing(const Rect& one, const Rect& other) {
 /// Sharing only an edge, two polygons cover no pixel in common.
 bool overlap(const Rect& one, const Rect& other) {
     return one.x < other.maxX() && other.x < one.maxX() && one.y < other.maxY() && other.y < one.maxY();
+}
+
+/// Whether two rectangles side by side along the whole of an edge make one rectangle.
+bool widens(const Rect& one, const Rect& other) {
+    const bool acrossMeet =
+        one.y == other.y && one.height == other.height && (one.maxX() == other.x || other.maxX() == one.x);
+    const bool downMeet =
+        one.x == other.x && one.width == other.width && (one.maxY() == other.y || other.maxY() == one.y);
+    return acrossMeet || downMeet;
 }
 
 /// Whether the polygon is the whole of a rectangle that takes in the surface, so that nothing drawn before it shows.
@@ -386,9 +395,19 @@ void Renderer::addPolygon(const Material& material, std::span<const Vertex> corn
     if (band) at = hideBeneath(box, at);
     append(runs_[at], shown, box);
     // GL leaves the pixels beneath a band alone already, so it cuts nothing into strips.
-    if (opaque && covers_.size() < kMostCovers && box.width * box.height >= kCoverAtLeast &&
-        isUprightRectangle(shown, box))
-        covers_.push_back({box, polygonsGathered_ - 1, !band});
+    if (!opaque || !isUprightRectangle(shown, box)) return;
+    const std::uint32_t order = polygonsGathered_ - 1;
+    // A rectangle that meets one of the last few along the whole of an edge, as the parts of a panel do, widens it:
+    // what lies beneath both and came before both is hidden, as it is beneath each part. It still hides on its own
+    // what came between them, and cuts nothing more where the wider one has cut already.
+    constexpr std::size_t kLookBack = 4;
+    for (std::size_t i = covers_.size(); i-- > 0 && covers_.size() - i <= kLookBack;) {
+        if (covers_[i].cuts == !band && widens(covers_[i].box, box)) {
+            covers_[i].box = enclosing(covers_[i].box, box);
+            break;
+        }
+    }
+    if (covers_.size() < kMostCovers && box.width * box.height >= kCoverAtLeast) covers_.push_back({box, order, !band});
 }
 
 void Renderer::addWholeQuads(const Material& material, std::span<const Vertex> corners) {

@@ -51,7 +51,8 @@ enum class Fill : std::uint8_t { Unknown, Opaque };
 /// top or bottom, such as a bar, hides what came before it there: GL leaves those pixels alone, and a run that lies
 /// wholly beneath it is not drawn at all. A large opaque upright rectangle elsewhere, such as a panel's solid middle,
 /// hides what came before it too: a polygon wholly beneath it is left out, and an upright rectangle that it partly
-/// covers is drawn as the strips around it. Needs a current GL context.
+/// covers is drawn as the strips around it. Such rectangles that meet along the whole of an edge, as the parts of a
+/// panel do, hide as one. Needs a current GL context.
 class Renderer {
 public:
     void drawQuad(const Material& material, const Quad& quad, const Transform& toWorld = {}, Fill fill = Fill::Unknown);

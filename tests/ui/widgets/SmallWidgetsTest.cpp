@@ -138,6 +138,20 @@ TEST_F(TitleBarTest, TheGemCounterIsAPlainIntegerThatFollowsThePlayersGems) {
     EXPECT_EQ(text(bar, "btn_inapp_purchase/text_money_count"), "9876543");
 }
 
+TEST_F(TitleBarTest, TheBandOfTheBarIsWrittenAndOnlyItsEdgesAndShadowAreBlended) {
+    // 720 by 104 points of band, and a shadow of 12 below it that lets what lies beneath show through.
+    auto* bar = addWidget<GeneralTitleBar>();
+    bar->setPosition({0, 600});
+    draw();
+    const RenderStats& stats = director.renderer().stats();
+    const Vec2 scale = director.renderer().pixelsPerPoint();
+    const double pixelsPerPoint = scale.x * scale.y;
+    EXPECT_GE(stats.writtenPixels, 712 * 98 * pixelsPerPoint);
+    // The back button, the title and the band's thin edges.
+    EXPECT_LT(stats.blendedPixels, 40'000 * pixelsPerPoint);
+    EXPECT_NE(pixel({360, 650}), Color3{});
+}
+
 }  // namespace
 
 namespace {
