@@ -285,7 +285,8 @@ TEST_F(RendererTest, ARunThatCameTooEarlyMovesDownToTheRestOfItsSheet) {
 
 TEST_F(RendererTest, AnOpaqueBackdropOverTheWholeScreenLeavesOutWhatItHides) {
     // A colour and a picture, then a backdrop over the whole screen: what it hides costs nothing unless some of it
-    // shows through, because the backdrop is translucent or leaves a corner uncovered.
+    // shows through, because the backdrop is translucent or leaves a corner uncovered; turned, it still hides the
+    // picture, which lies well within it.
     struct Case {
         int opacity;
         float rotation;
@@ -293,7 +294,7 @@ TEST_F(RendererTest, AnOpaqueBackdropOverTheWholeScreenLeavesOutWhatItHides) {
     };
     const Size screen = Director::kDefaultDesignSize;
     addPicture("backdrop.png", static_cast<int>(screen.width), static_cast<int>(screen.height), kGreen);
-    for (const Case& shown : {Case{255, 0, 1}, Case{200, 0, 3}, Case{255, 1, 3}}) {
+    for (const Case& shown : {Case{255, 0, 1}, Case{200, 0, 3}, Case{255, 1, 2}}) {
         scene->removeAllChildren();
         add<ColorLayer>(Color4(kRed));
         addSprite("blue.png", {100, 100});
@@ -844,6 +845,43 @@ TEST_F(RendererTest, AnOpaquePanelInTheMiddleLeavesOutWhatCameBeforeItBeneathIt)
     EXPECT_EQ(pixel({165, 500}), kWhite);
     EXPECT_EQ(pixel({152, 500}), kBlue);
     EXPECT_EQ(pixel({500, 700}), kBlue);
+}
+
+TEST_F(RendererTest, ASlantedSolidPolygonLeavesOutTheRectangleWithinItOfTheGroundBeneath) {
+    // A filtered ground stretched behind everything and a large solid diamond written over it, as the city writes a
+    // building's middle: drawn blended, the diamond hides nothing; written, the ground is left out of the upright
+    // rectangle within it, and the picture is the same to the last bit.
+    Texture* cornered = addPicture("cornered-large.png", 400, 200, kBlue);
+    cornered->update(0, 0, Image(1, 1, Color4(0, 0, 0, 0)));
+    auto* ground = addSprite("marked.png", {360, 640});
+    ground->setScaleX(30);
+    ground->setScaleY(50);
+    auto* diamond = add<Diamond>();
+    diamond->picture = cornered;
+    diamond->setPosition({160, 540});
+    std::array<Image, 2> shown;
+    for (const BlendFunc blend : {kNormalBlend, kReplaceBlend}) {
+        diamond->blend = blend;
+        EXPECT_EQ(draw(), 2);
+        const RenderStats& stats = director.renderer().stats();
+        const Vec2 scale = director.renderer().pixelsPerPoint();
+        const double area = scale.x * scale.y;
+        if (blend == kNormalBlend) {
+            EXPECT_NEAR(stats.writtenPixels, 600 * 1000 * area, 2);
+            shown[0] = director.capture();
+        } else {
+            // Half the diamond's 40,000 points, less the room left along the rectangle's edges.
+            EXPECT_NEAR(stats.writtenPixels, (600 * 1000 + 40000 - 20000) * area, 800 * area);
+            shown[1] = director.capture();
+        }
+    }
+    int changed = 0;
+    for (int y = 0; y < shown[0].height(); ++y) {
+        for (int x = 0; x < shown[0].width(); ++x) changed += shown[0].pixel(x, y) != shown[1].pixel(x, y);
+    }
+    EXPECT_EQ(changed, 0);
+    EXPECT_EQ(pixel({360, 640}), kBlue);
+    EXPECT_EQ(pixel({165, 640}), kBlue);
 }
 
 TEST_F(RendererTest, ATextureUpdatedAfterUploadShowsTheChangeAndKnowsItsAlpha) {

@@ -23,6 +23,8 @@ constexpr std::size_t kMaxOpenRuns = 64;
 /// polygon to cut it into the strips around: smaller ones are not worth the triangles.
 constexpr float kCoverAtLeast = 64 * 64;
 constexpr float kWorthCutting = 128 * 128;
+/// Of the rectangle within a slanted solid polygon, such as the diamond of a building, which is looked for too.
+constexpr float kSlantedCoverAtLeast = 48 * 48;
 /// How many such rectangles a flush keeps, and how many strips a polygon is cut into at most.
 constexpr std::size_t kMostCovers = 32;
 constexpr std::size_t kMostPieces = 24;
@@ -115,6 +117,53 @@ bool isUprightRectangle(std::span<const Vertex> corners, const Rect& box) {
                (corner.position.y == box.y || corner.position.y == box.maxY());
     };
     return corners.size() == 4 && std::ranges::all_of(corners, onCorner);
+}
+
+/// Of a convex polygon that is not an upright rectangle, such as the solid diamond of an isometric picture, an upright
+/// rectangle well within it, centred where its box is and of the box's proportions: half a diamond's area. Nothing
+/// where the polygon is not convex or no such rectangle fits.
+std::optional<Rect> uprightWithin(std::span<const Vertex> corners, const Rect& box) {
+    const std::size_t count = corners.size();
+    if (count < 3) return std::nullopt;
+    // Twice the signed area of the triangle from `from` to `to` to the point: of one sign for every side within.
+    const auto side = [](Vec2 from, Vec2 to, Vec2 point) {
+        return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+    };
+    float turn = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const float cross =
+            side(corners[i].position, corners[(i + 1) % count].position, corners[(i + 2) % count].position);
+        if (cross == 0) continue;
+        if (turn != 0 && (cross > 0) != (turn > 0)) return std::nullopt;
+        turn = cross;
+    }
+    if (turn == 0) return std::nullopt;
+    const auto within = [&](Vec2 point) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const float cross = side(corners[i].position, corners[(i + 1) % count].position, point);
+            if (turn > 0 ? cross < 0 : cross > 0) return false;
+        }
+        return true;
+    };
+    const Vec2 middle{box.x + box.width / 2, box.y + box.height / 2};
+    // Half a point of room on each side, so that no pixel whose middle lies on its edges falls outside the polygon.
+    constexpr float kRoom = 0.5f;
+    const auto fits = [&](float share) {
+        const float halfWidth = share * box.width / 2 + kRoom, halfHeight = share * box.height / 2 + kRoom;
+        return within({middle.x - halfWidth, middle.y - halfHeight}) &&
+               within({middle.x + halfWidth, middle.y - halfHeight}) &&
+               within({middle.x + halfWidth, middle.y + halfHeight}) &&
+               within({middle.x - halfWidth, middle.y + halfHeight});
+    };
+    float low = 0, high = 1;
+    if (!fits(low)) return std::nullopt;
+    constexpr int kSteps = 10;
+    for (int step = 0; step < kSteps; ++step) {
+        const float share = (low + high) / 2;
+        (fits(share) ? low : high) = share;
+    }
+    const float halfWidth = low * box.width / 2, halfHeight = low * box.height / 2;
+    return Rect{middle.x - halfWidth, middle.y - halfHeight, 2 * halfWidth, 2 * halfHeight};
 }
 
 bool contains(const Rect& outer, const Rect& inner) {
@@ -395,8 +444,18 @@ void Renderer::addPolygon(const Material& material, std::span<const Vertex> corn
     if (band) at = hideBeneath(box, at);
     append(runs_[at], shown, box);
     // GL leaves the pixels beneath a band alone already, so it cuts nothing into strips.
-    if (!opaque || !isUprightRectangle(shown, box)) return;
+    if (!opaque) return;
     const std::uint32_t order = polygonsGathered_ - 1;
+    if (!isUprightRectangle(shown, box)) {
+        // A slanted solid polygon, such as a building's diamond, hides the rectangle within it. Those come first
+        // and in numbers (a map's tiles), so they take half the room at most and leave the rest to the panels.
+        if (covers_.size() < kMostCovers / 2 && box.width * box.height >= kCoverAtLeast) {
+            if (const std::optional<Rect> within = uprightWithin(shown, box);
+                within && within->width * within->height >= kSlantedCoverAtLeast)
+                covers_.push_back({*within, order, true});
+        }
+        return;
+    }
     // A rectangle that meets one of the last few along the whole of an edge, as the parts of a panel do, widens it:
     // what lies beneath both and came before both is hidden, as it is beneath each part. It still hides on its own
     // what came between them, and cuts nothing more where the wider one has cut already.
@@ -801,6 +860,11 @@ void Renderer::leaveOutHidden(Run& run) {
     for (const Cover& cover : covers_) {
         if (overlap(cover.box, run.bounds)) nearRun_.push_back(cover);
     }
+    // A polygon is cut into a few strips at most, so the largest covers cut it first.
+    std::ranges::sort(nearRun_, [](const Cover& one, const Cover& other) {
+        const float oneArea = one.box.width * one.box.height, otherArea = other.box.width * other.box.height;
+        return oneArea != otherArea ? oneArea > otherArea : one.order < other.order;
+    });
     const auto isHidden = [this, &run](std::size_t polygon) {
         return std::ranges::any_of(nearRun_, [&](const Cover& cover) {
             return cover.order > run.orders[polygon] && overlap(cover.box, run.boxes[polygon]);
