@@ -13,6 +13,7 @@
 #include "support/game/HandlerTest.h"
 #include "ui/AskAgain.h"
 #include "ui/dialog/CommonWarningDialog.h"
+#include "ui/widgets/lists/DynamicVListView.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 #include "util/TimeUtil.h"
@@ -99,6 +100,54 @@ TEST_F(HotelTest, TheOfferComesRowByRowAndRenewsOnceItsTimeHasPassed) {
     EXPECT_EQ(infoRequests(requests), 0);
     advance(5.f);
     EXPECT_EQ(infoRequests(requests), 1);
+}
+
+TEST_F(HotelTest, TheOfferIsListedOnceTheWindowHasSlidInAndCountsDownInWholeSeconds) {
+    constexpr std::int64_t kNow = 4'000'000;
+    ServerClock::getInstance().calibrateTimeOffset(kNow, kNow);
+    routes::showBuildingWindow(kHotel);
+    auto* hotel = view().getDialog<HotelDialog>();
+    ASSERT_NE(hotel, nullptr);
+    EXPECT_THAT(requests, ElementsAre("Building/getBuildingInfo"));
+    forget();
+    receiveOffer(kNow - 10, 110, {guest(1, 5000), guest(2, 7000)});
+    EXPECT_THAT(requests, ElementsAre("Office/getHeroListWithLargessTime"));
+    EXPECT_EQ(lastRequest["cityId"].asInt(), kCityId);
+    auto* recruit = dynamic_cast<RecruitHeroPanel*>(hotel->currentPanel());
+    ASSERT_NE(recruit, nullptr);
+    auto* list = recruit->find<DynamicVListView>("listview_recruit_hero");
+    ASSERT_NE(list, nullptr);
+    advance(0.1f);
+    EXPECT_EQ(list->getItemCount(), 0) << "nothing is listed while the window slides in";
+    advance(0.5f);
+    EXPECT_EQ(list->getItemCount(), 2);
+
+    // The clock stands between two whole seconds: the renewal, 100 seconds after this whole second, is 100 away.
+    const double now = ServerClock::getInstance().getCurrentTimeSeconds();
+    ASSERT_GT(now, static_cast<double>(kNow));
+    ASSERT_LT(now, static_cast<double>(kNow + 1));
+    EXPECT_EQ(text(recruit, "panel_refresh/label_refresh_cooldown"), TimeUtil::formatTimeSecondsToHMS(100));
+    const Rect title = recruit->find<Widget>("panel_refresh/lbl_free_title")->boundingBox();
+    const Rect cooldown = recruit->find<Widget>("panel_refresh/label_refresh_cooldown")->boundingBox();
+    EXPECT_NEAR(cooldown.minX(), title.maxX() + 25, 0.5f);
+    EXPECT_NEAR(cooldown.center().y, title.center().y, 0.5f);
+
+    // A renewal due at this very second is not yet past.
+    forget();
+    ServerClock::getInstance().calibrateTimeOffset(kNow + 100, kNow + 100);
+    advance(0.1f);
+    EXPECT_EQ(infoRequests(requests), 0);
+    EXPECT_EQ(text(recruit, "panel_refresh/label_refresh_cooldown"), TimeUtil::formatTimeSecondsToHMS(0));
+    advance(1.f);
+    EXPECT_EQ(infoRequests(requests), 1) << "the renewal time has passed";
+
+    // A new offer reveals its rows a tenth of a second apart, after one idle tenth.
+    receiveOffer(kNow + 150, 100, {guest(3, 100), guest(4, 200), guest(5, 300)});
+    EXPECT_EQ(list->getItemCount(), 3);
+    for (const int rows : {0, 1, 2, 3, 3}) {
+        advance(rows == 0 ? 0.15f : 0.1f);
+        EXPECT_EQ(recruit->revealed(), rows);
+    }
 }
 
 TEST_F(HotelTest, TheStarHeroIsAskedForOnceTheWindowHasSlidInOrAtOnceInAWindowShown) {
