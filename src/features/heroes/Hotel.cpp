@@ -44,6 +44,10 @@ constexpr int kUncapturable = 9999;
 constexpr Color3 kWarning{255, 0, 0};
 constexpr float kBesideTitle = 25;
 constexpr float kBesideName = 5;
+// The salary's back with the leave line under it, and lowered into its room without it: our card's layout puts
+// the line between the salary and the introduction, so these fit our art, 26 points apart.
+constexpr float kSalaryWithLeaveLine = 113;
+constexpr float kSalaryWithoutLeaveLine = kSalaryWithLeaveLine - 26;
 
 std::string levelText(int level) {
     return "(" + tr("hotel_hero_txt_level") + " " + std::to_string(level) + ")";
@@ -134,6 +138,8 @@ void RecruitHeroInfo::showLeaveLine(int npcid, std::int64_t leaveDeadline, bool 
     setText(kTitle, tr(uncapturable ? "buy_hero_detail_not_captured" : "hotel_txt_leave_time"));
     setShown(kTitle, leaves || uncapturable);
     setShown("img_head_back/pnl_info/lbl_leave_time", leaves);
+    if (auto* salary = find<Widget>("img_head_back/pnl_info/img_salary_back"))
+        salary->setPositionY(leaves || uncapturable ? kSalaryWithLeaveLine : kSalaryWithoutLeaveLine);
     if (warn) setTextColor(kTitle, kWarning);
     if (leaves) schedule("leave", kLeaveSeconds, [this](float) { showLeaveTime(); });
     showLeaveTime();

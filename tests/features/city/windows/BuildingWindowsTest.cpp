@@ -281,6 +281,7 @@ TEST_F(BuildingWindowsTest, TheWallsBadgeCountsItsQueuesAndAReplyWithoutAreasKee
     EXPECT_EQ(count->text(), "3");
     EXPECT_TRUE(dynamic_cast<Widget*>(count->parent())->isEnabled());
     EXPECT_EQ(count->position().y, 4) << "the count sits 4 points up in its badge";
+    EXPECT_EQ(dynamic_cast<Widget*>(count->parent())->position(), Vec2(667, 942));
     EXPECT_EQ(window->freeRoom(), 40);
 
     window->prepareShow(kWall, true);
