@@ -207,6 +207,38 @@ TEST_F(BarracksTest, PeopleAreBoughtOnlyWithAnOfferAndTheDialogClosesOnceTheyCom
     EXPECT_EQ(view().getDialog<AddDraftPopulationDialog>(), nullptr);
 }
 
+TEST_F(BarracksTest, TheLastOwnedGoodsIsUsedTheNewCountShownAndTheDialogCloses) {
+    auto* dialog = openDialog<AddDraftPopulationDialog>();
+    ASSERT_NE(dialog, nullptr);
+    advance(0.6f);
+    receive("Goods/getGoodsByGids",
+            R"({"goodsList": [{"gid": 59, "count": 1, "name": "Charter"}, {"gid": 57, "count": 0}]})");
+    EXPECT_EQ(lastRequest["gids"].asString(), "57,59") << "the shop is asked for the goods of the reply";
+    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 41, "gid": 57, "oriPrice": 30}]})");
+    advance(0.1f);
+    auto* list = dialog->find<DynamicVListView>("img_back/list_back");
+    ASSERT_EQ(list->getItemCount(), 2);
+    Widget* charter = list->getCreatedWidgetAt(0);
+    Widget* drum = list->getCreatedWidgetAt(1);
+    EXPECT_TRUE(usable(*charter, "btn_use"));
+    EXPECT_FALSE(usable(*charter, "btn_buy"));
+    EXPECT_FALSE(usable(*drum, "btn_use"));
+    EXPECT_TRUE(usable(*drum, "btn_buy"));
+    EXPECT_EQ(text(*drum, "btn_buy/imageview_cost/text_cost"), "30");
+
+    forget();
+    record<NeedsChanged>();
+    tapOn(charter, "btn_use");
+    EXPECT_THAT(requests, ElementsAre("Goods/useGoods"));
+    EXPECT_EQ(lastRequest["gid"].asInt(), 59);
+    EXPECT_EQ(lastRequest["cityId"].asInt(), kCityId);
+    receive("Goods/useGoods", R"({"goods": {"gid": 59, "count": 0}})");
+    EXPECT_EQ(text(*charter, "imageview_own_count/text_count"), "0");
+    EXPECT_THAT(events, Are<NeedsChanged>());
+    EXPECT_THAT(requests, testing::Contains(std::string(kSyncResources)));
+    EXPECT_EQ(dialog->getDialogShowState(), DialogShowState::Hiding);
+}
+
 }  // namespace
 
 TEST_F(BarracksTest, CountsOfSoldiersAndPeopleAreWrittenAsPlainNumbers) {
