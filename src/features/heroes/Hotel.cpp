@@ -1,5 +1,7 @@
 #include "features/heroes/Hotel.h"
 
+#include <utility>
+
 #include "data/RecruitUtil.h"
 #include "data/StarHeroState.h"
 #include "data/stores/CityStore.h"
@@ -42,6 +44,10 @@ constexpr int kUncapturable = 9999;
 constexpr Color3 kWarning{255, 0, 0};
 constexpr float kBesideTitle = 25;
 constexpr float kBesideName = 5;
+// The salary's back with the leave line under it, and lowered into its room without it: our card's layout puts
+// the line between the salary and the introduction, so these fit our art, 26 points apart.
+constexpr float kSalaryWithLeaveLine = 113;
+constexpr float kSalaryWithoutLeaveLine = kSalaryWithLeaveLine - 26;
 
 std::string levelText(int level) {
     return "(" + tr("hotel_hero_txt_level") + " " + std::to_string(level) + ")";
@@ -132,6 +138,8 @@ void RecruitHeroInfo::showLeaveLine(int npcid, std::int64_t leaveDeadline, bool 
     setText(kTitle, tr(uncapturable ? "buy_hero_detail_not_captured" : "hotel_txt_leave_time"));
     setShown(kTitle, leaves || uncapturable);
     setShown("img_head_back/pnl_info/lbl_leave_time", leaves);
+    if (auto* salary = find<Widget>("img_head_back/pnl_info/img_salary_back"))
+        salary->setPositionY(leaves || uncapturable ? kSalaryWithLeaveLine : kSalaryWithoutLeaveLine);
     if (warn) setTextColor(kTitle, kWarning);
     if (leaves) schedule("leave", kLeaveSeconds, [this](float) { showLeaveTime(); });
     showLeaveTime();
@@ -234,7 +242,6 @@ void RecruitHeroPanel::bind() {
     onTap("panel_refresh/btn_refresh", [this] { openDialog<HotelUseRefreshGoodDialog>(hotel_); });
     auto* help = child("panel_refresh/btn_help");
     help->setTapListener([help] { popUpFrom<HeroAttrHelpDialog>(*help); });
-    schedule("reveal", kRevealSeconds, [this](float) { revealNext(); });
     scheduleUpdate();
 }
 
@@ -244,31 +251,46 @@ void RecruitHeroPanel::setHotel(HotelDialog* hotel) {
 
 void RecruitHeroPanel::refresh(const HotelOffer& offer) {
     offer_ = offer;
+    if (shown_) showOffer();
+}
+
+void RecruitHeroPanel::dialogShowEnded() {
+    if (!std::exchange(shown_, true)) showOffer();
+}
+
+void RecruitHeroPanel::showOffer() {
     list_->setEmptyPanelEnabled(offer_.heroes.empty());
+    // Until the next frame writes it as hours, minutes and seconds.
+    setText("panel_refresh/label_refresh_cooldown",
+            TimeUtil::getDurationStringSeconds(offer_.nextRenewal() - serverSeconds()));
     revealed_ = 0;
+    idleStep_ = true;
     list_->jumpToTop();
     list_->setRows<RecruitHeroItem>(offer_.heroes.size(), [this](RecruitHeroItem& row, int index) {
         row.prepareShow(offer_.heroes[static_cast<std::size_t>(index)], hotel_);
         row.setVisible(index < revealed_);
     });
-    update(0);
+    // The rows come one by one, after one idle step.
+    unschedule("reveal");
+    schedule("reveal", kRevealSeconds, [this](float) { revealNext(); });
     guideSignal("switch_to_hotel_recruit_tab_page");
 }
 
 void RecruitHeroPanel::revealNext() {
-    if (revealed_ >= static_cast<int>(offer_.heroes.size())) return;
+    if (std::exchange(idleStep_, false)) return;
+    if (revealed_ >= static_cast<int>(offer_.heroes.size())) return unschedule("reveal");
     list_->forceRefreshItem(revealed_++);
     list_->forceRefreshItem(revealed_ - 1);
 }
 
 void RecruitHeroPanel::update(float) {
     const std::int64_t now = serverSeconds();
-    const std::int64_t left = std::max<std::int64_t>(0, offer_.nextRenewal() - now);
-    setText("panel_refresh/label_refresh_cooldown", TimeUtil::formatTimeSecondsToHMS(static_cast<int>(left)));
+    const std::int64_t next = offer_.nextRenewal();
+    setText("panel_refresh/label_refresh_cooldown", TimeUtil::formatTimeSecondsToHMS(static_cast<int>(next - now)));
     if (auto* panel = find<Widget>("panel_refresh"))
         placeBeside(*panel, "lbl_free_title", "label_refresh_cooldown", kBesideTitle);
     // A renewal that has passed asks once; an answer that names a time gone already asks again only after a pause.
-    if (!askAgain_.shouldAsk(offer_.nextRenewal(), now)) return;
+    if (next >= now || !askAgain_.shouldAsk(next, now)) return;
     if (HotelDialog* hotel = hotel_.get()) hotel->requestInfo();
 }
 
@@ -366,7 +388,10 @@ void HotelDialog::extraBuildingInfo(const Json::Value& reply) {
 
 void HotelDialog::onTabShown(int tab) {
     if (tab == Information) guideSignal("touch_hotel_recruit_tab");
-    if (auto* recruit = dynamic_cast<RecruitHeroPanel*>(currentPanel())) recruit->refresh(offer_);
+    // A tab made in a window that has slid in shows at once; one made before waits for the slide.
+    auto* recruit = dynamic_cast<RecruitHeroPanel*>(currentPanel());
+    if (recruit) recruit->refresh(offer_);
+    if (recruit && getDialogShowState() == DialogShowState::Shown) recruit->dialogShowEnded();
     // A star hero's tab made in a window that has slid in asks at once; one made before waits for the slide.
     auto* star = dynamic_cast<StarHeroPanel*>(currentPanel());
     if (star && getDialogShowState() == DialogShowState::Shown) star->dialogShowEnded();
@@ -374,6 +399,7 @@ void HotelDialog::onTabShown(int tab) {
 
 void HotelDialog::onShowDidEnd() {
     HeroBuildingWindow::onShowDidEnd();
+    if (auto* recruit = dynamic_cast<RecruitHeroPanel*>(currentPanel())) recruit->dialogShowEnded();
     if (auto* star = dynamic_cast<StarHeroPanel*>(currentPanel())) star->dialogShowEnded();
 }
 

@@ -96,6 +96,8 @@ public:
     /// The window whose offer the tab shows, and which its rows and its bell reach.
     void setHotel(HotelDialog* hotel);
     void refresh(const HotelOffer& offer);
+    /// Shows the offer once the window has slid in; the offers after it show as they come.
+    void dialogShowEnded();
     /// How many rows are on show so far.
     int revealed() const { return revealed_; }
 
@@ -105,6 +107,7 @@ protected:
     void bind() override;
 
 private:
+    void showOffer();
     void revealNext();
 
     Owner<HotelDialog> hotel_;
@@ -112,6 +115,8 @@ private:
     HotelOffer offer_;
     AskAgain askAgain_;
     int revealed_ = 0;
+    bool idleStep_ = false;
+    bool shown_ = false;
 };
 
 namespace hotelRefresh {

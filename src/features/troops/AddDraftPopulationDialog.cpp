@@ -70,7 +70,13 @@ void AddDraftPopulationDialog::fill() {
 
 void AddDraftPopulationDialog::use(const MemGood& good) {
     request(Goods::UseGoodsRequest{.gid = good.gid, .cityId = cityStore().getCurrentCityId()},
-            [this](const Goods::UseGoodsResponse&) { onPeopleAdded(); });
+            [this](const Goods::UseGoodsResponse& reply) {
+                // The rows of the goods used show what is left while the dialog goes.
+                for (MemGood& held : goods_)
+                    if (held.gid == reply.goods.gid) held.count = reply.goods.count;
+                fill();
+                onPeopleAdded();
+            });
 }
 
 void AddDraftPopulationDialog::buy(const MemShopInfo& offer) {

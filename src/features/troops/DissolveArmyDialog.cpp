@@ -91,7 +91,7 @@ void DissolveArmyDialog::setCount(int count, bool moveSlider) {
     count_ = std::clamp(count, 0, maximum_);
     input_->setText(std::to_string(count_));
     if (moveSlider) slider_->setPercent(draftRules::percentOf(count_, maximum_));
-    updateNeedItems();
+    // The lines follow at their next half-second refresh.
 }
 
 void DissolveArmyDialog::updateNeedItems() {

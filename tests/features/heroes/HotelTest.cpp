@@ -13,6 +13,8 @@
 #include "support/game/HandlerTest.h"
 #include "ui/AskAgain.h"
 #include "ui/dialog/CommonWarningDialog.h"
+#include "ui/overlay/GlobalMaskLayer.h"
+#include "ui/widgets/lists/DynamicVListView.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 #include "util/TimeUtil.h"
@@ -101,6 +103,57 @@ TEST_F(HotelTest, TheOfferComesRowByRowAndRenewsOnceItsTimeHasPassed) {
     EXPECT_EQ(infoRequests(requests), 1);
 }
 
+TEST_F(HotelTest, TheOfferIsListedOnceTheWindowHasSlidInAndCountsDownInWholeSeconds) {
+    constexpr std::int64_t kNow = 4'000'000;
+    ServerClock::getInstance().calibrateTimeOffset(kNow, kNow);
+    routes::showBuildingWindow(kHotel);
+    auto* hotel = view().getDialog<HotelDialog>();
+    ASSERT_NE(hotel, nullptr);
+    EXPECT_THAT(requests, ElementsAre("Building/getBuildingInfo"));
+    const auto busy = [] { return view().getRunningScene()->globalMask()->isRequestingShown(); };
+    EXPECT_TRUE(busy()) << "the window waits for its building's information";
+    forget();
+    receiveOffer(kNow - 10, 110, {guest(1, 5000), guest(2, 7000)});
+    EXPECT_THAT(requests, ElementsAre("Office/getHeroListWithLargessTime"));
+    EXPECT_FALSE(busy()) << "the city's heroes are asked for without waiting";
+    EXPECT_EQ(lastRequest["cityId"].asInt(), kCityId);
+    auto* recruit = dynamic_cast<RecruitHeroPanel*>(hotel->currentPanel());
+    ASSERT_NE(recruit, nullptr);
+    auto* list = recruit->find<DynamicVListView>("listview_recruit_hero");
+    ASSERT_NE(list, nullptr);
+    advance(0.1f);
+    EXPECT_EQ(list->getItemCount(), 0) << "nothing is listed while the window slides in";
+    advance(0.5f);
+    EXPECT_EQ(list->getItemCount(), 2);
+
+    // The clock stands between two whole seconds: the renewal, 100 seconds after this whole second, is 100 away.
+    const double now = ServerClock::getInstance().getCurrentTimeSeconds();
+    ASSERT_GT(now, static_cast<double>(kNow));
+    ASSERT_LT(now, static_cast<double>(kNow + 1));
+    EXPECT_EQ(text(recruit, "panel_refresh/label_refresh_cooldown"), TimeUtil::formatTimeSecondsToHMS(100));
+    const Rect title = recruit->find<Widget>("panel_refresh/lbl_free_title")->boundingBox();
+    const Rect cooldown = recruit->find<Widget>("panel_refresh/label_refresh_cooldown")->boundingBox();
+    EXPECT_NEAR(cooldown.minX(), title.maxX() + 25, 0.5f);
+    EXPECT_NEAR(cooldown.center().y, title.center().y, 0.5f);
+
+    // A renewal due at this very second is not yet past.
+    forget();
+    ServerClock::getInstance().calibrateTimeOffset(kNow + 100, kNow + 100);
+    advance(0.1f);
+    EXPECT_EQ(infoRequests(requests), 0);
+    EXPECT_EQ(text(recruit, "panel_refresh/label_refresh_cooldown"), TimeUtil::formatTimeSecondsToHMS(0));
+    advance(1.f);
+    EXPECT_EQ(infoRequests(requests), 1) << "the renewal time has passed";
+
+    // A new offer reveals its rows a tenth of a second apart, after one idle tenth.
+    receiveOffer(kNow + 150, 100, {guest(3, 100), guest(4, 200), guest(5, 300)});
+    EXPECT_EQ(list->getItemCount(), 3);
+    for (const int rows : {0, 1, 2, 3, 3}) {
+        advance(rows == 0 ? 0.15f : 0.1f);
+        EXPECT_EQ(recruit->revealed(), rows);
+    }
+}
+
 TEST_F(HotelTest, TheStarHeroIsAskedForOnceTheWindowHasSlidInOrAtOnceInAWindowShown) {
     const auto starRequests = [this] { return std::ranges::count(requests, std::string("Hotel/getStarHero")); };
     routes::showBuildingWindow(kHotel);
@@ -129,6 +182,9 @@ TEST_F(HotelTest, AGuestsRowWritesItsPricePlainAndTheDetailWithSeparators) {
     ASSERT_NE(row, nullptr);
     row->prepareShow(guest, Owner<HotelDialog>{});
     EXPECT_EQ(row->find<Label>("btn_recruit/img_cost/txt_recruit_cost")->text(), "12500");
+    EXPECT_EQ(text(row, "txt_hero_level"), "(" + tr("hotel_hero_txt_level") + " 5)");
+    EXPECT_NEAR(row->find<Widget>("txt_hero_level")->boundingBox().minX(),
+                row->find<Widget>("label_hero_name")->boundingBox().maxX() + 5, 0.5f);
     auto* detail = openDialog<RecruitHeroDetailDialog>(guest, Owner<HotelDialog>{});
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->find<Label>("img_back/btn_recruit/img_cost_back/lbl_cost")->text(), "12,500");
@@ -150,6 +206,9 @@ TEST_F(HotelTest, TheHeroWhoCannotBeCapturedSaysSoOnHisCard) {
         EXPECT_EQ(title->isEnabled(), one.line) << one.npcid;
         if (one.line) EXPECT_EQ(title->text(), tr("buy_hero_detail_not_captured"));
         EXPECT_FALSE(card->find<Label>("img_head_back/pnl_info/lbl_leave_time")->isEnabled()) << "no time to count";
+        EXPECT_FLOAT_EQ(card->find<Widget>("img_head_back/pnl_info/img_salary_back")->position().y,
+                        one.line ? 113.f : 87.f)
+            << one.npcid;
     }
 }
 
@@ -192,6 +251,51 @@ TEST_F(HotelTest, ARefreshBoughtWithoutTheHotelOpenIsBoughtOnceByADoubleTap) {
     forget();
     tapOn(bell, "btn_buy");
     EXPECT_THAT(requests, Contains("Shop/buyGoodsAndUse")) << "answered, it buys again";
+}
+
+TEST_F(HotelTest, ARefreshDialogAsksForItsGoodsAndOffersToUseOneOwnedOrToBuyOne) {
+    struct Case {
+        bool star;
+        int gid;
+        int owned;
+        int shopGid;
+        const char* reset;
+    };
+    for (const Case c :
+         {Case{false, 23, 0, 23, "Hotel/resetRecruitHero"}, Case{false, 23, 1, 7, "Hotel/resetRecruitHero"},
+          Case{true, 39, 2, 39, "Hotel/resetStarHero"}}) {
+        forget();
+        GoodsUseDialog* dialog =
+            c.star ? static_cast<GoodsUseDialog*>(openDialog<HotelRefreshStarHeroDialog>(Owner<HotelDialog>{}))
+                   : openDialog<HotelUseRefreshGoodDialog>(Owner<HotelDialog>{});
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_THAT(requests, ElementsAre("Goods/getSingleGoods", "Shop/getShopInfoByGids")) << c.gid;
+        EXPECT_EQ(lastRequest["gids"].asString(), std::to_string(c.gid));
+        EXPECT_EQ(text(dialog, "lbl_des"), tr(c.star ? "goods_special_refresh_star_hero_txt_description"
+                                                     : "goods_special_refresh_hero_txt_description"));
+        const std::string layoutCost = text(dialog, "btn_buy/imageview_cost/lbl_cost");
+        EXPECT_FALSE(usable(dialog, "btn_buy") || usable(dialog, "btn_confirm")) << "not before the goods are known";
+
+        receive("Goods/getSingleGoods",
+                fmt::format(R"({{"goods": {{"gid": {}, "count": {}, "name": "Bell"}}}})", c.gid, c.owned));
+        receive("Shop/getShopInfoByGids",
+                fmt::format(R"({{"goodsList": [{{"id": 600, "gid": {}, "oriPrice": 20}}]}})", c.shopGid));
+        advance(0.6f);
+        EXPECT_EQ(text(dialog, "imageview_content_bg/imageview_own_bg/text_own_count"), std::to_string(c.owned));
+        EXPECT_EQ(text(dialog, "imageview_content_bg/text_requirement"), tr("goods_special_txt_use") + " Bell x 1");
+        EXPECT_EQ(usable(dialog, "btn_buy"), c.owned == 0) << c.owned;
+        EXPECT_EQ(usable(dialog, "btn_confirm"), c.owned > 0) << c.owned;
+        EXPECT_EQ(text(dialog, "btn_buy/imageview_cost/lbl_cost"), c.shopGid == c.gid ? "20" : layoutCost)
+            << "the cost of another goods is not shown";
+        if (c.owned > 0) {
+            forget();
+            tapOn(dialog, "btn_confirm");
+            EXPECT_THAT(requests, ElementsAre(c.reset));
+            EXPECT_EQ(lastRequest["cityId"].asInt(), kCityId);
+        }
+        dialog->hideDialog();
+        advance(0.6f);
+    }
 }
 
 TEST_F(HotelTest, ARefreshBoughtIsUsedInOneRequestWhoseAnswerTheHotelTakesForEitherGoods) {

@@ -9,6 +9,7 @@
 #include "data/stores/Writable.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
+#include "engine/widgets/Slider.h"
 #include "features/city/windows/BarrackDialog.h"
 #include "features/shop/gems/NoEnoughGoldDialog.h"
 #include "features/troops/AddDraftPopulationDialog.h"
@@ -23,6 +24,7 @@
 #include "support/game/HandlerTest.h"
 #include "ui/dialog/CommonWarningDialog.h"
 #include "util/LocalizationManager.h"
+#include "util/StringUtil.h"
 
 using namespace engine;
 using namespace LogicTriggerEvent;
@@ -205,6 +207,65 @@ TEST_F(BarracksTest, PeopleAreBoughtOnlyWithAnOfferAndTheDialogClosesOnceTheyCom
     receive("Shop/buyGoodsAndUse", R"({"gid": 57, "count": 1, "addPeople": 500})");
     advance(0.6f);
     EXPECT_EQ(view().getDialog<AddDraftPopulationDialog>(), nullptr);
+}
+
+TEST_F(BarracksTest, TheLastOwnedGoodsIsUsedTheNewCountShownAndTheDialogCloses) {
+    auto* dialog = openDialog<AddDraftPopulationDialog>();
+    ASSERT_NE(dialog, nullptr);
+    advance(0.6f);
+    receive("Goods/getGoodsByGids",
+            R"({"goodsList": [{"gid": 59, "count": 1, "name": "Charter"}, {"gid": 57, "count": 0}]})");
+    EXPECT_EQ(lastRequest["gids"].asString(), "57,59") << "the shop is asked for the goods of the reply";
+    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 41, "gid": 57, "oriPrice": 30}]})");
+    advance(0.1f);
+    auto* list = dialog->find<DynamicVListView>("img_back/list_back");
+    ASSERT_EQ(list->getItemCount(), 2);
+    Widget* charter = list->getCreatedWidgetAt(0);
+    Widget* drum = list->getCreatedWidgetAt(1);
+    EXPECT_TRUE(usable(*charter, "btn_use"));
+    EXPECT_FALSE(usable(*charter, "btn_buy"));
+    EXPECT_FALSE(usable(*drum, "btn_use"));
+    EXPECT_TRUE(usable(*drum, "btn_buy"));
+    EXPECT_EQ(text(*drum, "btn_buy/imageview_cost/text_cost"), "30");
+
+    forget();
+    record<NeedsChanged>();
+    tapOn(charter, "btn_use");
+    EXPECT_THAT(requests, ElementsAre("Goods/useGoods"));
+    EXPECT_EQ(lastRequest["gid"].asInt(), 59);
+    EXPECT_EQ(lastRequest["cityId"].asInt(), kCityId);
+    receive("Goods/useGoods", R"({"goods": {"gid": 59, "count": 0}})");
+    EXPECT_EQ(text(*charter, "imageview_own_count/text_count"), "0");
+    EXPECT_THAT(events, Are<NeedsChanged>());
+    EXPECT_THAT(requests, testing::Contains(std::string(kSyncResources)));
+    EXPECT_EQ(dialog->getDialogShowState(), DialogShowState::Hiding);
+}
+
+TEST_F(BarracksTest, DissolvingGivesBackAThirdOfTheCostsAndThePeopleAtTheNextRefresh) {
+    const MemBarrackArmy pikes{
+        .count = 1000, .foodNeed = 100, .ironNeed = 7, .peopleNeed = 2, .sid = 2, .sname = "Pike"};
+    auto* dissolve = openDialog<DissolveArmyDialog>(kBarracks, pikes, false);
+    ASSERT_NE(dissolve, nullptr);
+    advance(0.6f);
+    Widget& back = *dissolve->find<Widget>("img_back/img_need_back");
+    const Widget& place = *dissolve->find<Widget>("img_back/img_need_back/pnl_need_pos");
+    std::vector<ArmyDraftNeedItem*> lines;
+    for (Widget* child : back.widgetChildren())
+        if (auto* line = dynamic_cast<ArmyDraftNeedItem*>(child)) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 3u);
+    const NeedKind kinds[] = {NeedKind::Food, NeedKind::Iron, NeedKind::FreePeople};
+    const int perThousand[] = {static_cast<int>(1000.f * (100 * 0.33f)), static_cast<int>(1000.f * (7 * 0.33f)), 2000};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i]->kind(), kinds[i]);
+        EXPECT_FLOAT_EQ(lines[i]->position().x, place.position().x + static_cast<float>(i) * place.contentSize().width);
+        EXPECT_FLOAT_EQ(lines[i]->position().y, place.position().y);
+    }
+    tapOn(dissolve, "img_back/btn_add");
+    EXPECT_EQ(dissolve->find<Slider>("img_back/img_bar_back/bar_count")->percent(), 100.f);
+    EXPECT_EQ(text(*lines[0], "lbl_count"), StringUtil::intToFormatString(0, 1)) << "until the next refresh";
+    advance(0.5f);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(text(*lines[i], "lbl_count"), StringUtil::intToFormatString(perThousand[i], 1)) << i;
 }
 
 }  // namespace

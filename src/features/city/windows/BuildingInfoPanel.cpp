@@ -259,9 +259,11 @@ void BuildingInfoPanel::showWork(const MemBuilding& building, const std::string&
     }
     checkHelpState(*cityStore().getBuilding(building.id));
     dealHelpBtn();
-    const std::int64_t now = serverSeconds();
+    const double now = ServerClock::getInstance().getCurrentTimeSeconds();
     bar_->setPercent(barPercent(building.stateStarttime, building.originalEndtime, building.stateEndtime, now));
-    timeLeft_->setText(TimeUtil::getDurationFullStringSeconds(building.stateEndtime - now));
+    // The seconds left, truncated: the last fraction of a second still reads 0.
+    const auto left = static_cast<std::int64_t>(static_cast<double>(building.stateEndtime) - now);
+    timeLeft_->setText(TimeUtil::getDurationFullStringSeconds(left));
 }
 
 void BuildingInfoPanel::checkHelpState(const MemBuilding& building) {

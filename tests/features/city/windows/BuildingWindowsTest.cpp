@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "app/audio/AudioManager.h"
@@ -279,6 +281,7 @@ TEST_F(BuildingWindowsTest, TheWallsBadgeCountsItsQueuesAndAReplyWithoutAreasKee
     EXPECT_EQ(count->text(), "3");
     EXPECT_TRUE(dynamic_cast<Widget*>(count->parent())->isEnabled());
     EXPECT_EQ(count->position().y, 4) << "the count sits 4 points up in its badge";
+    EXPECT_EQ(dynamic_cast<Widget*>(count->parent())->position(), Vec2(667, 942));
     EXPECT_EQ(window->freeRoom(), 40);
 
     window->prepareShow(kWall, true);
@@ -587,6 +590,40 @@ TEST_F(BuildingWindowsTest, TheSpeedUpCountsDownFromTheExactTime) {
     EXPECT_EQ(text(boost, "img_back/lbl_level_now"), tr("wild_txt_level") + " 2");
     EXPECT_EQ(text(boost, "img_back/lbl_level_next"), tr("wild_txt_level") + " 1");
     EXPECT_EQ(text(boost, "img_back/lbl_title"), tr("city_upgrade_txt_destroy_title"));
+}
+
+TEST_F(BuildingWindowsTest, TheWindowOfABusyBuildingCountsDownFromTheExactTime) {
+    constexpr std::int64_t kNow = 3'000'000;
+    ServerClock::getInstance().calibrateTimeOffset(kNow, kNow);
+    struct Case {
+        BuildingState state;
+        int sinceStart, untilEnd;
+    };
+    for (const Case c : {Case{BuildingState::Upgrading, 100, 100}, Case{BuildingState::Demolishing, 30, 10},
+                         Case{BuildingState::Upgrading, 1, 1000}}) {
+        MemBuilding& house = *writableCity().getBuilding(kHouse);
+        house.state = c.state;
+        house.stateStarttime = static_cast<int>(kNow - c.sinceStart);
+        house.stateEndtime = house.originalEndtime = static_cast<int>(kNow + c.untilEnd);
+        BuildingFunctionDialog* window = open(kHouse);
+        ASSERT_NE(window, nullptr);
+        receiveInfo(kHouse, BuildingKind::House);
+        advance(0.3f);
+        const double now = ServerClock::getInstance().getCurrentTimeSeconds();
+        ASSERT_GT(now, static_cast<double>(kNow)) << "the clock stands between two whole seconds";
+        ASSERT_LT(now, static_cast<double>(kNow + 1));
+        const double left = static_cast<double>(house.stateEndtime) - now;
+        Widget& panel = *window->infoPanel();
+        EXPECT_EQ(text(panel, "pnl_back/img_option_back/pnl_building_btns/img_building_bar_back/lbl_time"),
+                  TimeUtil::getDurationFullStringSeconds(static_cast<std::int64_t>(left)))
+            << c.untilEnd;
+        const auto* bar =
+            panel.find<LoadingBar>("pnl_back/img_option_back/pnl_building_btns/img_building_bar_back/bar_building_bar");
+        EXPECT_NEAR(bar->percent(), std::max(1.0, 100 - left * 100 / (c.sinceStart + c.untilEnd)), 0.05) << c.untilEnd;
+        window->hideDialog();
+        advance(0.6f);
+        ServerClock::getInstance().calibrateTimeOffset(kNow, kNow);
+    }
 }
 
 TEST_F(BuildingWindowsTest, TheSpeedUpFollowsItsQueueAndAsksForHelpOnce) {
