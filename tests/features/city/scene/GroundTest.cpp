@@ -213,6 +213,30 @@ TEST_F(GroundTest, ATapOpensTheBuildingOrOffersWhatCanBeBuilt) {
     EXPECT_EQ(probe->clicks, 1);
 }
 
+TEST_F(GroundTest, OfTwoPlacesUnderATapTheOneOfTheLowerZOrderWinsAndTheOtherLetsGo) {
+    auto* ground = show<InCityGround>();
+    BuildSlot* first = ground->slotAt(14);
+    BuildSlot* second = ground->slotAt(25);
+    second->removeBaseBuilding();
+    auto* probeOfFirst = create<ProbeBuilding>(ground->isometryNode(), ground->labelNode());
+    auto* probeOfSecond = create<ProbeBuilding>(ground->isometryNode(), ground->labelNode());
+    first->setBaseBuilding(probeOfFirst);
+    second->setBaseBuilding(probeOfSecond);
+    for (const bool firstIsLower : {true, false}) {
+        SCOPED_TRACE(firstIsLower);
+        first->setZOrder(firstIsLower ? 3 : 5);
+        second->setZOrder(firstIsLower ? 5 : 3);
+        const int before[] = {probeOfFirst->clicks, probeOfSecond->clicks};
+        (firstIsLower ? second : first)->setFocused(true);
+        ground->handleTouch(middleOf(*first));
+        advance(0.3f);
+        EXPECT_EQ(probeOfFirst->clicks - before[0], firstIsLower ? 1 : 0);
+        EXPECT_EQ(probeOfSecond->clicks - before[1], firstIsLower ? 0 : 1);
+        EXPECT_FALSE(first->isFocused());
+        EXPECT_FALSE(second->isFocused());
+    }
+}
+
 TEST_F(GroundTest, ATapOnAPlaceNotOpenYetClosesTheDialogsClicksAndOpensNothing) {
     auto* inner = show<InCityGround>();
     inner->handleTouch(middleOf(*inner->slotAt(14)));
