@@ -140,6 +140,17 @@ TEST_F(GroundTest, TheInnerCityFollowsTheBuildingEvents) {
     EXPECT_EQ(house->getBaseBuilding(), nullptr);
 }
 
+TEST_F(GroundTest, TheInnerCityTakesTheWorkOfTheSecondRegionOnItsPlacesButDoesNotLoadItsBuildings) {
+    add(8, BuildingKind::Barrack, 2, 2, 4, 1);  // "xy" 242: column 2, row 4
+    auto* ground = show<InCityGround>();
+    EXPECT_EQ(ground->slotAt(42)->getBaseBuilding(), nullptr) << "not placed when the ground loads";
+    MemBuilding work = add(9, BuildingKind::College, 2, 4, 1, 0);
+    work.state = BuildingState::Upgrading;
+    trigger<BuildingWorkStarted>(BuildingOperation::Upgrade, work);
+    ASSERT_NE(ground->slotAt(14)->getBaseBuilding(), nullptr);
+    EXPECT_EQ(ground->slotAt(14)->getBaseBuilding()->getType(), static_cast<int>(BuildingKind::College));
+}
+
 TEST_F(GroundTest, AKindSwitchReplacesOnlyAnIdleBuilding) {
     auto* ground = show<OutCityGround>();
     MemBuilding field = *writableCity().getBuilding(5);
