@@ -241,7 +241,10 @@ std::shared_ptr<const LayoutReader::Parsed> LayoutReader::parsedFile(std::string
         return known->second;
     }
     const auto json = files.read(path);
-    if (!json) return nullptr;
+    if (!json) {
+        spdlog::warn("read json file{} error!", path);
+        return nullptr;
+    }
     ++filesParsed_;
     auto parsed = std::make_shared<Parsed>();
     try {

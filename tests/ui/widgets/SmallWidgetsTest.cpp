@@ -202,6 +202,16 @@ TEST_F(GameLayoutTest, AFileWithoutAVersionBuildsNothing) {
     takeMissing();
 }
 
+TEST_F(GameLayoutTest, AMissingFileIsToldOfAndLeavesTheWidgetEmpty) {
+    const CapturedLog log;
+    EXPECT_EQ(MyGUIReader::getInstance().read("KarthaneUI/no_such_dlg.json"), nullptr);
+    auto* panel = create<Layout>();
+    EXPECT_FALSE(MyGUIReader::getInstance().readInto(*panel, "KarthaneUI/no_such_dlg.json"));
+    EXPECT_TRUE(panel->widgetChildren().empty());
+    EXPECT_NE(log.text().find("read json fileKarthaneUI/no_such_dlg.json error!"), std::string::npos) << log.text();
+    takeMissing();
+}
+
 TEST_F(GameLayoutTest, ReleasingALayoutsButtonClicksOnceAndDraggingOffItIsSilent) {
     Widget* root = gameLayout(gameNode("Button", R"("name": "b", "w": 200, "h": 100, "x": 360, "y": 640)") + "," +
                               gameNode("TextButton", R"("name": "t", "w": 200, "h": 100, "x": 360, "y": 300)"));
