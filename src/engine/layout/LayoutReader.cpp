@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
+#include <spdlog/spdlog.h>
 
 #include "engine/base/Missing.h"
 #include "engine/files/Files.h"
@@ -54,7 +55,9 @@ Size designSizeOf(const JsonValue& document) {
     const JsonValue* height = memberOf(document, "designHeight");
     const bool given = width && width->IsNumber() && height && height->IsNumber();
     const Size size = given ? Size(width->GetFloat(), height->GetFloat()) : Size{};
-    return size.empty() ? Director::get().designSize() : size;
+    if (!size.empty()) return size;
+    spdlog::warn("Read design size error!");
+    return Director::get().designSize();
 }
 
 void attach(Widget& parent, Widget* child) {
@@ -130,6 +133,11 @@ private:
         if (trail_.size() > kDeepestNesting) throw LayoutError("the tree is too deep");
 
         if (!widget) widget = make(className);
+        // A kind that this reader does not build is left out, and so is everything inside it.
+        if (!widget) {
+            trail_.pop_back();
+            return nullptr;
+        }
         if (fillsParent && widget->size() == Size{} && dynamic_cast<Layout*>(widget)) widget->setSize(parentBox.size());
         if (auto* label = dynamic_cast<Label*>(widget)) label->setWrap(className == "TextArea");
         readProperties(*widget, options, parentBox);
@@ -147,7 +155,9 @@ private:
         const bool arePages = dynamic_cast<PageView*>(&parent);
         std::vector<Widget*> children;
         for (const JsonValue& child : arrayOf(node, "children")) {
-            children.push_back(buildNode(child, nullptr, parent.container().localBounds(), arePages));
+            if (Widget* built = buildNode(child, nullptr, parent.container().localBounds(), arePages)) {
+                children.push_back(built);
+            }
         }
         for (Widget* child : children) {
             attach(parent, child);
@@ -155,11 +165,10 @@ private:
         }
     }
 
+    /// Null for a kind that the reader does not build.
     Widget* make(std::string_view className) const {
         const auto maker = reader_.makers_.find(reader_.classFor(className, reader_.layoutVersion_));
-        Widget* widget = maker == reader_.makers_.end() ? nullptr : maker->second();
-        if (!widget) throw LayoutError(fmt::format("cannot make a \"{}\"", className));
-        return widget;
+        return maker == reader_.makers_.end() ? nullptr : maker->second();
     }
 
     LayoutReader& reader_;
@@ -232,7 +241,10 @@ std::shared_ptr<const LayoutReader::Parsed> LayoutReader::parsedFile(std::string
         return known->second;
     }
     const auto json = files.read(path);
-    if (!json) return nullptr;
+    if (!json) {
+        spdlog::warn("read json file{} error!", path);
+        return nullptr;
+    }
     ++filesParsed_;
     auto parsed = std::make_shared<Parsed>();
     try {

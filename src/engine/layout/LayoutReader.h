@@ -12,7 +12,8 @@
 namespace engine {
 
 /// Builds widget trees from layout files (see docs/layouts.md). A file that is missing or broken gives one log line
-/// and no widgets. A subclass can choose the classes, translate the texts and add to what is built.
+/// and no widgets. A node of a kind that the reader does not build is left out with its children. A subclass can choose
+/// the classes, translate the texts and add to what is built.
 class LayoutReader {
 public:
     /// Knows the engine's own widget classes.
@@ -45,7 +46,8 @@ protected:
     virtual std::string translate(std::string_view text) const { return std::string(text); }
     /// Called for each widget but the root, once it is complete and has its parent.
     virtual void onWidgetAttached(Widget&) {}
-    /// The registered class that builds a `className` node of a layout of that version: by default the same.
+    /// The registered class that builds a `className` node of a layout of that version: by default the same. An
+    /// unregistered name leaves the node out.
     virtual std::string_view classFor(std::string_view className, int /*version*/) const { return className; }
     /// The version of the layout being built, as `getVersionInteger` gives it.
     int layoutVersion() const { return layoutVersion_; }

@@ -76,7 +76,11 @@ bool isOlderGeneration(int version) {
 }  // namespace
 
 std::string_view MyGUIReader::classFor(std::string_view className, int version) const {
-    return className == "Button" && isOlderGeneration(version) ? "TextButton" : className;
+    if (!isOlderGeneration(version)) return className;
+    if (className == "Button") return "TextButton";
+    // Lists and pages came with the newer generation; an older layout does not build them.
+    if (className == "ListView" || className == "PageView") return {};
+    return className;
 }
 
 void MyGUIReader::onWidgetAttached(engine::Widget& widget) {

@@ -111,7 +111,6 @@ TEST_F(LayoutReaderTest, ABrokenLayoutGivesOneReportAndNoWidgets) {
         {"[]", "version"},
         {R"({"version": "1.2.0.0"})", "widgetTree"},
         {after("7"), "classname"},
-        {after(node("Dial", "")), "Dial"},
         {after(node("Label", R"("name": "lbl", "colour": "#ffffff")")), "[Panel/lbl]: option \"colour\""},
         {after(node("Label", R"("color": "#fffffg")")), "color"},
         {after(node("Label", R"("align": "middle")")), "left, center, right"},
@@ -127,6 +126,19 @@ TEST_F(LayoutReaderTest, ABrokenLayoutGivesOneReportAndNoWidgets) {
         EXPECT_THAT(missingThings(),
                     testing::ElementsAre(AllOf(testing::HasSubstr("bad.json"), testing::HasSubstr(complaint))));
     }
+}
+
+TEST_F(LayoutReaderTest, ANodeOfAKindThatIsNotKnownIsLeftOutWithItsChildren) {
+    auto* root = create<Layout>();
+    const std::string json = layout(node("Panel", R"("name": "known")") + "," +
+                                    node("Dial", R"("name": "dial")", node("Label", R"("name": "inside")")));
+    EXPECT_TRUE(LayoutReader().parseInto(*root, json, "odd.json"));
+    ASSERT_EQ(root->widgetChildren().size(), 1u);
+    EXPECT_EQ(root->widgetChildren()[0]->name(), "known");
+    EXPECT_THAT(missingThings(), testing::IsEmpty());
+    EXPECT_EQ(LayoutReader().parse(R"({"version": "1.2.0.0", "widgetTree": {"classname": "Dial"}})", "odd.json"),
+              nullptr)
+        << "nor is a root of that kind built";
 }
 
 }  // namespace

@@ -621,6 +621,37 @@ TEST_F(WorldGroundTest, TheSkysWindsFadeInRunAheadOfTheMapAndAreBornOutOfSight) 
     }
 }
 
+TEST_F(WorldGroundTest, TheSkysWindsDriftRightGrowWithTheZoomAndGoOnceFarFromTheView) {
+    auto* sky = create<WorldSky>();
+    ground->addChild(sky);
+    const Vec2 origin{5000, 5000};
+    sky->prepareVisibleRegion(origin, {720, 896}, 1, 1);
+    ASSERT_GE(sky->winds().size(), 4u);
+    ASSERT_LE(sky->winds().size(), 10u);
+    const Rect far{origin.x - 2 * 720, origin.y - 2 * 896, 4 * 720, 4 * 896};
+    for (const SkyWind* wind : sky->winds()) {
+        EXPECT_GE(wind->getSpeed().x, 8);
+        EXPECT_LT(wind->getSpeed().x, 16);
+        EXPECT_EQ(wind->getSpeed().y, 0);
+        EXPECT_TRUE(far.contains(wind->position()));
+        EXPECT_FLOAT_EQ(wind->scaleX(), 2);
+    }
+
+    // Zoomed: each wind is 2 × √scale on each axis, and the view's move carries it half as far again.
+    const Vec2 before = sky->winds().front()->position();
+    sky->updateVisibleRegion(origin - Vec2{100, 0}, {720 / 0.81f, 896 / 1.21f}, 0.81f, 1.21f);
+    const SkyWind& wind = *sky->winds().front();
+    EXPECT_FLOAT_EQ(wind.scaleX(), 1.8f);
+    EXPECT_FLOAT_EQ(wind.scaleY(), 2.2f);
+    EXPECT_NEAR(wind.position().x - before.x, 50, 1e-3f);
+
+    // The view jumps far away: at its next step the sky lets every wind of the old place go and brings new ones.
+    const std::set<const SkyWind*> old(sky->winds().begin(), sky->winds().end());
+    sky->prepareVisibleRegion({50000, 50000}, {720, 896}, 1, 1);
+    for (const SkyWind* born : sky->winds()) EXPECT_FALSE(old.contains(born));
+    EXPECT_GE(sky->winds().size(), 4u);
+}
+
 TEST(BossGate, ItsLabelsFollowTheEventsStateAndTheBoss) {
     using enum BossGateLabel::Countdown;
     const MemBoss great{.wid = 5, .hp = 10, .type = 1};

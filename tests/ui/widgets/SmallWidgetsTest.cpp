@@ -3,10 +3,14 @@
 #include "app/audio/AudioManager.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/Writable.h"
+#include "engine/base/Missing.h"
 #include "engine/sound/Mixer.h"
+#include "engine/widgets/ListView.h"
+#include "engine/widgets/PageView.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TextField.h"
 #include "features/world/MultipleSingleCharSprite.h"
+#include "support/CapturedLog.h"
 #include "support/game/HandlerTest.h"
 #include "ui/layout/MyGUIReader.h"
 #include "ui/layout/ScrollViewSider.h"
@@ -212,6 +216,16 @@ TEST_F(GameLayoutTest, AFileWithoutAVersionBuildsNothing) {
     takeMissing();
 }
 
+TEST_F(GameLayoutTest, AMissingFileIsToldOfAndLeavesTheWidgetEmpty) {
+    const CapturedLog log;
+    EXPECT_EQ(MyGUIReader::getInstance().read("KarthaneUI/no_such_dlg.json"), nullptr);
+    auto* panel = create<Layout>();
+    EXPECT_FALSE(MyGUIReader::getInstance().readInto(*panel, "KarthaneUI/no_such_dlg.json"));
+    EXPECT_TRUE(panel->widgetChildren().empty());
+    EXPECT_NE(log.text().find("read json fileKarthaneUI/no_such_dlg.json error!"), std::string::npos) << log.text();
+    takeMissing();
+}
+
 TEST_F(GameLayoutTest, ReleasingALayoutsButtonClicksOnceAndDraggingOffItIsSilent) {
     Widget* root = gameLayout(gameNode("Button", R"("name": "b", "w": 200, "h": 100, "x": 360, "y": 640)") + "," +
                               gameNode("TextButton", R"("name": "t", "w": 200, "h": 100, "x": 360, "y": 300)"));
@@ -414,6 +428,57 @@ TEST_F(GameLayoutTest, TheVersionChoosesTheGenerationOfTheLayout) {
         EXPECT_NE(root->find<Button>("b"), nullptr);
         EXPECT_EQ(root->find<UISoundButton>("b") != nullptr, c.newer);
         EXPECT_EQ(root->find<ScrollView>("s")->nodeByTag(100) != nullptr, c.newer) << "the scroll indicator";
+    }
+}
+
+TEST_F(GameLayoutTest, ListsAndPagesAreOnlyOfTheNewerGenerationAndOtherKindsAreLeftOutWithTheirChildren) {
+    const std::string children =
+        gameNode("Label", R"("name": "before", "text": "a")") + "," +
+        gameNode("ListView", R"("name": "list", "w": 100, "h": 100)",
+                 gameNode("Label", R"("name": "item", "text": "b")")) +
+        "," + gameNode("PageView", R"("name": "pages", "w": 100, "h": 100)", gameNode("Panel", R"("name": "page")")) +
+        "," + gameNode("Gizmo", R"("name": "gizmo")", gameNode("Label", R"("name": "inner")")) + "," +
+        gameNode("Label", R"("name": "after", "text": "c")");
+    for (const bool newer : {true, false}) {
+        SCOPED_TRACE(newer ? "newer" : "older");
+        Widget* root = gameLayout(children, newer ? R"("version": "1.2.0.0", )" : R"("version": "0.2.4.0", )");
+        ASSERT_NE(root, nullptr);
+        EXPECT_NE(root->find<Label>("before"), nullptr);
+        EXPECT_NE(root->find<Label>("after"), nullptr);
+        auto* list = root->find<ListView>("list");
+        auto* pages = root->find<PageView>("pages");
+        EXPECT_EQ(list != nullptr, newer);
+        EXPECT_EQ(pages != nullptr, newer);
+        if (list) EXPECT_EQ(list->itemCount(), 1);
+        if (pages) EXPECT_EQ(pages->itemCount(), 1);
+        EXPECT_EQ(root->find<Widget>("gizmo"), nullptr);
+        EXPECT_EQ(root->find<Widget>("inner"), nullptr);
+        EXPECT_EQ(root->children().size(), newer ? 4u : 2u);
+        EXPECT_EQ(engine::missingThings(), std::vector<std::string>{});
+    }
+}
+
+TEST_F(GameLayoutTest, ABadDesignSizeIsReportedAndTheWindowsSizeTakesItsPlace) {
+    const Size window = Director::get().designSize();
+    const struct {
+        const char* given;
+        Size size;
+    } cases[] = {
+        {R"("designWidth": 400, "designHeight": 300, )", {400, 300}},
+        {"", window},
+        {R"("designWidth": 400, )", window},
+        {R"("designWidth": 0, "designHeight": 300, )", window},
+        {R"("designWidth": 400, "designHeight": -5, )", window},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        const CapturedLog log;
+        Widget* root = gameLayout(gameNode("Label", R"("name": "l", "text": "a")"),
+                                  fmt::format(R"("version": "1.2.0.0", {})", c.given));
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(root->size(), c.size);
+        EXPECT_EQ(log.text().find("Read design size error!") != std::string::npos, c.size != Size(400, 300))
+            << log.text();
     }
 }
 

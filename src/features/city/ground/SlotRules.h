@@ -15,7 +15,8 @@ ConstructKind constructKindOf(const MemBuildingPos& place);
 /// The corners of a place's diamond: top, right, bottom, left.
 using Rhombus = std::array<engine::Vec2, 4>;
 Rhombus rhombusAround(engine::Vec2 centre, float width, float height);
-/// Edges and corners belong to the diamond; a point level with a corner is inside whenever it lies between the edges.
+/// Edges and corners belong to the diamond, and so does a point up to a thousandth to the right of an edge; a point
+/// level with a corner is inside whenever it lies between the edges.
 bool isInRhombus(engine::Vec2 point, const Rhombus& rhombus);
 
 /// The government's levels that the table of fields knows. A level outside them counts as the nearest of them.

@@ -319,3 +319,31 @@ TEST_F(BaseBuildingTest, ABuildingThatLeavesTheStageAndComesBackKeepsItsAnimatio
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BaseBuildingTest, TheCountdownLevelPlateAndIconStandBesideTheBuildingAndBesideTheWallsGate) {
+    const Vec2 at{400, 300};
+    struct Case {
+        BuildingKind kind;
+        Vec2 countdown, level, back, icon, imageAnchor;
+    };
+    for (const Case& c : {Case{BuildingKind::House, {-3, 2}, {-55, 5}, {7, 2}, {-47, 2}, {0.5f, 0.38f}},
+                          Case{BuildingKind::Wall, {-200, 0}, {-200, 0}, {-190, 0}, {-244, 0}, {0.5f, 0.5f}}}) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        BaseBuilding* building = build(c.kind, 3, 1, 60);
+        building->setPosition(at);
+        EXPECT_EQ(building->countdownLabel()->position(), at + c.countdown);
+        EXPECT_EQ(building->levelLabel()->position(), at + c.level);
+        EXPECT_EQ(building->countdownBack()->position(), at + c.back);
+        EXPECT_EQ(building->stateIcon()->position(), at + c.icon);
+        for (const Node* satellite :
+             {static_cast<const Node*>(building->countdownLabel()), static_cast<const Node*>(building->countdownBack()),
+              static_cast<const Node*>(building->stateIcon())}) {
+            EXPECT_EQ(satellite->scaleX(), 0.5f);
+        }
+        EXPECT_EQ(building->buildingImage()->anchorPoint(), c.imageAnchor);
+    }
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "app/assets/ResourceManager.h"
+#include "app/audio/AudioManager.h"
 #include "app/events/City.h"
 #include "app/events/LogicMessageController.h"
 #include "data/stores/CityStore.h"
@@ -37,7 +38,11 @@ TEST(SlotRulesTest, APointLevelWithACornerOrOnAnEdgeIsOnThePlace) {
                           Case{{179, 50}, true}, Case{{180, 50}, true},  // the right corner itself
                           Case{{100, 90}, true},                         // the top corner
                           Case{{140, 70}, true},                         // on the upper right edge
-                          Case{{181, 50}, false}, Case{{150, 80}, false}, Case{{100, 9}, false}}) {
+                          Case{{181, 50}, false}, Case{{150, 80}, false}, Case{{100, 9}, false},
+                          Case{{60, 70}, true},  // on the upper left edge
+                          // Up to a thousandth to the right of an edge counts as on it, to the left it does not.
+                          Case{{140.0008f, 70}, true}, Case{{180.0008f, 50}, true}, Case{{140.01f, 70}, false},
+                          Case{{19.99f, 50}, false}}) {
         EXPECT_EQ(isInRhombus(c.point, place), c.hit) << c.point.x << "," << c.point.y;
     }
 }
@@ -57,6 +62,7 @@ TEST(SlotRulesTest, TheGovernmentOpensFieldsAndAnyLevelHasARow) {
     EXPECT_EQ(constructKindOf(MemBuildingPos::wall()), ConstructKind::Wall);
     EXPECT_EQ(constructKindOf({1, 3, 2}), ConstructKind::InnerPlace);
     EXPECT_EQ(constructKindOf({0, 3, 2}), ConstructKind::OuterField);
+    EXPECT_EQ(constructKindOf({0, 9, 9}), ConstructKind::Wall) << "the wall's column and row in any region";
 }
 
 /// A city of a few buildings, and its grounds on the sub-scene's game layer.
@@ -134,6 +140,17 @@ TEST_F(GroundTest, TheInnerCityFollowsTheBuildingEvents) {
     EXPECT_EQ(house->getBaseBuilding(), nullptr);
 }
 
+TEST_F(GroundTest, TheInnerCityTakesTheWorkOfTheSecondRegionOnItsPlacesButDoesNotLoadItsBuildings) {
+    add(8, BuildingKind::Barrack, 2, 2, 4, 1);  // "xy" 242: column 2, row 4
+    auto* ground = show<InCityGround>();
+    EXPECT_EQ(ground->slotAt(42)->getBaseBuilding(), nullptr) << "not placed when the ground loads";
+    MemBuilding work = add(9, BuildingKind::College, 2, 4, 1, 0);
+    work.state = BuildingState::Upgrading;
+    trigger<BuildingWorkStarted>(BuildingOperation::Upgrade, work);
+    ASSERT_NE(ground->slotAt(14)->getBaseBuilding(), nullptr);
+    EXPECT_EQ(ground->slotAt(14)->getBaseBuilding()->getType(), static_cast<int>(BuildingKind::College));
+}
+
 TEST_F(GroundTest, AKindSwitchReplacesOnlyAnIdleBuilding) {
     auto* ground = show<OutCityGround>();
     MemBuilding field = *writableCity().getBuilding(5);
@@ -205,6 +222,77 @@ TEST_F(GroundTest, ATapOpensTheBuildingOrOffersWhatCanBeBuilt) {
     ground->handleTouch(middleOf(*place));
     advance(0.3f);
     EXPECT_EQ(probe->clicks, 1);
+}
+
+TEST_F(GroundTest, OfTwoPlacesUnderATapTheOneOfTheLowerZOrderWinsAndTheOtherLetsGo) {
+    auto* ground = show<InCityGround>();
+    BuildSlot* first = ground->slotAt(14);
+    BuildSlot* second = ground->slotAt(25);
+    second->removeBaseBuilding();
+    auto* probeOfFirst = create<ProbeBuilding>(ground->isometryNode(), ground->labelNode());
+    auto* probeOfSecond = create<ProbeBuilding>(ground->isometryNode(), ground->labelNode());
+    first->setBaseBuilding(probeOfFirst);
+    second->setBaseBuilding(probeOfSecond);
+    for (const bool firstIsLower : {true, false}) {
+        SCOPED_TRACE(firstIsLower);
+        first->setZOrder(firstIsLower ? 3 : 5);
+        second->setZOrder(firstIsLower ? 5 : 3);
+        const int before[] = {probeOfFirst->clicks, probeOfSecond->clicks};
+        (firstIsLower ? second : first)->setFocused(true);
+        ground->handleTouch(middleOf(*first));
+        advance(0.3f);
+        EXPECT_EQ(probeOfFirst->clicks - before[0], firstIsLower ? 1 : 0);
+        EXPECT_EQ(probeOfSecond->clicks - before[1], firstIsLower ? 0 : 1);
+        EXPECT_FALSE(first->isFocused());
+        EXPECT_FALSE(second->isFocused());
+    }
+}
+
+TEST_F(GroundTest, ATapOnAPlaceNotOpenYetClosesTheDialogsClicksAndOpensNothing) {
+    auto* inner = show<InCityGround>();
+    inner->handleTouch(middleOf(*inner->slotAt(14)));
+    advance(0.3f);
+    ASSERT_EQ(view().getDialogCount(), 1) << "the list of what may be built";
+    auto* ground = show<OutCityGround>();
+    BuildSlot* closed = ground->slotAt(20);
+    ASSERT_FALSE(closed->isConstructible());
+    AudioManager& audio = AudioManager::getInstance();
+    audio.init();
+    closed->setFocused(true);
+    closed->onClick();
+    advance(0.3f);
+    EXPECT_EQ(view().getDialogCount(), 0);
+    EXPECT_EQ(notices(), 0);
+    EXPECT_NE(audio.getSoundIdByName("music/click_button.ogg"), AudioManager::kNotPlaying);
+    EXPECT_FALSE(closed->isFocused());
+}
+
+TEST_F(GroundTest, TheWallsLabelHidesUnderAWallAndTheOuterMarkersIgnoreThePlaceEvents) {
+    auto* inner = show<InCityGround>();
+    WallBuildSlot* wall = inner->wallSlot();
+    BaseBuilding* standing = wall->getBaseBuilding();
+    ASSERT_NE(standing, nullptr);
+    EXPECT_EQ(wall->zeroLevelLabel()->scaleY(), 0);
+    wall->removeBaseBuilding();
+    EXPECT_FLOAT_EQ(wall->zeroLevelLabel()->scaleX(), 0.5416667f);
+    EXPECT_FLOAT_EQ(wall->zeroLevelLabel()->scaleY(), 0.5416667f);
+    wall->setBaseBuilding(standing);
+    EXPECT_EQ(wall->zeroLevelLabel()->scaleY(), 0);
+
+    auto* outer = show<OutCityGround>();
+    Sprite* marker = outer->slotAt(23)->marker();
+    ASSERT_TRUE(marker->isVisible());
+    ASSERT_EQ(marker->opacity(), 255);
+    for (const bool reset : {true, false}) {
+        if (reset) {
+            trigger<BuildSlotsReset>();
+        } else {
+            trigger<CityTouchEnded>();
+        }
+        advance(0.6f);
+        EXPECT_TRUE(marker->isVisible()) << reset;
+        EXPECT_EQ(marker->opacity(), 255) << reset;
+    }
 }
 
 TEST_F(GroundTest, AFullInnerCityDrawsInFewCalls) {
