@@ -7,6 +7,7 @@
 #include "data/stores/Writable.h"
 #include "engine/text/Markup.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
 #include "features/nationalwar/capital/BattlingPanel.h"
 #include "features/nationalwar/capital/CapitalRules.h"
 #include "features/nationalwar/capital/ChooseKingDialog.h"
@@ -449,6 +450,30 @@ TEST_F(CapitalTest, ALogLineTellsABountyOrAGiftAndTheHallMarksItsLastKing) {
         EXPECT_EQ(shown(*row, "img_sep/img_left"), index < 2) << index;
         EXPECT_EQ(text(*row, "lbl_king"), tr("national_war_roma_fame_hall_king_session", 3 - index));
     }
+}
+
+TEST_F(CapitalTest, TheFavoursRankListsStandFiftyApartFromTheTopAndTheGoldsWithSeparators) {
+    auto* favour = openDialog<NationalWarRomaKingFavorDialog>();
+    advance(0.6f);
+    const auto rows = [&](std::string_view scroll) {
+        auto* view = favour->find<engine::ScrollView>(scroll);
+        std::vector<float> ys;
+        if (!view) return std::pair{-1.0f, ys};
+        for (const engine::Ref<engine::Node>& row : view->container().children()) {
+            if (row->isVisible()) ys.push_back(row->position().y);
+        }
+        return std::pair{view->innerSize().height, ys};
+    };
+    constexpr auto kLow = "img_back/img_low_nobility_back/img_scroll_back/pnl_nobility";
+    constexpr auto kHigh = "img_back/img_high_nobility_back/img_scroll_back/pnl_nobility";
+    const std::vector<float> eleven{500, 450, 400, 350, 300, 250, 200, 150, 100, 50, 0};
+    EXPECT_EQ(rows(kHigh), (std::pair{550.0f, eleven}));
+    favour->setMaxNobility(3);
+    EXPECT_EQ(rows(kLow), (std::pair{150.0f, std::vector<float>{100, 50, 0}}));
+    EXPECT_EQ(rows(kHigh), (std::pair{550.0f, eleven}));
+
+    favour->setChooseGold(100'000);
+    EXPECT_EQ(text(*favour, "img_back/img_gold_back/lbl_gold_amount"), "100,000");
 }
 
 // ---- The war troop
