@@ -24,6 +24,7 @@
 #include "support/game/HandlerTest.h"
 #include "ui/dialog/CommonWarningDialog.h"
 #include "ui/widgets/input/EditText.h"
+#include "ui/widgets/lists/DynamicAnimateVListView.h"
 #include "ui/widgets/lists/DynamicVListView.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
@@ -395,6 +396,50 @@ TEST_F(CapitalTest, APackageClaimedCountsDownOnlyToNone) {
         receive("NationalWar/receiveGifts");
         EXPECT_EQ(text(panel, "img_package_back/lbl_retain_count"), caption + left);
     }
+}
+
+TEST_F(CapitalTest, ThePackagesGridStandsFiveARowFromTheTopAndTheLogAsksOnceItHasSlidIn) {
+    auto* dialog = openCapital(kBetweenWars);
+    tapOn(dialog, "pnl_btn/btn_right");
+    std::string goods;
+    for (int i = 0; i < 10; ++i) goods += fmt::format(R"({}{{"gid": {}, "count": 1500}})", i ? "," : "", 70 + i);
+    receive("NationalWar/getPrivilegeInfo",
+            fmt::format(R"({{"goodsList": [{}], "heroList": [{{"face": 9}}], "curCount": 0, "maxCount": 3}})", goods));
+    auto& panel = *dialog->getCurrentPanel();
+    auto* grid = panel.find<engine::ScrollView>("img_package_back/pnl_reward");
+    ASSERT_NE(grid, nullptr);
+    // Eleven icons: three rows, 2 × 110 + 90 high.
+    EXPECT_FLOAT_EQ(grid->innerSize().height, 310);
+    std::vector<engine::Node*> icons;
+    for (const engine::Ref<engine::Node>& child : grid->container().children()) icons.push_back(child.get());
+    ASSERT_EQ(icons.size(), 11u);
+    const std::pair<std::size_t, engine::Vec2> places[] = {{0, {0, 220}}, {4, {440, 220}}, {5, {0, 110}}, {10, {0, 0}}};
+    for (const auto& [k, at] : places) EXPECT_EQ(icons[k]->position(), at) << k;
+    auto* hero = dynamic_cast<engine::Widget*>(icons[0]);
+    auto* first = dynamic_cast<engine::Widget*>(icons[1]);
+    ASSERT_TRUE(hero && first);
+    EXPECT_EQ(text(*hero, "img_number_back/lbl_number"), "1") << "the hero comes first";
+    EXPECT_EQ(text(*first, "img_number_back/lbl_number"), "1,500");
+
+    forget();
+    tapOn(&panel, "btn_log");
+    auto* log = view().getDialog<NationalWarPrivilegeLogDialog>();
+    ASSERT_NE(log, nullptr);
+    EXPECT_THAT(requests, IsEmpty()) << "nothing is asked while it slides in";
+    advance(0.6f);
+    EXPECT_THAT(requests, ElementsAre("NationalWar/getEventLog"));
+    receive("NationalWar/getEventLog",
+            R"({"eventLogList": [{"id": 1, "type": 1, "time": 1700000000, "userName": "Ann"}]})");
+    advance(0.1f);
+    auto* rows = log->find<DynamicAnimateVListView>("img_back/pnl_rank/list_log");
+    ASSERT_NE(rows, nullptr);
+    auto* row = rows->getCreatedWidgetAt(0);
+    ASSERT_NE(row, nullptr);
+    auto* content = row->find<engine::Widget>("lbl_content");
+    const float height = content->size().height;
+    EXPECT_FLOAT_EQ(row->size().height, height + 45);
+    EXPECT_FLOAT_EQ(content->position().y + height * (1 - content->anchorPoint().y), height + 1) << "its top edge";
+    EXPECT_FLOAT_EQ(row->find<engine::Widget>("lbl_time")->position().y, height + 45 - 29);
 }
 
 TEST_F(CapitalTest, TheFavourAsksForItsRangeOnlyOnceBothEndsAreChosen) {
