@@ -35,8 +35,8 @@ constexpr float kLabelSize = 25;
 constexpr float kPreviewScale = 2;
 constexpr Vec2 kWorldPreview{-29, -23};
 constexpr Vec2 kSeparatorAt{360, 175};
-/// From the middle of OK: the title makes room for the cost below it.
-constexpr Vec2 kCostTitleAboveCost{0, 15};
+/// From the middle of OK: the title makes room for the cost above it.
+constexpr Vec2 kCostTitleBelowCost{0, -15};
 constexpr float kCostTitleSizeWithCost = 22;
 constexpr float kCostTitleSize = 25;
 constexpr int kColors = static_cast<int>(UnionUtil::UNION_FLAG_COLORS.size());
@@ -97,9 +97,11 @@ void setPartOf(UnionFlagParts& parts, FlagPart part, int value) {
 /// A style in the chooser's strip: the flag's ground in colours 0 and 1.
 class FlagStyleItem : public Layout {
 public:
+    static constexpr Size kSize{150, 144};
+
     bool init() override {
         if (!Layout::init()) return false;
-        setSize(UnionFlagNode::kSize);
+        setSize(kSize);
         style_ = create<UnionFlagStyle>();
         addNode(style_);
         return true;
@@ -259,7 +261,7 @@ void ChooseFlagDialog::prepareShow(int flagId, bool showCost) {
     setShown("img_btn_back/btn_ok/img_cost_back", showCost);
     auto* costTitle = child<Label>("img_btn_back/btn_ok/lbl_cost_title");
     costTitle->setAnchorPoint({0.5f, 0.5f});
-    costTitle->setPosition(showCost ? kCostTitleAboveCost : Vec2{});
+    costTitle->setPosition(showCost ? kCostTitleBelowCost : Vec2{});
     costTitle->setFontSize(showCost ? kCostTitleSizeWithCost : kCostTitleSize);
     refreshFlagView();
     switchToPanel(ChooseFlagStep::Style);

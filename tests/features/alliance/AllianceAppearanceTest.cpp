@@ -195,4 +195,80 @@ TEST_F(AllianceAppearanceTest, TheShareOffersTheLastWordsAndSendsThemEscapedToTh
     EXPECT_EQ(view().getDialog<ShareUnionDialog>()->input()->getStringValue(), "Fish & <chips>");
 }
 
+TEST_F(AllianceAppearanceTest, TheCostTitleMovesAndTheTabsLayTheirStripsAndCountsWhereTheyBelong) {
+    struct CostCase {
+        bool showCost;
+        engine::Vec2 titleAt;
+        float fontSize;
+    };
+    for (const CostCase& row : {CostCase{true, {0, -15}, 22}, CostCase{false, {0, 0}, 25}}) {
+        SCOPED_TRACE(row.showCost);
+        auto* dialog = openDialog<ChooseFlagDialog>(kFlag, row.showCost);
+        advance(0.6f);
+        EXPECT_EQ(shown(*dialog, kCost), row.showCost);
+        auto* title = dialog->find<engine::Label>("img_btn_back/btn_ok/lbl_cost_title");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->position(), row.titleAt);
+        EXPECT_EQ(title->fontSize(), row.fontSize);
+        view().removeDialog(dialog);
+        advance(0.6f);
+    }
+
+    auto* dialog = openDialog<ChooseFlagDialog>(kFlag, false);
+    advance(0.6f);
+    auto* preview = dialog->find<engine::Widget>("pnl_flag_pos");
+    ASSERT_NE(preview, nullptr);
+    ASSERT_FALSE(preview->widgetChildren().empty());
+    EXPECT_FLOAT_EQ(preview->widgetChildren().front()->scale(), 2.0f);
+    EXPECT_EQ(dialog->worldPreview().position(), (engine::Vec2{-29, -23}));
+
+    struct StripCase {
+        FlagPart part;
+        engine::Size size;
+        engine::Vec2 at;
+        engine::Vec2 labelAt;
+        std::string count;
+        engine::Size itemSize;
+    };
+    struct TabCase {
+        ChooseFlagStep step;
+        std::vector<StripCase> strips;
+    };
+    // kFlag: style 3, colours 12 and 5, icon 7 in colour 9.
+    const TabCase tabs[] = {
+        {ChooseFlagStep::Style, {{FlagPart::Style, {600, 144}, {60, 123}, {360, 80}, "4/6", {150, 144}}}},
+        {ChooseFlagStep::Colors,
+         {{FlagPart::BackColor, {600, 100}, {60, 240}, {360, 210}, "13/20", {100, 100}},
+          {FlagPart::SecondColor, {600, 100}, {60, 55}, {360, 25}, "6/20", {100, 100}}}},
+        {ChooseFlagStep::Icon, {{FlagPart::Icon, {600, 150}, {60, 120}, {360, 80}, "8/42", {150, 150}}}},
+        {ChooseFlagStep::IconColor, {{FlagPart::IconColor, {600, 100}, {60, 145}, {360, 80}, "10/20", {100, 100}}}},
+    };
+    for (const TabCase& tab : tabs) {
+        SCOPED_TRACE(static_cast<int>(tab.step));
+        dialog->switchToPanel(tab.step);
+        advance(0.6f);
+        ChooseFlagPanel* panel = dialog->getCurrentPanel();
+        ASSERT_NE(panel, nullptr);
+        if (tab.step == ChooseFlagStep::Style) EXPECT_EQ(panel->contentSize(), (engine::Size{720, 375}));
+        for (const StripCase& strip : tab.strips) {
+            SCOPED_TRACE(static_cast<int>(strip.part));
+            DynamicCycleListView* list = panel->strip(strip.part);
+            ASSERT_NE(list, nullptr);
+            EXPECT_EQ(list->contentSize(), strip.size);
+            EXPECT_EQ(list->position(), strip.at);
+            ASSERT_FALSE(list->getAllItems().empty());
+            EXPECT_EQ(list->getAllItems().front()->contentSize(), strip.itemSize);
+            engine::Label* count = nullptr;
+            for (engine::Widget* widget : panel->widgetChildren()) {
+                auto* label = dynamic_cast<engine::Label*>(widget);
+                if (label && label->position() == strip.labelAt) count = label;
+            }
+            ASSERT_NE(count, nullptr);
+            EXPECT_EQ(count->text(), strip.count);
+            EXPECT_EQ(count->fontSize(), 25);
+            EXPECT_EQ(count->color(), engine::kWhite);
+        }
+    }
+}
+
 }  // namespace

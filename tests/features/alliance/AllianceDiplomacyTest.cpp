@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 
 #include <fmt/format.h>
@@ -204,6 +205,82 @@ TEST_F(AllianceDiplomacyTest, ARelationChosenHoldsAtOnceOrWaitsAndTheSameOneSend
     receive("Union/getUnionRelationQueueList",
             fmt::format(R"({{"relationQueueList": [], "relationApplyList": [{}]}})", request(60, 7, 2, 0)));
     EXPECT_EQ(rowAt<ChangeUnionRelationItem>(*list, 0)->state(), ChangRelationItemState::Asked);
+}
+
+TEST_F(AllianceDiplomacyTest, ARowWritesItsNumbersAsFixedAndItsDropDownGrowsFiftyAFrame) {
+    routes::showUnionDiplomacy();
+    auto* editor = view().getDialog<ChangeUnionRelationDialog>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(lastRequest.size(), 2u) << "the requests tab asks with no fields but its type and action";
+    receive("Union/getUnionRelationQueueList",
+            fmt::format(R"({{"relationQueueList": [{}, {}], "relationApplyList": [{}]}})", request(70, 8, 1, 0),
+                        request(71, 9, 1, 2), request(72, 10, 2, 1)));
+    advance(0.6f);
+    EXPECT_EQ(text(*editor, "img_deal_number_back/lbl_deal_number"), "3");
+    tapOn(editor, "btn_friendly");
+    EXPECT_EQ(lastRequest["relationType"], 0);
+    receive("Union/getUnionRelation",
+            R"({"relationType": 0, "relationList": [{"id": 3, "unionid": 3, "name": "Band 3", "tag": "B3",
+                "leaderName": "Ulf", "member": 1000, "max_member": 1500, "rank": 1234567}]})");
+    advance(0.1f);
+    auto* list = editor->find<RecyclingListView>("pnl_list_pos/list_relation");
+    auto* row = rowAt<ChangeUnionRelationItem>(*list, 0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(text(*row, "lbl_name"), "[B3] Band 3");
+    EXPECT_EQ(text(*row, "lbl_rank"), "1,234,567");
+    EXPECT_EQ(text(*row, "lbl_member"), "1000/1500");
+
+    float widest = 0;
+    for (const char* title : {"lbl_leader_title", "lbl_member_title", "lbl_rank_title"}) {
+        widest = std::max(widest, row->find<engine::Widget>(title)->contentSize().width);
+    }
+    for (const auto& [value, title] :
+         {std::pair{"lbl_leader", "lbl_leader_title"}, std::pair{"lbl_member", "lbl_member_title"},
+          std::pair{"lbl_rank", "lbl_rank_title"}}) {
+        SCOPED_TRACE(value);
+        EXPECT_FLOAT_EQ(row->find<engine::Widget>(value)->position().x,
+                        row->find<engine::Widget>(title)->position().x + widest + 5);
+    }
+
+    struct Step {
+        float y;
+        float height;
+    };
+    struct Case {
+        bool downward;
+        std::vector<Step> opening;
+        std::vector<Step> closing;
+    };
+    const Case cases[] = {
+        {true, {{59, 0}, {9, 50}, {-41, 100}, {-91, 150}, {-97, 156}, {-97, 156}}, {{-47, 106}, {3, 56}, {53, 6}}},
+        {false,
+         {{106, 0}, {106, 50}, {106, 100}, {106, 150}, {106, 156}, {106, 156}},
+         {{106, 106}, {106, 56}, {106, 6}}},
+    };
+    auto* combo = row->find<engine::Widget>("pnl_normal/pnl_combo");
+    ASSERT_NE(combo, nullptr);
+    for (const Case& motion : cases) {
+        SCOPED_TRACE(motion.downward);
+        row->show(motion.downward);
+        for (size_t frame = 0; frame < motion.opening.size(); ++frame) {
+            SCOPED_TRACE(frame);
+            if (frame > 0) row->update(0.016f);
+            EXPECT_TRUE(combo->isEnabled());
+            EXPECT_FLOAT_EQ(combo->position().y, motion.opening[frame].y);
+            EXPECT_FLOAT_EQ(combo->contentSize().height, motion.opening[frame].height);
+        }
+        EXPECT_FLOAT_EQ(combo->contentSize().width, 293);
+        row->hide();
+        for (size_t frame = 0; frame < motion.closing.size(); ++frame) {
+            SCOPED_TRACE(frame);
+            row->update(0.016f);
+            EXPECT_FLOAT_EQ(combo->position().y, motion.closing[frame].y);
+            EXPECT_FLOAT_EQ(combo->contentSize().height, motion.closing[frame].height);
+        }
+        row->update(0.016f);
+        EXPECT_FALSE(combo->isEnabled());
+        EXPECT_EQ(combo->contentSize(), (engine::Size{293, 0}));
+    }
 }
 
 // ---- Events and reports

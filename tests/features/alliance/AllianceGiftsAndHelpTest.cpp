@@ -11,6 +11,7 @@
 #include "features/alliance/UnionGiftDialog.h"
 #include "features/alliance/UnionHelpDialog.h"
 #include "routes/Alliance.h"
+#include "ui/overlay/GlobalMaskLayer.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 
@@ -181,3 +182,72 @@ TEST_F(AllianceGiftsAndHelpTest, WithoutADailyCapTheTodayBarStaysEmpty) {
 }
 
 }  // namespace
+
+namespace {
+
+void collectGiftRows(engine::Node& node, std::vector<UnionGiftItem*>& rows) {
+    for (const engine::Ref<engine::Node>& child : node.children()) {
+        if (auto* row = dynamic_cast<UnionGiftItem*>(child.get())) rows.push_back(row);
+        collectGiftRows(*child, rows);
+    }
+}
+
+UnionGiftItem* giftRow(engine::Widget& window, int giftId) {
+    std::vector<UnionGiftItem*> rows;
+    collectGiftRows(window, rows);
+    for (UnionGiftItem* row : rows) {
+        if (row->isVisible() && row->shown().gift.id == giftId) return row;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(AllianceGiftsAndHelpTest, EachRowShowsItsTimeOrItsCountInItsColourAndTheLevelInPlainDigits) {
+    routes::showUnionGifts();
+    auto* window = view().getDialog<UnionGiftDialog>();
+    ASSERT_NE(window, nullptr);
+    const long long now = serverSeconds();
+    receive("Union/getUnionGiftList", fmt::format(R"({{"giftList": [{{"id": 1, "giftType": 2, "expireTime": {}}},
+                                          {{"id": 2, "giftType": 3, "expireTime": {}}},
+                                          {{"id": 3, "giftType": 4, "expireTime": 1,
+                                            "goods": {{"gid": 74, "count": 3, "name": "Herald's Quill"}}}},
+                                          {{"id": 4, "giftType": 1, "expireTime": 1, "res": {{"type": 1, "count": 500}}}}],
+                              "lastItemIndex": -1, "currentLevel": 12345, "currentLeftExp": 1, "upgradeExp": 4}})",
+                                                  now + 3725, now - 5));
+    advance(0.6f);
+    EXPECT_EQ(text(*window, "img_back/lbl_gift_level"), tr("union_ui_union_gift_level") + " 12345");
+    EXPECT_FLOAT_EQ(percent(*window, "loadingbar_back/loading_bar"), 25);
+
+    const engine::Color3 green{0, 129, 6}, red{255, 0, 0};
+    struct Case {
+        int giftId;
+        std::string time;
+        engine::Color3 color;
+        bool canOpen;
+    };
+    const Case cases[] = {
+        {1, tr("union_ui_union_gift_lefttime") + "01:02:05", green, true},
+        {2, tr("union_ui_union_gift_overtime"), red, false},
+        {3, "x3", green, false},
+        {4, "x500", green, false},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.giftId);
+        UnionGiftItem* item = giftRow(*window, row.giftId);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(text(*item, "img_back/lbl_time"), row.time);
+        EXPECT_EQ(item->find<engine::Label>("img_back/lbl_time")->color(), row.color);
+        EXPECT_EQ(shown(*item, "img_back/btn_open"), row.canOpen);
+        EXPECT_EQ(shown(*item, "img_back/btn_delete"), !row.canOpen);
+    }
+
+    // The countdown goes by whole seconds of the server's clock.
+    advance(1.0f);
+    EXPECT_EQ(text(*giftRow(*window, 1), "img_back/lbl_time"), tr("union_ui_union_gift_lefttime") + "01:02:04");
+
+    forget();
+    window->hideDialog();
+    EXPECT_THAT(requests, ElementsAre("Union/loadUnionInfo"));
+    EXPECT_FALSE(view().getRunningScene()->globalMask()->isRequestingShown()) << "nobody waits for it";
+}

@@ -273,3 +273,49 @@ TEST(DonationRulesTest, JewelsFindTheirBoxes) {
 }
 
 }  // namespace
+
+namespace {
+
+DonationTaskItem* donationRow(engine::Node& node, int id) {
+    for (const engine::Ref<engine::Node>& child : node.children()) {
+        if (auto* row = dynamic_cast<DonationTaskItem*>(child.get()); row && row->donation().id == id) return row;
+        if (DonationTaskItem* row = donationRow(*child, id)) return row;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(DonationTest, ARowNamesItsPaymentWithSeparatorsAndLaysItsRewardsTwoHundredFiftyApart) {
+    DonationTaskPanel* panel = openDonations();
+    ASSERT_TRUE(panel);
+    receive("Donation/getUserDonationList", listReply(2, kNow + 65));
+    // 64.4 seconds after the 0.6 s of the way in: the whole seconds, cut.
+    EXPECT_EQ(text(panel, "img_title/lbl_refresh_time"), tr("donation_ui_lbl_refresh_time") + " 00:01:04");
+    advance(0.1f);
+    EXPECT_EQ(text(panel, "img_title/lbl_remain_time"), tr("donation_ui_lbl_remain") + " 8");
+
+    DonationTaskItem* resources = donationRow(*panel, 9);
+    ASSERT_NE(resources, nullptr);
+    EXPECT_THAT(text(resources, "img_back/lbl_task_name"), EndsWith(" x 5,000"));
+
+    DonationTaskItem* amber = donationRow(*panel, 7);
+    ASSERT_NE(amber, nullptr);
+    EXPECT_EQ(text(amber, "img_back/lbl_task_name"), "Amber x 2");
+    std::vector<DonationRewardItem*> cells;
+    for (const engine::Ref<engine::Node>& child : amber->find<engine::Widget>("img_back/pnl_reward")->children()) {
+        if (auto* cell = dynamic_cast<DonationRewardItem*>(child.get())) cells.push_back(cell);
+    }
+    ASSERT_EQ(cells.size(), 2u);
+    const float xs[] = {10, 260};
+    for (std::size_t n = 0; n < 2; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(cells[n]->position(), (engine::Vec2{xs[n], 0}));
+        auto* icon = cells[n]->find<engine::Widget>("img_reward_type");
+        ASSERT_NE(icon, nullptr);
+        const engine::Size size = icon->contentSize();
+        EXPECT_NEAR(std::max(size.width, size.height) * icon->scale(), 40, 0.01f) << "its larger side is 40";
+    }
+    EXPECT_THAT(cells[0]->text(), EndsWith(": 20")) << "the resource first";
+    EXPECT_EQ(cells[1]->text(), "Writ: 1");
+}

@@ -95,6 +95,52 @@ TEST_F(SignDialogTest, WithoutStagesNothingIsShown) {
     EXPECT_FALSE(dialog->find<engine::Widget>("scr_day/img_bar")->isVisible()) << "a bar of no width";
 }
 
+TEST_F(SignDialogTest, CirclesTodayCellsAndTheTotalLineStandWhereTheirNumbersPutThem) {
+    SignDialog* dialog = openSign();
+    auto* title1 = dialog->find<engine::Widget>("img_back/img_bottom/lbl_sign_title_1");
+    auto* back = dialog->find<engine::Widget>("img_back/img_bottom/img_total_sign_back");
+    auto* title2 = dialog->find<engine::Widget>("img_back/img_bottom/lbl_sign_title_2");
+    ASSERT_TRUE(title1 && back && title2);
+    EXPECT_FLOAT_EQ(back->position().x, title1->position().x + title1->size().width + 12);
+    EXPECT_FLOAT_EQ(title2->position().x, back->position().x + back->size().width + 12);
+
+    receive("Event/getSignInfo",
+            R"({"userSignInfo": {"signCount": 8, "todayIsSign": false}, "countRewardList": [
+                {"gid": 67, "name": "Notes", "count": 1500, "signCount": 3},
+                {"gid": 612, "name": "Grain", "count": 2, "signCount": 3},
+                {"gid": 41, "name": "Box", "count": 1, "signCount": 3}]})");
+    auto* calendar = dialog->find<engine::Widget>("img_back/img_black_brown_back");
+    ASSERT_NE(calendar, nullptr);
+    for (const int day : {1, 7, 8}) {
+        SCOPED_TRACE(day);
+        const engine::Node* circle = calendar->childByTag(day);
+        ASSERT_NE(circle, nullptr);
+        EXPECT_EQ(circle->position(), sign::calendarCell(day));
+        EXPECT_EQ(circle->contentSize(), (engine::Size{53, 51}));
+        EXPECT_EQ(circle->zOrder(), 10);
+    }
+    EXPECT_EQ(calendar->childByTag(9), nullptr);
+    EXPECT_TRUE(shown(*dialog, "img_back/img_black_brown_back/img_today"));
+    EXPECT_EQ(dialog->find<engine::Widget>("img_back/img_black_brown_back/img_today")->position(),
+              sign::calendarCell(9))
+        << "today is the day after the last signed";
+    EXPECT_EQ(text(*dialog, "img_back/img_bottom/img_total_sign_back/lbl_total_sign"), "8");
+
+    ASSERT_EQ(dialog->cells().size(), 3u);
+    const std::string counts[] = {"x1.5k", "x2", "x1"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(dialog->cells()[i]->position(), (engine::Vec2{30 + 125.0f * static_cast<float>(i), 0}));
+        EXPECT_EQ(text(*dialog->cells()[i], "lbl_count"), counts[i]);
+    }
+
+    forget();
+    advance(0.6f);
+    tapOn(dialog, "img_back/img_bottom/btn_sign");
+    EXPECT_THAT(requests, ElementsAre("Event/signToday"));
+    EXPECT_EQ(lastRequest["diff"], 0);
+}
+
 TEST(SignRulesTest, TheCalendarTheBarAndTheToast) {
     EXPECT_EQ(sign::calendarCell(1), (engine::Vec2{-253, 80}));
     EXPECT_EQ(sign::calendarCell(7), (engine::Vec2{257, 80}));

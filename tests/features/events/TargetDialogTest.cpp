@@ -1,3 +1,4 @@
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LoadingBar.h"
 #include "features/events/targets/TargetDialog.h"
@@ -147,6 +148,52 @@ TEST_F(TargetDialogTest, OnceEveryBoxIsOpenedTheBoxIsSpent) {
     auto* box = dialog->find<engine::Widget>("img_back/img_box_back/btn_box");
     EXPECT_FALSE(box->isTouchEnabled());
     EXPECT_FALSE(box->isBright());
+}
+
+TEST_F(TargetDialogTest, AFoldedAndAnUnfoldedRowLayTheirPartsWhereTheyBelong) {
+    struct Case {
+        bool unfolded;
+        engine::Size row;
+        engine::Size back;
+        std::string backPicture;
+        float partsY;
+        std::string spreadPicture;
+    };
+    const Case cases[] = {
+        {false,
+         {532, 90},
+         {532, 80},
+         "KarthaneUI/target_ui/target_ui_dark_back.png",
+         45,
+         "KarthaneUI/target_ui/target_ui_spread_plus.png"},
+        {true,
+         {532, 116},
+         {532, 106},
+         "KarthaneUI/target_ui/target_ui_bright_back.png",
+         77,
+         "KarthaneUI/target_ui/target_ui_spread_odd.png"},
+    };
+    TargetDialog* dialog = open(kGroup);
+    ASSERT_EQ(dialog->list()->getItemCount(), 3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unfolded);
+        if (c.unfolded) tapOn(row(dialog, 0));
+        TargetItem* item = row(dialog, 0);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->contentSize(), c.row);
+        auto* back = item->find<engine::ImageView>("img_back");
+        EXPECT_EQ(back->contentSize(), c.back);
+        EXPECT_EQ(back->pictureName(), c.backPicture);
+        auto* spread = item->find<engine::ImageView>("img_spread");
+        EXPECT_EQ(spread->position(), (engine::Vec2{35, c.partsY}));
+        EXPECT_EQ(spread->pictureName(), c.spreadPicture);
+        EXPECT_EQ(item->find<engine::Widget>("img_mark")->position(), (engine::Vec2{499, c.partsY}));
+        EXPECT_EQ(item->find<engine::Widget>("lbl_target")->position(), (engine::Vec2{68, c.partsY}));
+        EXPECT_EQ(item->find<engine::ImageView>("img_mark")->pictureName(),
+                  "KarthaneUI/common_ui/common_icon_valid.png");
+        EXPECT_EQ(row(dialog, 2)->find<engine::ImageView>("img_mark")->pictureName(),
+                  "KarthaneUI/target_ui/target_ui_unfinish_mark.png");
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "data/stores/Writable.h"
 #include "engine/text/Markup.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
 #include "features/nationalwar/capital/BattlingPanel.h"
 #include "features/nationalwar/capital/CapitalRules.h"
 #include "features/nationalwar/capital/ChooseKingDialog.h"
@@ -23,6 +24,7 @@
 #include "support/game/HandlerTest.h"
 #include "ui/dialog/CommonWarningDialog.h"
 #include "ui/widgets/input/EditText.h"
+#include "ui/widgets/lists/DynamicAnimateVListView.h"
 #include "ui/widgets/lists/DynamicVListView.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
@@ -396,6 +398,50 @@ TEST_F(CapitalTest, APackageClaimedCountsDownOnlyToNone) {
     }
 }
 
+TEST_F(CapitalTest, ThePackagesGridStandsFiveARowFromTheTopAndTheLogAsksOnceItHasSlidIn) {
+    auto* dialog = openCapital(kBetweenWars);
+    tapOn(dialog, "pnl_btn/btn_right");
+    std::string goods;
+    for (int i = 0; i < 10; ++i) goods += fmt::format(R"({}{{"gid": {}, "count": 1500}})", i ? "," : "", 70 + i);
+    receive("NationalWar/getPrivilegeInfo",
+            fmt::format(R"({{"goodsList": [{}], "heroList": [{{"face": 9}}], "curCount": 0, "maxCount": 3}})", goods));
+    auto& panel = *dialog->getCurrentPanel();
+    auto* grid = panel.find<engine::ScrollView>("img_package_back/pnl_reward");
+    ASSERT_NE(grid, nullptr);
+    // Eleven icons: three rows, 2 × 110 + 90 high.
+    EXPECT_FLOAT_EQ(grid->innerSize().height, 310);
+    std::vector<engine::Node*> icons;
+    for (const engine::Ref<engine::Node>& child : grid->container().children()) icons.push_back(child.get());
+    ASSERT_EQ(icons.size(), 11u);
+    const std::pair<std::size_t, engine::Vec2> places[] = {{0, {0, 220}}, {4, {440, 220}}, {5, {0, 110}}, {10, {0, 0}}};
+    for (const auto& [k, at] : places) EXPECT_EQ(icons[k]->position(), at) << k;
+    auto* hero = dynamic_cast<engine::Widget*>(icons[0]);
+    auto* first = dynamic_cast<engine::Widget*>(icons[1]);
+    ASSERT_TRUE(hero && first);
+    EXPECT_EQ(text(*hero, "img_number_back/lbl_number"), "1") << "the hero comes first";
+    EXPECT_EQ(text(*first, "img_number_back/lbl_number"), "1,500");
+
+    forget();
+    tapOn(&panel, "btn_log");
+    auto* log = view().getDialog<NationalWarPrivilegeLogDialog>();
+    ASSERT_NE(log, nullptr);
+    EXPECT_THAT(requests, IsEmpty()) << "nothing is asked while it slides in";
+    advance(0.6f);
+    EXPECT_THAT(requests, ElementsAre("NationalWar/getEventLog"));
+    receive("NationalWar/getEventLog",
+            R"({"eventLogList": [{"id": 1, "type": 1, "time": 1700000000, "userName": "Ann"}]})");
+    advance(0.1f);
+    auto* rows = log->find<DynamicAnimateVListView>("img_back/pnl_rank/list_log");
+    ASSERT_NE(rows, nullptr);
+    auto* row = rows->getCreatedWidgetAt(0);
+    ASSERT_NE(row, nullptr);
+    auto* content = row->find<engine::Widget>("lbl_content");
+    const float height = content->size().height;
+    EXPECT_FLOAT_EQ(row->size().height, height + 45);
+    EXPECT_FLOAT_EQ(content->position().y + height * (1 - content->anchorPoint().y), height + 1) << "its top edge";
+    EXPECT_FLOAT_EQ(row->find<engine::Widget>("lbl_time")->position().y, height + 45 - 29);
+}
+
 TEST_F(CapitalTest, TheFavourAsksForItsRangeOnlyOnceBothEndsAreChosen) {
     auto* favour = openDialog<NationalWarRomaKingFavorDialog>();
     advance(0.6f);
@@ -449,6 +495,30 @@ TEST_F(CapitalTest, ALogLineTellsABountyOrAGiftAndTheHallMarksItsLastKing) {
         EXPECT_EQ(shown(*row, "img_sep/img_left"), index < 2) << index;
         EXPECT_EQ(text(*row, "lbl_king"), tr("national_war_roma_fame_hall_king_session", 3 - index));
     }
+}
+
+TEST_F(CapitalTest, TheFavoursRankListsStandFiftyApartFromTheTopAndTheGoldsWithSeparators) {
+    auto* favour = openDialog<NationalWarRomaKingFavorDialog>();
+    advance(0.6f);
+    const auto rows = [&](std::string_view scroll) {
+        auto* view = favour->find<engine::ScrollView>(scroll);
+        std::vector<float> ys;
+        if (!view) return std::pair{-1.0f, ys};
+        for (const engine::Ref<engine::Node>& row : view->container().children()) {
+            if (row->isVisible()) ys.push_back(row->position().y);
+        }
+        return std::pair{view->innerSize().height, ys};
+    };
+    constexpr auto kLow = "img_back/img_low_nobility_back/img_scroll_back/pnl_nobility";
+    constexpr auto kHigh = "img_back/img_high_nobility_back/img_scroll_back/pnl_nobility";
+    const std::vector<float> eleven{500, 450, 400, 350, 300, 250, 200, 150, 100, 50, 0};
+    EXPECT_EQ(rows(kHigh), (std::pair{550.0f, eleven}));
+    favour->setMaxNobility(3);
+    EXPECT_EQ(rows(kLow), (std::pair{150.0f, std::vector<float>{100, 50, 0}}));
+    EXPECT_EQ(rows(kHigh), (std::pair{550.0f, eleven}));
+
+    favour->setChooseGold(100'000);
+    EXPECT_EQ(text(*favour, "img_back/img_gold_back/lbl_gold_amount"), "100,000");
 }
 
 // ---- The war troop

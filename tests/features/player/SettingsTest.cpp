@@ -297,6 +297,35 @@ TEST_F(SettingsTest, TheVipPanelOpensOnTheLevelsPageAndFollowsPointsGained) {
     panel->removeFromParent();
 }
 
+TEST_F(SettingsTest, TheVipBarsArrowThePagesAndTheirRowsStandWhereTheirNumbersPutThem) {
+    writablePlayer().vipLevel = 2;
+    auto* panel = addWidget<VipInfoPanel>();
+    ASSERT_NE(panel, nullptr);
+    for (int frame = 0; frame < 12; ++frame) advance(0.02f);
+    ASSERT_EQ(panel->pages().size(), 10u);
+    for (std::size_t n = 0; n < 10; ++n) {
+        EXPECT_EQ(panel->pages()[n]->position(), (engine::Vec2{600.0f * static_cast<float>(n), 0})) << n + 1;
+    }
+    auto* holder = panel->find<engine::Widget>("pnl_level_item");
+    ASSERT_NE(holder, nullptr);
+    const engine::Node* strip = panel->pages()[0]->parent();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->parent(), holder);
+    EXPECT_EQ(strip->contentSize().width, 6000) << "ten pages; its height is that of our pages";
+    EXPECT_FLOAT_EQ(strip->position().x, 640 - 2 * 600) << "the player's level's page";
+
+    // 700 points between 500 and 1,000: 40 %, and the arrow and the count stand at 40 × 4.5 − 225.
+    receive("User/getUserVipInfo", kVipInfo);
+    EXPECT_FLOAT_EQ(panel->find<engine::Widget>("loading_bar_back/img_now_arrow")->position().x, -45);
+    EXPECT_FLOAT_EQ(panel->find<engine::Widget>("loading_bar_back/lbl_now_score")->position().x, -45);
+    EXPECT_EQ(text(*panel, "loading_bar_back/lbl_low_score"), "(500)");
+
+    panel->jumpToPage(7);
+    EXPECT_FLOAT_EQ(strip->position().x, 640 - 7 * 600);
+
+    panel->removeFromParent();
+}
+
 TEST_F(SettingsTest, TheVipListShowsWhatIsOwnedOrOfferedAndBuysTimeAtItsPrice) {
     auto* list = openDialog<BuyVipItemListDialog>(BuyVipItemListDialog::Kind::Time);
     ASSERT_NE(list, nullptr);

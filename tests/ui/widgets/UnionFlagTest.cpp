@@ -1,7 +1,11 @@
+#include <fmt/format.h>
+
 #include "data/UnionUtil.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
 #include "engine/widgets/Layout.h"
 #include "support/game/UiTest.h"
+#include "ui/widgets/faces/FlagFace.h"
 #include "ui/widgets/flags/UnionFlagNode.h"
 
 using namespace engine;
@@ -81,4 +85,83 @@ TEST_F(UnionFlagTest, APlaceScalesTheFlagToFitAndTheStyleAloneWaitsForItsFirstCo
     EXPECT_TRUE(style->pieces().piece(0)->isVisible());
     EXPECT_EQ(style->pieces().holder()->position(), kQuadrantsAt);
     EXPECT_EQ(pieceColors(style->pieces()), (std::array{palette(0), palette(0), palette(1), palette(1)}));
+}
+
+namespace {
+
+Sprite* pictureChild(Node& parent, std::string_view picture) {
+    for (const Ref<Node>& child : parent.children()) {
+        auto* sprite = dynamic_cast<Sprite*>(child.get());
+        const Ref<SpriteFrame> wanted = Director::get().spriteFrames().picture(picture);
+        if (sprite && wanted && sprite->texture() == wanted->texture() && sprite->frame()->rect() == wanted->rect()) {
+            return sprite;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(UnionFlagTest, TheBackTheIconAndTheShadowLieInTheirPlacesAroundTheCentre) {
+    auto* flag = addWidget<UnionFlagNode>();
+    EXPECT_EQ(flag->contentSize(), (Size{152, 144}));
+    EXPECT_EQ(flag->anchorPoint(), (Vec2{0, 0}));
+    EXPECT_EQ(flag->pieces().holder()->zOrder(), 1);
+    EXPECT_EQ(flag->pieces().holder()->anchorPoint(), (Vec2{0.5f, 0.5f}));
+
+    Sprite* back = pictureChild(*flag, "KarthaneUI/union_ui/union_ui_flag_back.png");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->zOrder(), 0);
+    EXPECT_EQ(back->position(), (Vec2{76, 72}));
+    Sprite* shadow = pictureChild(*flag, "KarthaneUI/union_ui/union_ui_flag_shadow.png");
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_EQ(shadow->zOrder(), 3);
+    EXPECT_EQ(shadow->position(), (Vec2{76, 68}));
+    EXPECT_EQ(shadow->opacity(), 100);
+
+    ASSERT_NE(flag->icon(), nullptr);
+    EXPECT_EQ(flag->icon()->zOrder(), 2);
+    EXPECT_EQ(flag->icon()->position(), (Vec2{31, 32}));
+    EXPECT_EQ(flag->icon()->contentSize(), (Size{90, 100}));
+}
+
+TEST_F(UnionFlagTest, EachLayoutPlacesTrimsAndStacksItsFourPieces) {
+    struct Piece {
+        Vec2 at;
+        int z;
+        Vec2 anchor;
+        Rect trim;  // added to the frame's own rectangle: x, y, width, height
+    };
+    struct Case {
+        int style;
+        std::string frames;
+        std::array<Piece, 4> pieces;
+    };
+    const Case cases[] = {
+        {3,
+         "union_ui_flag_0_{}.png",
+         {Piece{{1, -1}, 0, {1, 0}, {1, 1, -2, -2}}, Piece{{0, -1}, 1, {0, 0}, {1, 1, -2, -2}},
+          Piece{{0, 0}, 2, {0, 1}, {1, 1, -2, -2}}, Piece{{1, 0}, 0, {1, 1}, {1, 1, -2, -2}}}},
+        {1,
+         "union_ui_flag_1_{}.png",
+         {Piece{{0, 0}, 1, {1, 0.5f}, {0, 0, -1, 0}}, Piece{{0, -2}, 1, {0.5f, 0}, {0, 1, 0, -1}},
+          Piece{{0, 0}, 1, {0, 0.5f}, {1, 0, -1, 0}}, Piece{{0, 2}, 0, {0.5f, 1}, {0, 0, 0, -1}}}},
+    };
+    auto* flag = addWidget<UnionFlagNode>();
+    for (const Case& row : cases) {
+        flag->setStyle(row.style);
+        for (int index = 0; index < UnionFlagPieces::kPieces; ++index) {
+            SCOPED_TRACE(fmt::format("style {} piece {}", row.style, index));
+            Sprite* piece = flag->pieces().piece(index);
+            const Piece& want = row.pieces[index];
+            EXPECT_EQ(piece->frame(),
+                      Director::get().spriteFrames().frame(fmt::format(fmt::runtime(row.frames), index)));
+            EXPECT_EQ(piece->position(), want.at);
+            EXPECT_EQ(piece->zOrder(), want.z);
+            EXPECT_EQ(piece->anchorPoint(), want.anchor);
+            const Size whole = piece->frame()->size();
+            EXPECT_EQ(piece->textureRect(),
+                      (Rect{want.trim.x, want.trim.y, whole.width + want.trim.width, whole.height + want.trim.height}));
+        }
+    }
 }

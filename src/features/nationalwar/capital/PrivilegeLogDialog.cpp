@@ -36,6 +36,7 @@ void NationalWarPrivilegeLogItem::prepareShow(const MemPrivilegeLog& entry) {
     const float height = content->textSize().height;
     content->setContentSize({width, height});
     setContentSize({contentSize().width, height + kRowMargin});
+    // Our text is anchored at its centre: its lower edge stands 1 above the row's, as tall as it is.
     content->setPositionY(height / 2 + 1);
     time->setPositionY(contentSize().height - kTimeFromTop);
 }

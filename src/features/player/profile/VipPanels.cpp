@@ -33,6 +33,7 @@ using namespace VTProtocol;
 namespace {
 
 constexpr float kPageWidth = 600;
+/// Ten pages wide; as tall as our pages and the panel that clips them, not taller.
 constexpr Size kStripSize{6000, 380};
 constexpr float kStripStart = 640;
 constexpr float kTurnSeconds = 0.3f;

@@ -17,6 +17,11 @@ constexpr int kTwoPicksLowest = 1999;
 constexpr int kTwoPicksHighest = 5999;
 constexpr int kAllShownLowest = 9999;
 constexpr std::int64_t kLongCountdown = 86'400;
+/// A card counts its promotion down in the short period from the cheapest pack's price up, the shop's draw from 1.
+constexpr int kCardShortPeriodLowest = 499;
+constexpr int kCardShortPeriodHighest = 1999;
+constexpr int kCardShortPeriod = 1800;
+constexpr int kCardLongPeriod = 3600;
 /// A high card holds six rows of rewards; a seventh row stands for the rest.
 constexpr int kHighCardRows = 6;
 
@@ -130,7 +135,9 @@ Packs arrangePacks(const Packs& packs, std::int64_t now, ShopPromotion& promotio
 
 std::int64_t highCardSeconds(const CfgMoneyShop& pack, const ShopPromotion& promotion, std::int64_t now) {
     if (pack.trigType == kPromotedTrigger) {
-        const int period = promotionCycleSeconds(promotion.topPrice);
+        const int period = promotion.topPrice >= kCardShortPeriodLowest && promotion.topPrice <= kCardShortPeriodHighest
+                               ? kCardShortPeriod
+                               : kCardLongPeriod;
         const std::int64_t since = now - promotion.periodStart;
         return period - ((since % period) + period) % period;
     }

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 #include "routes/Shop.h"
 #include "support/game/HandlerTest.h"
 #include "ui/ViewController.h"
+#include "ui/overlay/GlobalMaskLayer.h"
 #include "util/ServerClock.h"
 
 using testing::Contains;
@@ -235,6 +238,118 @@ TEST_F(GemShopTest, ThePromotedPackListsEveryRewardAboveItsGiftAndClosesOnAConfi
     receivePush(4004, R"({"user": {"uid": 7, "money": 4300}, "dollar": 2999})");
     advance(0.6f);
     EXPECT_EQ(view().getDialog<CityTopBarPromoteDialog>(), nullptr);
+}
+
+TEST_F(GemShopTest, ThePacksAreAskedForOnceTheShopHasSlidInAndTheCardsStackFromTheTop) {
+    writablePlayer().user.money = 1234567;
+    routes::showMoneyShop();
+    auto* shop = view().getDialog<MoneyShopDialog>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_THAT(requests, testing::IsEmpty()) << "nothing is asked while it slides in";
+    advance(0.6f);
+    EXPECT_THAT(requests, ElementsAre("User/getPayInfo"));
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+    receive("User/getPayInfo", kPacks);
+    advance(1.05f);
+    EXPECT_EQ(textAt(*shop, "img_title_back/lbl_own_count"), "1234567");
+
+    // High 1000, low 383, two-reward 592: each card's lower edge, from the top of the column.
+    auto* column = shop->find<engine::ScrollView>("pnl_normal");
+    ASSERT_EQ(shop->cards().size(), 3U);
+    EXPECT_FLOAT_EQ(column->innerContainer()->contentSize().height, 1975);
+    const float lowerEdges[] = {975, 592, 0};
+    for (std::size_t place = 0; place < 3; ++place) {
+        SCOPED_TRACE(place);
+        EXPECT_EQ(shop->cards()[place]->position(), (engine::Vec2{0, lowerEdges[place]}));
+    }
+
+    // A run-out countdown asks again at once, then not before thirty seconds have passed.
+    forget();
+    shop->refreshAllItems();
+    EXPECT_THAT(requests, ElementsAre("User/getPayInfo"));
+    receive("User/getPayInfo", kPacks);
+    forget();
+    advance(29.0f);
+    shop->refreshAllItems();
+    EXPECT_THAT(requests, testing::IsEmpty());
+    advance(1.05f);
+    shop->refreshAllItems();
+    EXPECT_THAT(requests, ElementsAre("User/getPayInfo"));
+}
+
+TEST_F(GemShopTest, AHighCardStacksItsRewardRowsEightyEightApartFromTheTop) {
+    const struct {
+        int goods;
+        std::vector<float> rows;
+    } cases[] = {
+        {0, {528}},
+        {6, {528, 440, 352, 264, 176, 88, 0}},
+        {7, {528, 440, 352, 264, 176, 88, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.goods);
+        CfgMoneyShop pack{.id = 9, .price = 4999, .count = 1000000, .trigType = 1, .googleKey = "gold_9", .uiType = 2};
+        pack.expireTime = static_cast<int>(serverSeconds()) + 100;
+        for (int i = 0; i < c.goods; ++i) pack.extraGoodsList.push_back({.name = "Gem box", .gid = 41 + i, .count = 1});
+        MoneyPurchaseItem* card = createPackCard(pack);
+        ASSERT_NE(card, nullptr);
+        view().getCurrentSubScene()->getUILayer()->addChild(card);
+        EXPECT_EQ(textAt(*card, "lbl_count"), "1,000,000");
+        std::vector<float> rows;
+        for (const engine::Widget* row : card->find<engine::Widget>("img_reward/pnl_reward")->widgetChildren()) {
+            if (row->isVisible()) rows.push_back(row->position().y);
+        }
+        EXPECT_EQ(rows, c.rows);
+        card->removeFromParent();
+    }
+}
+
+TEST_F(GemShopTest, ThePromotedPopUpPlacesItsTopBarByLookAndCountsItsLargeNumbersWithCommas) {
+    struct Case {
+        int uiType;
+        std::optional<engine::Vec2> time;  // none: where the layout has it
+        std::optional<engine::Vec2> name;
+        std::optional<engine::Vec2> nameBack;
+        bool nameBackShown;
+        bool badgeShown;
+    };
+    const Case cases[] = {
+        {2, std::nullopt, std::nullopt, std::nullopt, false, false},
+        {4, engine::Vec2{105, -70}, std::nullopt, std::nullopt, true, false},
+        {10, engine::Vec2{105, -66}, engine::Vec2{-323, -28}, engine::Vec2{-16, -28}, true, true},
+        {12, engine::Vec2{105, -56}, engine::Vec2{-323, -28}, engine::Vec2{-16, -28}, true, true},
+        {16, engine::Vec2{105, -56}, engine::Vec2{-323, -28}, engine::Vec2{-16, -28}, true, true},
+        {5, std::nullopt, engine::Vec2{-323, -28}, engine::Vec2{-16, -28}, true, true},
+    };
+    std::optional<std::vector<engine::Vec2>> layout;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.uiType);
+        CfgMoneyShop pack{
+            .id = 6, .price = 2999, .count = 1000000, .trigType = 1, .googleKey = "gold_6", .uiType = c.uiType};
+        pack.expireTime = static_cast<int>(serverSeconds()) + 100;
+        routes::showPromotedPack(pack, {});
+        auto* dialog = view().getDialog<CityTopBarPromoteDialog>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(textAt(*dialog, "lbl_count"), "1,000,000");
+        engine::Widget* bar = dialog->find<engine::Widget>("img_top_redbar");
+        ASSERT_NE(bar, nullptr);
+        // From the bar's top centre, as on the shop's cards.
+        const engine::Vec2 origin{bar->size().width * (0.5f - bar->anchorPoint().x),
+                                  bar->size().height * (1 - bar->anchorPoint().y)};
+        std::vector<engine::Vec2> places;
+        for (const char* part : {"pnl_time_back", "lbl_name", "img_name_back"}) {
+            const engine::Vec2 at = bar->find<engine::Widget>(part)->position();
+            places.push_back({at.x - origin.x, at.y - origin.y});
+        }
+        if (!layout) layout = places;  // the first look keeps the layout's places
+        EXPECT_EQ(places[0], c.time.value_or((*layout)[0]));
+        EXPECT_EQ(places[1], c.name.value_or((*layout)[1]));
+        if (c.nameBack) EXPECT_EQ(places[2], *c.nameBack);
+        EXPECT_EQ(shown(*dialog, "img_top_redbar/img_name_back"), c.nameBackShown);
+        EXPECT_EQ(shown(*dialog, "img_best_value"), c.badgeShown);
+        view().removeAllDialogs();
+        advance(0.6f);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "features/shop/gems/GemsRules.h"
+#include "util/TimeUtil.h"
 
 using namespace gems;
 
@@ -108,6 +109,11 @@ TEST(GemsRulesTest, CountdownsFollowThePeriodTheEndOrTheFirstSight) {
     EXPECT_EQ(highCardSeconds(pack(1, 1, 2, kPromoted), short_, kNow), 1700);
     const ShopPromotion long_{.periodStart = kNow - 100, .topPrice = 2999};
     EXPECT_EQ(highCardSeconds(pack(1, 1, 2, kPromoted), long_, kNow), 3500);
+    // The card's short period begins at the cheapest pack's 499, not at 1.
+    const ShopPromotion under{.periodStart = kNow - 100, .topPrice = 498};
+    EXPECT_EQ(highCardSeconds(pack(1, 1, 2, kPromoted), under, kNow), 3500);
+    const ShopPromotion lowest{.periodStart = kNow - 100, .topPrice = 499};
+    EXPECT_EQ(highCardSeconds(pack(1, 1, 2, kPromoted), lowest, kNow), 1700);
     CfgMoneyShop timed = pack(1, 1, 10, kTimed);
     timed.expireTime = kNow + 42;
     EXPECT_EQ(highCardSeconds(timed, long_, kNow), 42);
@@ -121,6 +127,8 @@ TEST(GemsRulesTest, CountdownsFollowThePeriodTheEndOrTheFirstSight) {
 
     EXPECT_EQ(cardCountdown(3909), "01:05:09");
     EXPECT_EQ(cardCountdown(-4), "00:00:00");
+    EXPECT_EQ(cardCountdown(86400), "24:00:00") << "a whole day is still a clock";
+    EXPECT_EQ(cardCountdown(86401), TimeUtil::getDurationStringSeconds(86401));
 }
 
 TEST(GemsRulesTest, AHighCardShowsSixRewardsAndThenOnlyMore) {
@@ -152,6 +160,7 @@ TEST(GemsRulesTest, APurchaseExpectsEquipmentMaterialsAndGoodsInThatOrder) {
 
 TEST(GemsRulesTest, TheTopupPercentNeedsAKnownTotal) {
     EXPECT_EQ(topupPercent({.currentMoney = 250, .totalMoney = 1000}), 25);
+    EXPECT_EQ(topupPercent({.currentMoney = 2, .totalMoney = 3}), 66) << "the whole part, not the nearest";
     EXPECT_EQ(topupPercent({.currentMoney = 250, .totalMoney = 0}), std::nullopt);
     EXPECT_EQ(topupPercent({.currentMoney = -1, .totalMoney = 10}), std::nullopt);
 }

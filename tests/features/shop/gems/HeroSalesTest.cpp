@@ -10,6 +10,7 @@
 #include "routes/Shop.h"
 #include "support/game/HandlerTest.h"
 #include "ui/ViewController.h"
+#include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 
 using testing::Contains;
@@ -128,6 +129,50 @@ TEST_F(HeroSalesTest, TheLegendsAreListedInOrderBoughtForGemsAndReloaded) {
     receive("Event/getOldLegendHero", kLegends);
     EXPECT_EQ(list->medals().size(), 3U);
     EXPECT_EQ(list->find<engine::ScrollView>("img_back/panel_scroll_view")->container().widgetChildren().size(), 4U);
+}
+
+TEST_F(HeroSalesTest, TheSaleWritesItsWholeUnitPriceAndTheLegendsDetailItsPlainNumbersAndTalentsInARow) {
+    MemSaleHero hero{.name = "Wulfric", .googleKey = "hero_sale_1", .price = 1999, .isSale = 1};
+    hero.endtime = static_cast<int>(serverSeconds()) + 3725;
+    routes::showSaleHero(hero);
+    advance(0.6f);
+    auto* sale = view().getDialog<SaleSuperHeroDialog>();
+    ASSERT_NE(sale, nullptr);
+    EXPECT_EQ(textAt(*sale, "img_back/lbl_detail"), tr("sale_super_hero_buy_detail_rmb", 19))
+        << "cents cut, not rounded";
+    advance(1.0f);
+    EXPECT_EQ(textAt(*sale, "img_back/img_end_back/lbl_time"), "01:02:04");
+    view().removeAllDialogs();
+    advance(0.6f);
+
+    routes::showOneYearSaleHero();
+    advance(0.6f);
+    auto* list = view().getDialog<OneYearSaleHeroDialog>();
+    ASSERT_NE(list, nullptr);
+    receive("Event/getOldLegendHero", R"({"firstBuyInTime": 0, "heroList": [
+        {"id": 999998, "name": "Berengar", "price": 3000, "discountPrice": 2000, "level": 60,
+         "commandBase": 12345, "affairsBase": 1001, "braveryBase": 2002, "wisdomBase": 3003,
+         "talentList": [{"talentId": 101001}, {"talentId": 207001}, {"talentId": 101001}]}]})");
+    ASSERT_EQ(list->medals().size(), 1U);
+    tapOn(list->medals()[0]);
+    advance(0.6f);
+    auto* detail = view().getDialog<OneYearHeroDetailDialog>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(textAt(*detail, "img_back/btn_buy/imageview_cost/lbl_cost"), "3000") << "no discount: the price";
+    EXPECT_EQ(textAt(*detail, "img_back/pnl_attri/lbl_leadership"), "12345");
+    EXPECT_EQ(textAt(*detail, "img_back/pnl_attri/lbl_affair"), "1001");
+    EXPECT_EQ(textAt(*detail, "img_back/pnl_attri/lbl_bravery"), "2002");
+    EXPECT_EQ(textAt(*detail, "img_back/pnl_attri/lbl_wisdom"), "3003");
+    EXPECT_EQ(textAt(*detail, "img_back/lbl_description"), tr("buy_hero_detail_not_captured"));
+    std::vector<engine::Vec2> talents;
+    for (const engine::Widget* row : detail->find<engine::Widget>("img_back/pnl_skill")->widgetChildren()) {
+        talents.push_back(row->position());
+    }
+    EXPECT_THAT(talents, ElementsAre(engine::Vec2(0, 0), engine::Vec2(325, 0), engine::Vec2(650, 0)));
+    forget();
+    tapOn(detail, "img_back/btn_buy");
+    EXPECT_THAT(requests, ElementsAre("Event/buyOldLegendHero"));
+    EXPECT_EQ(lastRequest["cityId"], kCityId);
 }
 
 }  // namespace
