@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/assets/ResourceManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -38,6 +39,10 @@ void ChatEmotionManager::load(const Json::Value& root) {
     }
 }
 
+void ChatEmotionManager::loadSheet() {
+    ResourceManager::getInstance().load(PlistImageRes(kSheet));
+}
+
 std::string ChatEmotionManager::getFrameName(const std::string& name, int n) {
     return fmt::format("{}_{}.png", name, n);
 }
@@ -53,6 +58,7 @@ std::string ChatEmotionManager::getStaticFrameName(const std::string& name) cons
 
 std::optional<engine::Animation> ChatEmotionManager::getEmotionAnimation(const MemChatEmotionConfig& emotion) {
     if (emotion.frameList.empty()) return std::nullopt;
+    loadSheet();
     const engine::SpriteFrameCache& cache = engine::Director::get().spriteFrames();
     engine::Animation animation;
     animation.frameDelay = emotion.timePerFrame;
@@ -88,6 +94,7 @@ bool ChatEmotionManager::isMatchEmotion(const std::string& text) const {
 engine::Sprite* ChatEmotionManager::createEmotionSprite(const std::string& text) const {
     MemChatEmotionConfig emotion;
     if (!isMatchEmotion(text, emotion)) return nullptr;
+    loadSheet();
     engine::Sprite* sprite = engine::Sprite::withFrameName(getStaticFrameName(emotion));
     std::optional<engine::Animation> animation = getEmotionAnimation(emotion);
     if (sprite && animation && !animation->frames.empty() && animation->frameDelay > 0)

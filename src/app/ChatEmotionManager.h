@@ -48,6 +48,8 @@ public:
     void load(const Json::Value& root);
 
     std::vector<MemChatEmotionConfig> getEmotionList() const { return emotions_; }
+    /// Loads the sheet of the faces unless it is loaded. No scene waits for it: it comes with the first face shown.
+    static void loadSheet();
     static std::string getFrameName(const std::string& name, int n);
     static std::string getStaticFrameName(const MemChatEmotionConfig& emotion);
     /// Empty when no emotion has that name.

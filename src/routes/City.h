@@ -26,6 +26,7 @@ ResourceSetting citySceneResources();
 /// scene loads; no map draws them.
 ResourceSetting cityGroundPictures();
 BaseSubScene* createCreateRoleScene();
+ResourceSetting createRoleSceneResources();
 BaseSubScene* createCityLostScene();
 ResourceSetting cityLostSceneResources();
 

@@ -45,6 +45,7 @@ constexpr double kLongestWait = 60;
 /// A frame of the shell's 1/60 s, with room for the sleep's lateness.
 constexpr auto kPacedFrame = std::chrono::milliseconds(20);
 constexpr int kPacedFrames = 10;
+constexpr auto kCitysFirstFrame = "the frame that builds the city (its last tick of the loading scene)";
 
 double secondsOf(Clock::duration time) {
     return std::chrono::duration<double>(time).count();
@@ -104,27 +105,50 @@ public:
     }
 
     /// Plays frames at the shell's pace until `done`, which hears after each frame, and marks the stretch. A change of
-    /// scene on the way ends a stretch of its own, named after the scene that it leaves.
-    void playUntil(const std::string& name, const std::function<bool()>& done) {
+    /// scene on the way ends a stretch of its own, named after the scene that it leaves. With `lastFrame`, the frame
+    /// after which `done` holds is a stretch of its own of that name: the one that builds the scene waited for.
+    void playUntil(const std::string& name, const std::function<bool()>& done, const std::string& lastFrame = {}) {
         const auto deadline = Clock::now() + std::chrono::duration<double>(kLongestWait);
         bool reached = false;
         std::optional<SubSceneType> scene = sceneShown();
+        Clock::time_point lastBegan;
+        Clock::duration lastTook{};
+        Clock::duration longestBefore{};
         runFrames(*game_, window_, [&](Clock::time_point frameBegan) {
             const auto frame = Clock::now() - frameBegan;
+            longestBefore = longest_;
             work_ += frame;
             longest_ = std::max(longest_, frame);
             ++frames_;
+            lastBegan = frameBegan;
+            lastTook = frame;
             reached = done();
             if (!reached && sceneShown() != scene)
                 mark(fmt::format("in the scene {}", nameOf(std::exchange(scene, sceneShown()))));
             return !reached && Clock::now() < deadline;
         });
         if (!reached) throw std::runtime_error("Waited in vain for " + name);
-        mark(name);
+        if (lastFrame.empty() || frames_ < 2) return mark(name);
+        const auto now = Clock::now();
+        stretches_.push_back({.name = name,
+                              .seconds = secondsOf(lastBegan - began_),
+                              .workSeconds = secondsOf(work_ - lastTook),
+                              .frames = frames_ - 1,
+                              .longestFrameSeconds = secondsOf(longestBefore)});
+        stretches_.push_back({.name = lastFrame,
+                              .seconds = secondsOf(now - lastBegan),
+                              .workSeconds = secondsOf(lastTook),
+                              .frames = 1,
+                              .longestFrameSeconds = secondsOf(lastTook)});
+        began_ = now;
+        work_ = {};
+        longest_ = {};
+        frames_ = 0;
     }
 
-    void playUntilScene(const std::string& name, SubSceneType scene) {
-        playUntil(name, [scene] { return sceneShown() == scene; });
+    void playUntilScene(const std::string& name, SubSceneType scene, const std::string& lastFrame = {}) {
+        playUntil(
+            name, [scene] { return sceneShown() == scene; }, lastFrame);
     }
 
     /// Until the frames keep their pace: a few in a row that take less than their interval.
@@ -282,7 +306,8 @@ void waitAfterFoundingTheHouse(benchmark::State& state) {
                    }
                    game.beginWait();
                    tapAt(findOnScreen(screen, "SceneCreateRole/TextButtonConfirm").visibleArea.center());
-                   game.playUntilScene("till the city's first frame", SubSceneType::City);
+                   game.playUntilScene("in the scene Loading, before its last tick", SubSceneType::City,
+                                       kCitysFirstFrame);
                    game.playUntilAtPace("the city's first frames, till they keep their pace");
                    return game.stretches();
                }));
@@ -298,7 +323,8 @@ void waitAfterRelaunching(benchmark::State& state) {
         logIntoDevelopedCity(folder);
         report(state, inOwnProcess([&] {
                    TimedGame game(folder, sandbox::Start::Developed);
-                   game.playUntilScene("till the city's first frame", SubSceneType::City);
+                   game.playUntilScene("in the scene Loading, before its last tick", SubSceneType::City,
+                                       kCitysFirstFrame);
                    game.playUntilAtPace("the city's first frames, till they keep their pace");
                    return game.stretches();
                }));
@@ -318,10 +344,18 @@ void waitAfterChoosingALanguage(benchmark::State& state) {
                    const BaseSubScene* city = ViewController::getInstance().getCurrentSubScene();
                    game.beginWait();
                    trigger<LogicTriggerEvent::LanguageChosen>(LanguageZoneType::French);
-                   game.playUntil("till the city's first frame", [city] {
-                       const BaseSubScene* shown = ViewController::getInstance().getCurrentSubScene();
-                       return shown != city && shown && shown->getType() == SubSceneType::City;
-                   });
+                   // The new city may take the old one's place in memory: it is the new one once another scene
+                   // has shown.
+                   bool left = false;
+                   game.playUntil(
+                       "in the scene Loading, before its last tick",
+                       [city, &left] {
+                           const BaseSubScene* shown = ViewController::getInstance().getCurrentSubScene();
+                           const bool isCity = shown && shown->getType() == SubSceneType::City;
+                           left = left || shown != city || !isCity;
+                           return left && isCity;
+                       },
+                       kCitysFirstFrame);
                    game.playUntilAtPace("the city's first frames, till they keep their pace");
                    return game.stretches();
                }));

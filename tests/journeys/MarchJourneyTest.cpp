@@ -132,6 +132,9 @@ TEST_F(MarchJourneyTest, TheFirstSoldierRowTakesATapUnderTheHiddenErrorPanel) {
 }
 
 TEST_F(MarchJourneyTest, AFoodPackEndsTheShortageAndTheTipsStayAwayAfterARestart) {
+    // The sandbox's city grows its stock by whole seconds, by hundreds of food each: the form asks for the stock
+    // within the second in which it is set.
+    game.waitUntil("the start of a second", [this] { return game.sandbox().nowMillis() % 1000 < 100; });
     game.sandbox().withPlayer([](sandbox::Player& player) { player.city.stock.food = 5; });
     StartTroopDialog& dialog = openMarch(StartTroopOrder::Dispatch);
     game.tap("StartTroopDialog/ChooseSoldierItem/img_seek_bar_back/btn_count_max");

@@ -8,5 +8,6 @@ bool EmotionItem::init() {
 
 void EmotionItem::prepareShow(const MemChatEmotionConfig& emotion) {
     emotion_ = emotion;
+    ChatEmotionManager::loadSheet();
     loadTexture(ChatEmotionManager::getStaticFrameName(emotion_));
 }

@@ -9,7 +9,8 @@ Preloader::Preloader(const ResourceSetting& wanted)
       toLoad_(getMoreItems(wanted, ResourceManager::getInstance().getLoadedResourceSetting())) {}
 
 void Preloader::step() {
-    if (!std::exchange(unloaded_, true)) {
+    // With nothing to unload, the first step already starts to load.
+    if (!std::exchange(unloaded_, true) && !toUnload_.empty()) {
         ResourceManager::getInstance().unloadResource(toUnload_);
     } else if (started_ < toLoad_.size()) {
         startLoading(toLoad_[started_++]);

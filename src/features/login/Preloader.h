@@ -12,7 +12,8 @@ public:
 
     /// Leaves in memory what the scene does not want. To be called before the first step.
     void skipUnloading() { toUnload_.clear(); }
-    /// The first step unloads all that is not wanted. Each later one starts to load one resource.
+    /// The first step unloads all that is not wanted, when there is any. Each step after that starts to load one
+    /// resource: a sound at once, a sheet's texture on another thread.
     void step();
     /// From 0 to 1.
     float progress() const;

@@ -50,6 +50,7 @@ ResourceSetting BaseSubScene::getResourceSettingByType(SubSceneType type) {
         case SubSceneType::City: return routes::citySceneResources();
         case SubSceneType::Logon: return routes::logonSceneResources();
         case SubSceneType::CityLost: return routes::cityLostSceneResources();
+        case SubSceneType::CreateRole: return routes::createRoleSceneResources();
         case SubSceneType::Unpack:
         case SubSceneType::Download: return routes::unpackSceneResources();
         case SubSceneType::Test: return routes::testSceneResources();

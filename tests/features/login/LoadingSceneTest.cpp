@@ -1,4 +1,8 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/Director.h"
 #include "engine/widgets/LoadingBar.h"
+#include "features/login/Preloader.h"
 #include "support/game/UiTest.h"
 #include "ui/scene/GameScene.h"
 
@@ -33,7 +37,51 @@ protected:
     Widget* panel = nullptr;
 };
 
+/// A preloader stepped as the loading scene steps it, a tick every half second: each sheet that a tick starts is in
+/// before the next.
+class PreloaderTest : public UiTest {
+protected:
+    PreloaderTest() {
+        ResourceManager::getInstance().unloadResource(ResourceManager::getInstance().getLoadedResourceSetting());
+    }
+
+    int ticksUntilLoaded(Preloader& preloader) {
+        int ticks = 0;
+        for (; !preloader.isLoaded() && ticks < 20; ++ticks) {
+            preloader.step();
+            Director::get().textures().waitForLoads();
+            step();
+        }
+        return ticks;
+    }
+};
+
 }  // namespace
+
+TEST_F(PreloaderTest, EachSheetAndSoundTakesATickAndUnloadingOneMoreWhenThereIsSomethingToUnload) {
+    const ResourceSetting sheets{PlistImageRes("Images/common_misc.plist"), PlistImageRes("Images/chat_emotion.plist")};
+    const ResourceSetting sounds{SoundRes("Sounds/click.mp3"), MusicRes("Sounds/city.mp3")};
+    const struct {
+        bool somethingLoaded;
+        std::size_t sheets, sounds;
+        int ticks;
+    } cases[] = {{false, 0, 0, 1}, {false, 1, 0, 1}, {false, 2, 0, 2}, {false, 1, 2, 3},
+                 {true, 0, 0, 1},  {true, 2, 0, 3},  {true, 2, 1, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.somethingLoaded << " " << c.sheets << " " << c.sounds);
+        ResourceManager& resources = ResourceManager::getInstance();
+        resources.unloadResource(resources.getLoadedResourceSetting());
+        if (c.somethingLoaded) resources.load(PlistImageRes("Images/ground_decor.plist"));
+        ResourceSetting wanted(sheets.begin(), sheets.begin() + static_cast<std::ptrdiff_t>(c.sheets));
+        wanted.insert(wanted.end(), sounds.begin(), sounds.begin() + static_cast<std::ptrdiff_t>(c.sounds));
+        Preloader preloader(wanted);
+        EXPECT_EQ(ticksUntilLoaded(preloader), c.ticks);
+        preloader.finish();
+        EXPECT_THAT(resources.getLoadedResourceSetting(), testing::UnorderedElementsAreArray(wanted));
+        for (const BaseResource& sheet : sheets)
+            EXPECT_EQ(Director::get().spriteFrames().isSheetLoaded(sheet.path), std::ranges::count(wanted, sheet) == 1);
+    }
+}
 
 TEST_F(LoadingSceneTest, TheBarsHeadFollowsTheWholePercentAndKeepsClearOfItsEnds) {
     ASSERT_EQ(view().getCurrentSubScene()->getType(), SubSceneType::Loading);

@@ -15,3 +15,8 @@ ResourceSetting routes::cityLostSceneResources() {
 BaseSubScene* routes::createCreateRoleScene() {
     return engine::create<SceneCreateRole>();
 }
+
+// The form keeps the sheet that the logon before it and the city after it share, so that the city need not wait for it.
+ResourceSetting routes::createRoleSceneResources() {
+    return {PlistImageRes("Images/common_misc.plist")};
+}

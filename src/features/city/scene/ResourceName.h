@@ -2,8 +2,9 @@
 
 #include <string_view>
 
-/// The sheets of the city scene, which its resource list loads before the scene starts, and the pictures of those
-/// sheets that batch nodes draw from directly. Frames are named beside the classes that show them.
+/// The sheets of the city scene, which its grounds load as they are entered (the one it shares with other scenes its
+/// resource list loads before it starts), and the pictures of those sheets that batch nodes draw from directly. Frames
+/// are named beside the classes that show them.
 namespace ResourceName {
 
 namespace Plist {
@@ -17,7 +18,6 @@ inline constexpr std::string_view GROUND_DECOR = "Images/ground_decor.plist";
 /// The level labels, and the queue badges with their counts and clips.
 inline constexpr std::string_view COMMON_MISC = "Images/common_misc.plist";
 inline constexpr std::string_view CITY_WALL_CONSTRUCT = "Images/city_wall_construct.plist";
-inline constexpr std::string_view CHAT_EMOTION = "Images/chat_emotion.plist";
 }  // namespace Plist
 
 namespace Image {

@@ -178,6 +178,12 @@ void tellStorageNotices(const engine::Node& scene, std::vector<StorageNotice> no
 
 }  // namespace
 
+void SceneBaseCity::onExit() {
+    // The grounds' pictures are the city's own and go with it: the scene after it has none of them to unload.
+    ResourceManager::getInstance().unloadResource(routes::cityGroundPictures());
+    BaseSubScene::onExit();
+}
+
 void SceneBaseCity::onEnter() {
     BaseSubScene::onEnter();
     tellStorageNotices(*this, takeStorageNotices());

@@ -34,6 +34,7 @@ public:
 
     void onCreated(const BundleData& bundle) override;
     void onEnter() override;
+    void onExit() override;
 
     void loadInner();
     void loadOuter();

@@ -3,7 +3,6 @@
 #include "app/assets/ResourceManager.h"
 #include "features/city/ground/CityGround.h"
 #include "features/city/ground/GroundTable.h"
-#include "features/city/scene/CityMusic.h"
 #include "features/city/scene/ResourceName.h"
 #include "features/city/scene/SceneBaseCity.h"
 #include "routes/City.h"
@@ -34,13 +33,11 @@ ResourceSetting routes::cityGroundPictures() {
 }
 
 ResourceSetting routes::citySceneResources() {
-    namespace Plist = ResourceName::Plist;
-    // The inner city is the one that comes first; the outer city decodes what only it draws as it shows.
-    ResourceSetting resources = SceneBaseCity::groundPictures(CitySceneType::InCity);
-    for (const std::string_view sheet : {Plist::COMMON_MISC, Plist::CHAT_EMOTION})
-        resources.push_back(PlistImageRes(std::string(sheet)));
-    for (const char* music : CityMusic::kTracks) resources.push_back(MusicRes(music));
-    return resources;
+    // Only the sheet that the city shares with the logon and the maps waits in the loading scene, which starts a sheet
+    // each half second. The grounds and what stands on them are the ground's own, which it reads as it is entered
+    // (`enterCityGround`); the chat's faces come with the first one shown, and the mixer decodes each track as it
+    // first plays.
+    return {PlistImageRes(std::string(ResourceName::Plist::COMMON_MISC))};
 }
 
 std::optional<CitySceneType> routes::currentGround() {
