@@ -13,6 +13,9 @@
 #include "support/game/HandlerTest.h"
 #include "ui/dialog/DiscardCityWarningDialog.h"
 #include "ui/overlay/GlobalMaskLayer.h"
+#include "util/LocalizationManager.h"
+#include "util/ServerClock.h"
+#include "util/TimeUtil.h"
 
 using namespace cityListRules;
 using testing::ElementsAre;
@@ -54,6 +57,14 @@ TEST(DiscardWordTest, OnlyTheWordInAnyCaseConfirms) {
                                                   {"DELET", false}, {"DELETE ", false}, {"", false}};
     for (const auto& [word, confirms] : words)
         EXPECT_EQ(DiscardCityWarningDialog::isConfirmWord(word), confirms) << word;
+}
+
+AssignChooseCityItem* firstChooseItem(engine::Node& node) {
+    if (auto* item = dynamic_cast<AssignChooseCityItem*>(&node)) return item;
+    for (const auto& child : node.children()) {
+        if (AssignChooseCityItem* found = firstChooseItem(*child)) return found;
+    }
+    return nullptr;
 }
 
 class CitiesTest : public HandlerTest {
@@ -220,6 +231,150 @@ TEST_F(CitiesTest, AStateNoteIsGreenOnlyWhenNothingHoldsOverTheCity) {
         warning->hideDialog();
         advance(1);
     }
+}
+
+TEST_F(CitiesTest, TheListIsAskedWhenTheSlideEndsAndTheHeaderAndMoveTimeKeepTheirForms) {
+    writableCity().city.cid = 235'107;
+    routes::showSwitchCity();
+    EXPECT_THAT(requests, IsEmpty()) << "nothing before the dialog has slid in";
+    advance(0.6f);
+    EXPECT_THAT(requests, ElementsAre("City/getCityList"));
+    EXPECT_TRUE(busy());
+    auto* panel = dynamic_cast<SwitchPanel*>(view().getDialog<SwitchCityDialog>()->panel());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(text(*panel, "panel_curr_city/imageview_name_bg/text_city_name"), "Highgarth (107, 235)");
+    const auto* title = panel->find<engine::Widget>("imageview_sep/lbl_citynum_title");
+    const auto* count = panel->find<engine::Widget>("imageview_sep/text_city_count_percent");
+    EXPECT_FLOAT_EQ(count->position().x, title->position().x + title->contentSize().width + 5);
+
+    const std::int64_t now = ServerClock::getInstance().getCurrentTimeSeconds();
+    receive("City/getCityList", fmt::format(R"({{"citys": [{{"cid": 235107, "name": "Highgarth"}},
+                                       {{"cid": 0, "name": "", "moveCityEndTime": {}, "moveCityType": 1}},
+                                       {{"cid": {}, "name": "Thorn", "moveCityEndTime": 0, "moveCityType": 2}}]}})",
+                                            now + 3725, kOther));
+    EXPECT_FALSE(busy());
+    EXPECT_EQ(text(*panel, "imageview_sep/text_city_count_percent"), "3/3");
+    EXPECT_THAT(cidsOf(panel->entries()), ElementsAre(235'107, 0, kOther, kLockedSlot)) << "no empty slot";
+    advance(1.5f);
+    SwitchCityItem* moving = row(*panel, 1);
+    SwitchCityItem* still = row(*panel, 2);
+    ASSERT_TRUE(moving && still);
+    EXPECT_EQ(text(*moving, "text_city_name"), tr("common_text_city") + " <font color='#4762a7'>(???, ?]</font>");
+    EXPECT_TRUE(shown(*moving, "lbl_movetime"));
+    EXPECT_FALSE(shown(*moving, "btn_aftermove")) << "only a move of kind 2 offers it";
+    const std::int64_t left =
+        3725 - static_cast<std::int64_t>(ServerClock::getInstance().getCurrentTimeSeconds() - now);
+    EXPECT_EQ(text(*moving, "lbl_movetime"),
+              tr("world_wild_txt_movecity") + ": " + TimeUtil::getDurationFullStringSeconds(left));
+    EXPECT_FALSE(shown(*still, "lbl_movetime"));
+    EXPECT_FALSE(shown(*still, "btn_aftermove"));
+}
+
+TEST_F(CitiesTest, AGuidedListFramesTheEnterButtonWhereTheTutorialPoints) {
+    open();
+    routes::showSwitchCityGuideEffect();
+    receiveCities();
+    auto* panel = dynamic_cast<SwitchPanel*>(view().getDialog<SwitchCityDialog>()->panel());
+    advance(1.5f);
+    SwitchCityItem* other = row(*panel, 1);
+    ASSERT_NE(other, nullptr);
+    advance(2);
+    const engine::Widget* frame = nullptr;
+    for (const auto& child : other->children()) {
+        if (auto* widget = dynamic_cast<const engine::Widget*>(child.get()); widget && child->zOrder() == 9)
+            frame = widget;
+    }
+    ASSERT_NE(frame, nullptr) << "the frame after the delay";
+    EXPECT_FLOAT_EQ(frame->position().x, 602);
+    EXPECT_FLOAT_EQ(frame->position().y, 87);
+    EXPECT_FLOAT_EQ(frame->contentSize().width, 165);
+    EXPECT_FLOAT_EQ(frame->contentSize().height, 95);
+}
+
+TEST_F(CitiesTest, TheAssignCellsRunFourARowFromTheTopAndTheChoiceNamesEachCitysPlace) {
+    open();
+    auto* dialog = view().getDialog<SwitchCityDialog>();
+    dialog->switchTo(SwitchCityDialog::Tab::Assign);
+    auto* assign = dynamic_cast<AssignPanel*>(dialog->panel());
+    ASSERT_NE(assign, nullptr);
+    receiveCities();
+    receive("City/getCitySoldierAndResInfo",
+            R"({"soldierList": [], "cityRes": {"food": 1.9, "wood": 2, "rock": 3, "iron": 4, "gold": 5}})");
+    auto* soldiers = assign->find<engine::Widget>("panel_city_detail/panel_soldier_detail");
+    const auto cells = soldiers->children();
+    ASSERT_EQ(cells.size(), 12u);
+    for (int n : {0, 1, 3, 4, 9, 11}) {
+        const auto& cell = *cells[static_cast<std::size_t>(n)];
+        EXPECT_FLOAT_EQ(cell.position().x, static_cast<float>(n % 4 * 130)) << n;
+        EXPECT_FLOAT_EQ(cell.position().y,
+                        soldiers->contentSize().height - static_cast<float>(n / 4 * 80) - cell.contentSize().height)
+            << n;
+    }
+    const auto resources = assign->find<engine::Widget>("panel_city_detail/panel_resource_detail")->children();
+    ASSERT_EQ(resources.size(), 5u);
+    std::vector<std::string> amounts;
+    for (const auto& cell : resources) amounts.push_back(countOf(*cell)->text());
+    EXPECT_THAT(amounts, ElementsAre("1", "2", "3", "4", "5")) << "food, wood, stone, iron, then gold, cut";
+
+    tapOn(assign, "panel_target_select/panel_source_city");
+    auto* choose = view().getDialog<AssignChooseCityDialog>();
+    ASSERT_NE(choose, nullptr);
+    advance(1.5f);
+    ASSERT_EQ(choose->cities().size(), 2u);
+    auto* item = firstChooseItem(*choose);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(text(*item, "text_name"), "Highgarth");
+    EXPECT_EQ(text(*item, "text_location"), "(34, 120)");
+}
+
+TEST_F(CitiesTest, EachStateWarningHasItsTextsAndANoteRedButForTheNormalState) {
+    const struct {
+        const char* key;
+        engine::Color3 note;
+    } kinds[] = {{"movecity", {255, 0, 0}},
+                 {"nowar", {255, 0, 0}},
+                 {"protect", {255, 0, 0}},
+                 {"normal", {54, 255, 0}},
+                 {"nationalwar", {255, 0, 0}}};
+    for (int kind = 0; kind < 5; ++kind) {
+        auto* warning = openDialog<SwitchCityWarningDialog>(static_cast<SwitchCityWarningDialog::Kind>(kind));
+        ASSERT_NE(warning, nullptr);
+        const std::string key = kinds[kind].key;
+        EXPECT_EQ(text(*warning, "img_back/warning_city_title"), tr("city_warning_" + key + "_title"));
+        EXPECT_EQ(text(*warning, "img_back/warning_city_content"), tr("city_warning_" + key + "_content"));
+        EXPECT_EQ(text(*warning, "img_back/warning_city_note"), tr("city_warning_" + key + "_note"));
+        EXPECT_EQ(warning->find<engine::Label>("img_back/warning_city_note")->color(), kinds[kind].note) << key;
+        warning->hideDialog();
+        advance(1);
+    }
+}
+
+TEST_F(CitiesTest, AWrongDiscardWordIsToldAndKeptWhileCloseAndCancelBothDecline) {
+    auto* owner = addWidget<engine::Widget>();
+    std::vector<std::string> results;
+    for (const char* way : {"img_back/btn_close", "img_back/btn_cancel", "img_back/btn_ok"}) {
+        auto* warning = showTypedWarning(*owner, {.title = tr("worning_discard_city_title"),
+                                                  .content = tr("worning_discrad_city_content"),
+                                                  .onConfirm = [&] { results.push_back("confirmed"); },
+                                                  .onCancel = [&] { results.push_back("cancelled"); }});
+        ASSERT_NE(warning, nullptr);
+        advance(0.6f);
+        auto* word = dynamic_cast<EditText*>(
+            warning->find<engine::Widget>("img_back/img_edit_back/pnl_edit")->children().back().get());
+        ASSERT_NE(word, nullptr);
+        word->setText("DELETE ");
+        if (std::string_view(way) == "img_back/btn_ok") {
+            tapOn(warning, way);
+            EXPECT_THAT(toasts(), ElementsAre(tr("common_ui_delete_something_enter_des")));
+            EXPECT_EQ(view().getDialog<DiscardCityWarningDialog>(), warning) << "it stays";
+            EXPECT_EQ(warning->getEnteredText(), "DELETE ") << "with its text";
+            word->setText("Delete");
+        }
+        tapOn(warning, way);
+        advance(1);
+    }
+    EXPECT_THAT(results, ElementsAre("cancelled", "cancelled", "confirmed"));
+    EXPECT_THAT(requests, IsEmpty()) << "the dialog reports; its owner sends";
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "ui/overlay/ToastManager.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
+#include "util/TimeUtil.h"
 
 using namespace engine;
 using testing::Contains;
@@ -289,6 +290,89 @@ TEST_F(CollegeTest, StartingWhileAnotherRunsShowsTheRunningResearch) {
     trigger<LogicTriggerEvent::TechnicQueueRemoved>(kQueueId);
     advance(0.6f);
     EXPECT_FALSE(view().getDialog<CurrentStudyItemDialog>());
+}
+
+TEST_F(CollegeTest, ARunningResearchCountsDownAndTheDetailGivesItsFiguresInTheirForms) {
+    runResearch();
+    StudyPanel* panel = open(twoTechs());
+    ASSERT_TRUE(panel);
+    StudyItem* studying = rowOf(*panel, 1);
+    ASSERT_TRUE(studying);
+    const MemCollegeTech& tech = panel->techList()[1];
+    const auto left = tech.stateEndtime - static_cast<std::int64_t>(serverSeconds());
+    EXPECT_EQ(text(*studying, "pnl_study_state/img_time_back/lbl_time"), TimeUtil::getDurationStringSeconds(left));
+    EXPECT_EQ(static_cast<int>(studying->find<LoadingBar>("pnl_study_state/img_time_back/bar_time")->percent()),
+              static_cast<int>((1200 - left) * 100 / 1200))
+        << "the part of the research time that has passed";
+    StudyItem* idle = rowOf(*panel, 0);
+    EXPECT_FALSE(shown(*idle, "pnl_normal_state/txt_condition")) << "it can be studied";
+    EXPECT_EQ(text(*idle, "pnl_normal_state/txt_intro"), "More food");
+
+    panel->showDetail(panel->techList()[0]);
+    advance(0.6f);
+    StudyInfoDialog* detail = panel->detail();
+    ASSERT_TRUE(detail);
+    EXPECT_THAT(text(*detail, "pnl_container/img_intro_back/lbl_name"),
+                testing::EndsWith("(" + tr("college_level") + " 0)"));
+    EXPECT_EQ(text(*detail, "pnl_container/img_option_back/pnl_study/btn_study/lbl_study_time"),
+              TimeUtil::getDurationStringSeconds(3600));
+    EXPECT_EQ(text(*detail, "pnl_container/img_option_back/pnl_study/btn_study_now/lbl_study_now_money"), "120")
+        << "nothing lacking: the hour alone";
+
+    const std::string top = R"([{"tid": 1, "level": 10, "sharelevel": 10, "canUpgrade": false, "cid": 120034}])";
+    trigger<LogicTriggerEvent::TechnicQueueCompleted>();
+    receiveInfo(top);
+    detail = panel->detail();
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(text(*detail, "pnl_container/img_intro_back/img_next_des/lbl_next_title"),
+              tr("college_level") + " 10(" + tr("college_upgrade_level_full") + ")");
+    EXPECT_FALSE(shown(*detail, "pnl_container/img_option_back/pnl_study"));
+    EXPECT_FALSE(shown(*detail, "pnl_container/img_option_back/pnl_studing"));
+    EXPECT_FALSE(shown(*detail, "pnl_container/img_option_back/pnl_condition"));
+}
+
+TEST_F(CollegeTest, TheRunningResearchDialogShowsBothLevelsAndTheCourseOfItsQueue) {
+    runResearch();
+    StudyPanel* panel = open(twoTechs());
+    ASSERT_TRUE(panel);
+    MemCollegeTech blocked = panel->techList()[0];
+    blocked.canUpgrade = false;
+    panel->showDetail(blocked);
+    advance(0.6f);
+    tapOn(panel->detail(), "pnl_container/img_option_back/pnl_study/btn_study");
+    auto* running = view().getDialog<CurrentStudyItemDialog>();
+    ASSERT_TRUE(running);
+    advance(0.6f);
+    EXPECT_EQ(text(*running, "img_back/lbl_level_now"), tr("wild_txt_level") + " 3");
+    EXPECT_EQ(text(*running, "img_back/lbl_level_next"), tr("wild_txt_level") + " 4");
+    EXPECT_EQ(text(*running, "img_back/lbl_title"), tr("college_onther_tech_is_studying"));
+    EXPECT_FALSE(running->find<Widget>("img_back/pnl_add_queue")->isEnabled());
+    const MemTechnicQueue& queue = *writableQueues().getTechnicQueue(kQueueId);
+    const auto left = queue.stateEndtime - static_cast<std::int64_t>(serverSeconds());
+    EXPECT_EQ(text(*running, "img_back/img_bar_back/lbl_bar_time"), TimeUtil::getDurationStringSeconds(left));
+    EXPECT_EQ(static_cast<int>(running->find<LoadingBar>("img_back/img_bar_back/bar_bar")->percent()),
+              static_cast<int>(100 - left * 100.0 / 1200));
+}
+
+TEST_F(CollegeTest, AResearchElsewherePastItsEndAsksAgainOnceMoreThanThreeExactSecondsHavePassed) {
+    constexpr std::int64_t kNow = 1'800'000'000;
+    ServerClock::getInstance().calibrateTimeOffset(kNow, kNow);
+    const std::string away = fmt::format(R"([{{"tid": 9, "level": 3, "sharelevel": 6, "state": 1, "cid": {},
+        "cityName": "Thorn", "stateEndtime": {}, "upgradeTime": 1200}}])",
+                                         kCityId + 1, kNow - 5);
+    StudyPanel* panel = open(away);
+    ASSERT_TRUE(panel);
+    StudyItem* row = rowOf(*panel, 0);
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(shown(*row, "pnl_study_state/img_back_city"));
+    EXPECT_EQ(text(*row, "pnl_study_state/img_back_city/lbl_city_name"), "Thorn");
+    EXPECT_FALSE(shown(*row, "pnl_study_state/btn_boost"));
+    EXPECT_FALSE(shown(*row, "pnl_study_state/btn_cancel"));
+    forget();
+    advance(2.4f);  // three seconds after the list, with the slide-in
+    EXPECT_THAT(requests, Not(Contains("Building/getBuildingInfo"))) << "within three seconds of the list";
+    advance(0.7f);
+    EXPECT_THAT(requests, ElementsAre("Building/getBuildingInfo")) << "less than four seconds after the list";
 }
 
 }  // namespace

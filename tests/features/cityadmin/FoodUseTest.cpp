@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "app/events/World.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/Writable.h"
 #include "engine/widgets/Label.h"
@@ -8,6 +9,7 @@
 #include "routes/CityAdmin.h"
 #include "support/game/HandlerTest.h"
 #include "ui/CityPlaces.h"
+#include "util/LocalizationManager.h"
 
 using testing::ElementsAre;
 
@@ -84,6 +86,115 @@ TEST_F(FoodUseTest, ALowNobilityCannotChangeTheTaskButton) {
     tapOn(setting, "img_back/btn_change");
     EXPECT_THAT(requests, ElementsAre("Event/setTaskIcon"));
     EXPECT_EQ(lastRequest["taskIcon"].asInt(), 1);
+}
+
+TEST_F(FoodUseTest, RowsRunDownFromTheTopAndTheDetailSplitsTheUseWithItsTroopsPlaces) {
+    routes::showFoodUse();
+    EXPECT_THAT(requests, ElementsAre("City/getCityFoodInfo")) << "asked as the dialog is prepared";
+    advance(0.6f);
+    auto* dialog = view().getDialog<FoodUseDetailDialog>();
+    ASSERT_NE(dialog, nullptr);
+    receive("City/getCityFoodInfo", R"({"foodInfoList": [
+        {"cid": 120034, "cityName": "Highgarth", "foodAdd": 12345.9, "cityArmyFoodUse": 1500.5,
+         "myTroopFoodUse": 2000, "unionTroopFoodUse": 0,
+         "myTroops": [{"cid": 235107, "targetcid": 203210, "fooduse": 4000},
+                      {"cid": 120034, "targetcid": 1005, "fooduse": 12}]},
+        {"cid": 150150, "cityName": "Dunmere", "foodAdd": 0}]})");
+    auto* list = dialog->find<engine::ScrollView>("pnl_city_item");
+    const float height = list->innerContainer()->contentSize().height;
+    EXPECT_FLOAT_EQ(list->innerContainer()->contentSize().width, 720);
+    EXPECT_FLOAT_EQ(height, 1160) << "8 rows of 145 are higher than 1143";
+    const auto& rows = list->innerContainer()->children();
+    ASSERT_EQ(rows.size(), 8u);
+    for (int k = 1; k <= 8; ++k) {
+        EXPECT_FLOAT_EQ(rows[static_cast<std::size_t>(k - 1)]->position().x, 0) << k;
+        EXPECT_FLOAT_EQ(rows[static_cast<std::size_t>(k - 1)]->position().y, height - static_cast<float>(k * 145)) << k;
+    }
+    auto* first = dynamic_cast<engine::Widget*>(rows[0].get());
+    auto* second = dynamic_cast<engine::Widget*>(rows[1].get());
+    auto* empty = dynamic_cast<engine::Widget*>(rows[2].get());
+    EXPECT_EQ(text(*first, "img_number_back/lbl_use_count"), "12,345" + tr("per_hour_postfix"));
+    EXPECT_EQ(first->find<engine::Label>("img_number_back/lbl_use_count")->color(), engine::Color3(54, 255, 0));
+    EXPECT_EQ(text(*second, "img_number_back/lbl_use_count"), "0" + tr("per_hour_postfix"));
+    EXPECT_EQ(text(*empty, "img_number_back/lbl_use_count"), "0" + tr("per_hour_postfix"));
+    EXPECT_FALSE(shown(*empty, "img_number_back/btn_detail"));
+
+    tapOn(first);
+    engine::Widget* detail = dialog->detailPanel();
+    ASSERT_NE(detail, nullptr);
+    auto* holder = dialog->find<engine::Widget>("pnl_detail");
+    EXPECT_TRUE(shown(*dialog, "pnl_detail"));
+    EXPECT_FLOAT_EQ(detail->position().x, holder->contentSize().width) << "it comes in from the right";
+    advance(0.3f);
+    EXPECT_FLOAT_EQ(detail->position().x, 0);
+    EXPECT_TRUE(shown(*first, "img_select_back"));
+    EXPECT_EQ(text(*detail, "img_back/img_total/lbl_total_use"),
+              tr("fooduse_total_output") + " 12,345" + tr("per_hour_postfix"));
+    EXPECT_EQ(text(*detail, "img_back/lbl_incity_use"),
+              tr("fooduse_incity_army_use") + " 1,500" + tr("per_hour_postfix"));
+    EXPECT_EQ(text(*detail, "img_back/lbl_outcity_use"),
+              tr("fooduse_outcity_army_use") + " 2,000" + tr("per_hour_postfix"));
+    EXPECT_EQ(text(*detail, "img_back/lbl_union_use"), tr("fooduse_union_army_use") + " 0" + tr("per_hour_postfix"));
+    // Beside the text of the total, which is narrower than its label's box.
+    auto* total = detail->find<engine::Label>("img_back/img_total/lbl_total_use");
+    const auto* food = detail->find<engine::Widget>("img_back/img_total/img_food");
+    EXPECT_FLOAT_EQ(food->position().x,
+                    total->position().x - total->textSize().width / 2 - food->contentSize().width / 2 - 15);
+
+    auto* troops = detail->find<engine::ScrollView>("img_back/img_incity_troop_back/pnl_incity_troop");
+    EXPECT_FLOAT_EQ(troops->innerContainer()->contentSize().width, 520);
+    const float troopsHeight = troops->innerContainer()->contentSize().height;
+    EXPECT_FLOAT_EQ(troopsHeight, 300) << "two rows are lower than the least height";
+    const auto& troopRows = troops->innerContainer()->children();
+    ASSERT_EQ(troopRows.size(), 2u);
+    EXPECT_FLOAT_EQ(troopRows[0]->position().y, troopsHeight - 44);
+    EXPECT_FLOAT_EQ(troopRows[1]->position().y, troopsHeight - 88);
+    auto* troop = dynamic_cast<engine::Widget*>(troopRows[0].get());
+    EXPECT_EQ(text(*troop, "lbl_origin"), "<u>(107, 235)</u>");
+    EXPECT_EQ(text(*troop, "lbl_coor"), "<u>(210, 203)</u>");
+    EXPECT_EQ(text(*troop, "lbl_use"), "4,000" + tr("per_hour_postfix"));
+    auto* unionTroops = detail->find<engine::ScrollView>("img_back/img_outcity_troop_back/pnl_outcity_troop");
+    EXPECT_FLOAT_EQ(unionTroops->innerContainer()->contentSize().height, 205);
+
+    tapOn(detail, "btn_close");
+    advance(0.3f);
+    EXPECT_EQ(dialog->detailPanel(), nullptr);
+    EXPECT_FALSE(shown(*dialog, "pnl_detail"));
+    EXPECT_FALSE(shown(*first, "img_select_back"));
+
+    // A troop's place leads to the map.
+    tapOn(first);
+    advance(0.3f);
+    troop =
+        dynamic_cast<engine::Widget*>(dialog->detailPanel()
+                                          ->find<engine::ScrollView>("img_back/img_incity_troop_back/pnl_incity_troop")
+                                          ->innerContainer()
+                                          ->children()[0]
+                                          .get());
+    std::vector<int> tiles;
+    listener.listen<LogicTriggerEvent::WorldMovedToTile>([&](int tile) { tiles.push_back(tile); });
+    tapOn(troop, "lbl_coor");
+    EXPECT_THAT(tiles, ElementsAre(203'210));
+}
+
+TEST_F(FoodUseTest, TheTaskButtonSwitchShowsItsStateAndToastsWhatItBecame) {
+    writablePlayer().realNobilityInfo->id = 3;
+    auto* setting = openDialog<FoodUseChangeTaskIconDialog>();
+    advance(0.6f);
+    EXPECT_EQ(text(*setting, "img_back/btn_change/lbl_change"), tr("fooduse_change_task_icon_off"));
+    // Our switch's label stands beside its knob: it moves from 10 right of its place to 10 left of it.
+    const float off = setting->find<engine::Widget>("img_back/btn_change/lbl_change")->position().x;
+    tapOn(setting, "img_back/btn_change");
+    EXPECT_EQ(lastRequest["taskIcon"].asInt(), 1);
+    receive("Event/setTaskIcon", R"({"taskIcon": 1})");
+    EXPECT_EQ(text(*setting, "img_back/btn_change/lbl_change"), tr("fooduse_change_task_icon_on"));
+    EXPECT_FLOAT_EQ(setting->find<engine::Widget>("img_back/btn_change/lbl_change")->position().x, off - 20);
+    EXPECT_THAT(toasts(), ElementsAre(tr("toast_fooduse_change_icon_success")));
+    forget();
+    tapOn(setting, "img_back/btn_change");
+    EXPECT_EQ(lastRequest["taskIcon"].asInt(), 0);
+    receive("Event/setTaskIcon", R"({"taskIcon": 0})");
+    EXPECT_THAT(toasts(), ElementsAre(tr("toast_fooduse_cancel_icon_success")));
 }
 
 }  // namespace

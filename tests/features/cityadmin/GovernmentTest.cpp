@@ -1,9 +1,12 @@
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "app/events/World.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/Writable.h"
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "features/city/windows/FeatureTabsDialog.h"
 #include "features/cityadmin/government/ChangeCityNameDialog.h"
@@ -15,9 +18,11 @@
 #include "routes/CityAdmin.h"
 #include "support/game/HandlerTest.h"
 #include "ui/ViewController.h"
+#include "ui/overlay/GlobalMaskLayer.h"
 #include "ui/widgets/input/EditText.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
+#include "util/TimeUtil.h"
 
 using namespace governmentRules;
 using testing::ElementsAre;
@@ -60,6 +65,7 @@ TEST(GovernmentRulesTest, TheTaxGoldTheTypedTaxAndTheCooldowns) {
     EXPECT_EQ(cooldownLeft(10'000, 10'000 - 600, 900), 300);
     EXPECT_EQ(static_cast<int>(cooldownPercent(300, 900)), 66);
     EXPECT_EQ(cooldownLeft(10'000, 10'000 - 901, 900), 0);
+    EXPECT_FLOAT_EQ(cooldownLeft(10'000.25, 10'000 - 600, 900), 299.75f) << "from the exact time";
     EXPECT_EQ(cooldownLeft(10'000, 20'000, 900), 900) << "a last time ahead of the clock waits no longer than it";
     EXPECT_EQ(cooldownPercent(900, 900), 1) << "at least 1";
     EXPECT_EQ(cooldownPercent(5, 0), 100) << "an empty span divides nothing";
@@ -317,6 +323,181 @@ TEST_F(GovernmentTest, TheFieldsTabCountsAgainstTheLevelAndFollowsAFieldGivenUpO
     EXPECT_EQ(text(*fields, "img_wild_info_back/txt_wild_control_num"), "1 / 6");
     tapOn(row, "lbl_position");
     EXPECT_EQ(tile, 235'107);
+}
+
+TEST_F(GovernmentTest, TheCityTabShowsItsFiguresInTheirFormsAndCommitsTheTaxWithoutTheOverlay) {
+    writableCity().city.type = CityType::County;
+    CityInfoPanel* panel = openCityTab();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown()) << "the three figures";
+    EXPECT_EQ(text(*panel, "img_info_back/txt_city_info_feel"), "80 / 4");
+    EXPECT_FALSE(panel->find<engine::Widget>("img_name_back/btn_modify_cityname")->isEnabled()) << "a county";
+    const auto* title = panel->find<engine::Widget>("img_tax_back/rate_title");
+    EXPECT_FLOAT_EQ(panel->find<engine::Widget>("img_tax_back/rate_num")->position().x,
+                    title->position().x + title->contentSize().width);
+    auto* input = dynamic_cast<EditText*>(
+        panel->find<engine::Widget>("img_tax_back/img_tax_input/pnl_tax_pos")->children().front().get());
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->getStringValue(), "50");
+    receiveInfos(5000, 5000);
+    EXPECT_FALSE(view().getRunningScene()->globalMask()->isRequestingShown());
+
+    forget();
+    tapOn(panel, "img_tax_back/img_tax_back/btn_tax_add");
+    EXPECT_THAT(requests, ElementsAre("City/changeTax"));
+    EXPECT_FALSE(view().getRunningScene()->globalMask()->isRequestingShown()) << "the tax goes without the overlay";
+    forget();
+    receive("City/changeTax", "{}");
+    EXPECT_THAT(requests, testing::Contains("City/getCityProduct")) << "the preview is asked for again";
+}
+
+TEST_F(GovernmentTest, TheCooldownsCountDownInTheirTextAndBarsFromTheirLastTime) {
+    writableCity().city.type = CityType::Shire;
+    CityInfoPanel* panel = openCityTab();
+    ASSERT_NE(panel, nullptr);
+    receive("City/getCityProduct", R"({"productInfo": {"people": 1234, "goldRate": 80}})");
+    const std::int64_t now = serverSeconds();
+    receive("City/getPacifyPeopleInfo",
+            fmt::format(R"({{"pacifyInfo": {{"lastTime": {}, "lastAction": 0}}}})", now - 900));
+    receive("City/getLevyInfo", fmt::format(R"({{"levyInfo": {{"lastTime": {}}}}})", now - 901));
+    const double exact = ServerClock::getInstance().getCurrentTimeSeconds();
+    ASSERT_NE(exact, std::floor(exact)) << "a time between two seconds";
+    EXPECT_EQ(panel->pacifyCooldownSeconds(), 45 * 60) << "relief in a shire";
+    EXPECT_NEAR(panel->pacifySecondsLeft(), 2700 - (exact - static_cast<double>(now - 900)), 0.01)
+        << "reckoned from the exact time";
+    advance(0.1f);
+    const float left = panel->pacifySecondsLeft();
+    EXPECT_EQ(text(*panel, "img_pacify_back/txt_detail_pacify_time"),
+              tr("txt_aftertime_pacify", TimeUtil::getDurationStringMillis(static_cast<int>(left) * 1000)));
+    EXPECT_NEAR(panel->find<engine::LoadingBar>("img_pacify_back/pacify_loadingbar_back/pacify_waitingbar")->percent(),
+                (1 - left / 2700) * 100, 0.1);
+    for (const char* button : {"img_pacify_back/btn_detail_appease_disaster", "img_pacify_back/btn_detail_appease_arm"})
+        EXPECT_FALSE(panel->find<engine::Widget>(button)->isTouchEnabled()) << button;
+    EXPECT_FALSE(usable(*panel, "img_pacify_back/btn_detail_appease_god/btn_god"));
+    EXPECT_EQ(panel->levySecondsLeft(), 0) << "more than 900 seconds ago";
+    EXPECT_TRUE(panel->find<engine::Widget>("img_pacify_back/btn_detail_take_iron")->isTouchEnabled());
+    EXPECT_FALSE(panel->find<engine::Widget>("img_pacify_back/lbl_take")->isEnabled());
+    EXPECT_FALSE(panel->find<engine::Widget>("img_pacify_back/levy_loadingbar_back")->isEnabled());
+}
+
+TEST_F(GovernmentTest, ASmallGovernmentOpensOnItsInformationWithTheFirstCityPicture) {
+    constexpr int kSmall = 16;
+    writableCity().addBuilding({.bid = BuildingKind::Government, .cid = kCityId, .id = kSmall, .level = 4});
+    routes::showBuildingWindow(kSmall);
+    advance(0.6f);
+    auto* window = view().getDialog<FeatureTabsDialog>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(shownCityTab(), nullptr) << "the information first";
+    window->switchToTab(1);
+    CityInfoPanel* panel = shownCityTab();
+    ASSERT_NE(panel, nullptr);
+    auto* picture = panel->find<engine::ImageView>("img_info_back/img_city_icon");
+    EXPECT_NE(picture->pictureName().find("world_tile_city_player_lv1.png"), std::string::npos)
+        << picture->pictureName();
+}
+
+TEST_F(GovernmentTest, TheDialogsOfEachPacifyShowTheirCostsAndYields) {
+    CityInfoPanel* panel = openCityTab();
+    ASSERT_NE(panel, nullptr);
+    receiveInfos(5000, 5000);
+    advance(0.1f);
+    const struct {
+        const char* button;
+        int kind;
+        const char* a;
+        const char* b;
+        const char* intro;
+    } kinds[] = {
+        {"img_pacify_back/btn_detail_appease_disaster", 0, "-500", "+5", "pacify_intro_zz"},
+        {"img_pacify_back/btn_detail_appease_god", 2, "-400", "-150", "pacify_intro_jt"},
+        {"img_pacify_back/btn_detail_appease_arm/btn_arm", 3, "-1000", "+40", "pacify_intro_zd"},
+    };
+    for (const auto& k : kinds) {
+        tapOn(panel, k.button);
+        auto* pacify = view().getDialog<PacifyDialog>();
+        ASSERT_NE(pacify, nullptr) << k.kind;
+        advance(0.6f);
+        EXPECT_EQ(text(*pacify, "img_back/lbl_title"), tr("pacify")) << k.kind;
+        EXPECT_EQ(text(*pacify, "img_back/btn_pacify_dlg_sure"), trAt("pacify_type", k.kind)) << k.kind;
+        EXPECT_EQ(text(*pacify, "img_back/lbl_name"), trAt("pacify_type", k.kind)) << k.kind;
+        EXPECT_EQ(text(*pacify, "img_back/txt_changenum_a"), k.a) << k.kind;
+        EXPECT_EQ(text(*pacify, "img_back/txt_changenum_b"), k.b) << k.kind;
+        EXPECT_EQ(text(*pacify, "img_back/txt_pacify_dlg_intro"), tr(k.intro)) << k.kind;
+        EXPECT_EQ(pacify->find<engine::Label>("img_back/txt_changenum_a")->color(), engine::Color3(255, 0, 0));
+        pacify->hideDialog();
+        advance(1);
+    }
+    tapOn(panel, "img_pacify_back/btn_detail_take_gold");
+    auto* levy = view().getDialog<LevyResourceDialog>();
+    ASSERT_NE(levy, nullptr);
+    advance(0.6f);
+    EXPECT_EQ(text(*levy, "img_back/lbl_title"), tr("levy"));
+    EXPECT_EQ(text(*levy, "img_back/btn_pacify_dlg_sure"), tr("government_name_levy"));
+    EXPECT_EQ(text(*levy, "img_back/txt_changeitem_a"), tr("resource_name_gold"));
+    EXPECT_EQ(text(*levy, "img_back/txt_changenum_a"), "+400");
+    EXPECT_EQ(levy->find<engine::Label>("img_back/txt_changenum_a")->color(), engine::Color3(0, 129, 6));
+    EXPECT_FALSE(levy->find<engine::Widget>("img_back/lbl_name")->isEnabled());
+}
+
+TEST_F(GovernmentTest, TheFieldsTabIsBlankUntilItsListAndEachRowGivesItsFiguresInTheirForms) {
+    routes::showGovernmentCity();
+    advance(0.6f);
+    receiveBuildingInfo();
+    auto* window = view().getDialog<FeatureTabsDialog>();
+    window->switchToTab(2);
+    auto* fields = dynamic_cast<WildInfoPanel*>(window->featureTab());
+    ASSERT_NE(fields, nullptr);
+    EXPECT_THAT(requests, testing::Contains("City/getCityField"));
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+    for (const char* label : {"img_wild_info_back/txt_wild_info_ctrlinfo", "img_wild_info_back/txt_wild_control_num",
+                              "img_wild_info_back/txt_wild_info_detail"})
+        EXPECT_EQ(text(*fields, label), " ") << label;
+    EXPECT_FALSE(fields->find<engine::Widget>("pnl_list_empty")->isEnabled());
+    const std::int64_t now = serverSeconds();
+    receive("City/getCityField", fmt::format(R"({{"fields": [{{"wid": 231057, "type": 2, "level": 3, "state": 1,
+                                                              "gatherStarttime": {}}}]}})",
+                                             now - 10));
+    EXPECT_EQ(text(*fields, "img_wild_info_back/txt_wild_info_ctrlinfo"), tr("gov_dlg_wild_own"));
+    EXPECT_EQ(text(*fields, "img_wild_info_back/txt_wild_control_num"), "1 / 6");
+    EXPECT_EQ(text(*fields, "img_wild_info_back/txt_wild_info_detail"), tr("gov_dlg_wild_intro", 6, 6));
+    auto* row = dynamic_cast<WildInfoItem*>(fields->find<DynamicVListView>("list_wild")->getCreatedWidgetAt(0));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(text(*row, "txt_wild_item_name"), trAt("wild_tile_type_name", 2));
+    EXPECT_EQ(text(*row, "txt_wild_item_level"), "3");
+    EXPECT_FALSE(row->find<engine::Widget>("txt_wild_item_state")->isEnabled()) << "gathering";
+    EXPECT_EQ(text(*row, "pnl_gather/img_gather_back/lblGatherTime"), TimeUtil::getDurationStringSeconds(10));
+    auto* bar = row->find<engine::LoadingBar>("pnl_gather/img_gather_back/barGather");
+    EXPECT_FLOAT_EQ(bar->percent(), 5) << "at first";
+    advance(0.35f);
+    EXPECT_FLOAT_EQ(bar->percent(), 1) << "at the next tick";
+    trigger<LogicTriggerEvent::GatherEnded>(231057);
+    EXPECT_TRUE(row->find<engine::Widget>("txt_wild_item_state")->isEnabled());
+    EXPECT_EQ(text(*row, "txt_wild_item_state"), trAt("wild_tile_state", 1));
+}
+
+TEST_F(GovernmentTest, TheRenameWithGoodsNamesWhatItUsesAndHowManyAreOwned) {
+    writablePlayer().cityRenamed = true;
+    CityInfoPanel* panel = openCityTab();
+    ASSERT_NE(panel, nullptr);
+    receiveInfos(5000, 5000);
+    forget();
+    tapOn(panel, "img_name_back/btn_modify_cityname");
+    auto* goods = view().getDialog<ChangeCityNameUseGoodDialog>();
+    ASSERT_NE(goods, nullptr);
+    EXPECT_THAT(requests, ElementsAre("Goods/getSingleGoods", "Shop/getShopInfoByGids"));
+    EXPECT_EQ(lastRequest["gids"].asString(), "73");
+    EXPECT_EQ(text(*goods, "label_change_username"), tr("goods_special_changename_city_txt_title"));
+    EXPECT_EQ(text(*goods, "label_message"), tr("goods_special_changename_city_txt_condition"));
+    advance(0.6f);
+    receive("Goods/getSingleGoods", R"({"goods": {"gid": 73, "count": 2, "name": "City Charter"}})");
+    EXPECT_EQ(text(*goods, "imageview_content_bg/text_requirement"), tr("goods_special_txt_use") + " City Charter x 1");
+    EXPECT_EQ(text(*goods, "imageview_content_bg/imageview_own_bg/text_own_count"), "2");
+    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 90, "gid": 73, "oriPrice": 100}]})");
+    EXPECT_FALSE(goods->find<engine::Widget>("btn_confirm")->isTouchEnabled()) << "still the city's name";
+    auto* typed = goods->find<EditText>("panel_input/panel_content/txt_name");
+    typed->setText("Greyhold");
+    advance(0.6f);
+    EXPECT_TRUE(usable(*goods, "btn_confirm"));
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ TEST(MarketRulesTest, CaravansOffersAndTypedValues) {
     EXPECT_EQ(caravanPercent(99, 100), 1);
     EXPECT_EQ(caravanPercent(25, 100), 75);
     EXPECT_EQ(caravanRemaining(1'000, 990), 12);
+    EXPECT_EQ(caravanRemaining(1'000, 990.5), 11) << "from the exact time, then cut";
 }
 
 TEST(MarketRulesTest, OffersSortByAColumnBothWaysAndTradesComeInTheirGroups) {

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "app/events/CityAdmin.h"
@@ -11,6 +13,7 @@
 #include "features/cityadmin/market/MarketAccelerateDialog.h"
 #include "features/cityadmin/market/TradeUserBuyPage.h"
 #include "features/cityadmin/market/TradeUserProcessingPage.h"
+#include "features/cityadmin/market/TradeUserSellPage.h"
 #include "features/cityadmin/market/TradeWithMerchantPanel.h"
 #include "features/cityadmin/market/TradeWithUserPanel.h"
 #include "routes/City.h"
@@ -18,6 +21,8 @@
 #include "ui/dialog/CommonWarningDialog.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
+#include "util/StringUtil.h"
+#include "util/TimeUtil.h"
 
 using namespace market;
 using testing::ElementsAre;
@@ -303,6 +308,203 @@ TEST_F(MarketTest, TheSpeedUpRowWaitsForAnOfferOfItsOwnGoods) {
     receive("Goods/getSingleGoods", R"({"goods": {"gid": 11, "count": 3}})");
     receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 12, "gid": 12, "oriPrice": 5}]})");
     EXPECT_FALSE(list->getCreatedWidgetAt(0));
+}
+
+TEST_F(MarketTest, TheMerchantsRowsShowTheirPricesMaximaAndGoldInTheirForms) {
+    writableCity().cityResource = {.cid = kCityId, .food = 5'000, .gold = 12'345.6f, .iron = 100, .rock = 7, .wood = 0};
+    auto& merchant = tabOf<TradeWithMerchantPanel>(open(kMerchantTab));
+    const struct {
+        ResourceType type;
+        const char* price;
+        std::int64_t buyMost, sellMost;
+    } rows[] = {
+        {ResourceType::Food, "0.10", 123'450, 5'000},
+        {ResourceType::Wood, "0.10", 123'450, 0},
+        {ResourceType::Stone, "0.20", 61'725, 7},
+        {ResourceType::Iron, "0.25", 49'380, 100},
+    };
+    for (const auto& row : rows) {
+        TradeWithMerchantItem* item = merchant.getTradeWithMerchantItemByResourceType(row.type);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(text(*item, "text_price"), row.price);
+        EXPECT_EQ(item->maximum(), row.buyMost) << row.price;
+        EXPECT_EQ(text(*item, "imageview_slider_bg/text_min"), "0");
+        EXPECT_EQ(text(*item, "text_total_gold"), "0");
+    }
+    advance(0.6f);
+    EXPECT_EQ(text(merchant, "img_res_back/lbl_silver"), StringUtil::intToFormatString(12'345, 1));
+    EXPECT_EQ(text(merchant, "img_res_back/lbl_food"), StringUtil::intToFormatString(5'000, 1));
+
+    TradeWithMerchantItem* iron = merchant.getTradeWithMerchantItemByResourceType(ResourceType::Iron);
+    tapOn(iron, "imageview_slider_bg/btn_max");
+    EXPECT_EQ(iron->getCount(), 49'380);
+    EXPECT_EQ(iron->getGold(), 12'345);
+    EXPECT_FLOAT_EQ(iron->find<engine::Slider>("imageview_slider_bg/slider_amount")->percent(), 100);
+    tapOn(iron, "imageview_slider_bg/btn_min");
+    EXPECT_EQ(iron->getCount(), 0);
+
+    tapOn(&merchant, "btn_sell_to_merchant");
+    for (const auto& row : rows)
+        EXPECT_EQ(merchant.getTradeWithMerchantItemByResourceType(row.type)->maximum(), row.sellMost) << row.price;
+    TradeWithMerchantItem* stone = merchant.getTradeWithMerchantItemByResourceType(ResourceType::Stone);
+    stone->typeCount("7");
+    EXPECT_EQ(text(*stone, "text_total_gold"), "2") << "1.4 rounded up";
+    EXPECT_EQ(text(merchant, "text_total_gold"), "2");
+    stone->typeCount("99");
+    EXPECT_EQ(stone->getCount(), 7) << "no more than the city holds";
+}
+
+TEST_F(MarketTest, APageFetchesOnlyOnceItHasSlidInAndAnOfferRowShowsItsFigures) {
+    writableCity().city.cid = 123'045;
+    auto& panel = tabOf<TradeWithUserPanel>(open(kMarketTab));
+    receive("Market/doGetCityTrade", R"({"tradingList": []})");
+    forget();
+    tapOn(&panel, "btn_buy");
+    EXPECT_THAT(requests, IsEmpty()) << "the page slides in first";
+    advance(0.2f);
+    EXPECT_GT(panel.page()->position().x, 0) << "from the right";
+    advance(0.4f);
+    EXPECT_FLOAT_EQ(panel.page()->position().x, 0);
+    EXPECT_THAT(requests, ElementsAre("Market/getUserBuyList"));
+    EXPECT_EQ(lastRequest["cityId"].asInt(), 123'045);
+    EXPECT_EQ(lastRequest["onlyUnion"].asInt(), 0);
+    auto* page = dynamic_cast<TradeUserBuyPage*>(panel.page());
+    ASSERT_NE(page, nullptr);
+    writablePlayer().user.unionId = 1;
+    receive("Market/getUserBuyList",
+            R"({"tradeList": [{"id": 4, "cid": 126049, "count": 12345, "price": 0.5, "restype": 2, "unionOnly": 1,
+                               "seller": "Godric", "unionid": 1, "unionTag": "TWR", "unionName": "Tower"}],
+                "totalCount": 1, "lastItemIndex": 0})");
+    advance(0.2f);
+    auto* row = page->find<DynamicVListView>("pnl_list_pos/list")->getCreatedWidgetAt(0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(text(*row, "lbl_amount"), "12,345");
+    EXPECT_EQ(text(*row, "lbl_price"), "0.50");
+    EXPECT_EQ(text(*row, "lbl_time"), TimeUtil::getDurationFullStringSeconds(833)) << "5 tiles away";
+    EXPECT_EQ(text(*row, "lbl_union"), "[TWR] Tower");
+    EXPECT_EQ(row->find<engine::Label>("lbl_union")->color(), engine::Color3(68, 100, 153)) << "the player's own";
+    EXPECT_EQ(text(*row, "lbl_name"), "Godric");
+    EXPECT_TRUE(shown(*row, "img_union_icon"));
+    const auto* sellerTitle = row->find<engine::Widget>("lbl_seller_title");
+    const auto* seller = row->find<engine::Widget>("lbl_name");
+    EXPECT_FLOAT_EQ(
+        seller->position().x - seller->contentSize().width * seller->anchorPoint().x,
+        sellerTitle->position().x + sellerTitle->contentSize().width * (1 - sellerTitle->anchorPoint().x) + 5)
+        << "5 points right of the title's end";
+    trigger<LogicTriggerEvent::TradeOfferChosen>(0, 1);
+    EXPECT_EQ(text(*page, "btn_buy/img_btn_silver_back/text_total_gold"), "6,172") << "6,172.5 cut";
+    EXPECT_TRUE(shown(*row, "img_select"));
+}
+
+TEST_F(MarketTest, TheSellFormKeepsItsValuesInBoundsAndSendsThemAsTheyStand) {
+    writableCity().cityResource = {.cid = kCityId, .food = 50'000, .gold = 1'000'000, .iron = 500'000};
+    auto& panel = tabOf<TradeWithUserPanel>(open(kMarketTab));
+    receive("Market/doGetCityTrade", R"({"tradingList": []})");
+    forget();
+    tapOn(&panel, "btn_sell");
+    advance(0.6f);
+    EXPECT_THAT(requests, ElementsAre("Market/getUserSellData"));
+    auto* page = dynamic_cast<TradeUserSellPage*>(panel.page());
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->find<engine::Widget>("chk_union")->isEnabled()) << "outside an alliance";
+    receive("Market/getUserSellData", R"({"citySellData": {"foodPrice": 0.5, "foodPriceMin": 0.2,
+        "foodPriceMax": 2.5, "ironPrice": 1, "ironPriceMin": 0.5, "ironPriceMax": 3}})");
+    EXPECT_EQ(page->getResourceType(), 0);
+    EXPECT_FLOAT_EQ(page->largest(), 50'000);
+    EXPECT_EQ(page->hours(), 12);
+    EXPECT_EQ(text(*page, "lbl_distance"), tr("market_user_distance", "259"));
+    EXPECT_EQ(text(*page, "imageview_slider_price_bg/text_min"), "0.20");
+    EXPECT_EQ(text(*page, "imageview_slider_price_bg/text_max"), "2.50");
+    EXPECT_EQ(text(*page, "imageview_slider_amount_bg/text_max"), "50,000") << "a form left open";
+
+    const std::pair<const char*, float> prices[] = {{"1.239", 1.23f}, {"1.2399", 1.24f}, {"2", 2}, {"9", 2.5f}};
+    for (const auto& [typed, price] : prices) {
+        page->typePrice(typed);
+        EXPECT_FLOAT_EQ(page->price(), price) << typed;
+    }
+    const std::pair<const char*, int> hours[] = {{"0", 1}, {"20000", 10'000}, {"24", 24}};
+    for (const auto& [typed, hour] : hours) {
+        page->typeHours(typed);
+        EXPECT_EQ(page->hours(), hour) << typed;
+    }
+    EXPECT_EQ(text(*page, "lbl_distance"), tr("market_user_distance", "518"));
+    page->typeHours("10000");  // 215,999.99 tiles, cut
+    EXPECT_EQ(text(*page, "lbl_distance"), tr("market_user_distance", "215,999"));
+
+    page->typePrice("2");
+    page->typeAmount("333");
+    EXPECT_EQ(text(*page, "lbl_total_price"), "666.00");
+    page->typeAmount("99999999");
+    EXPECT_EQ(page->getSellCount(), 50'000);
+
+    tapOn(page, "chk_iron");
+    EXPECT_FLOAT_EQ(page->largest(), 300'000) << "the cap of a market of level 3";
+    EXPECT_EQ(page->getSellCount(), 0);
+    EXPECT_EQ(page->hours(), 12);
+    page->typeAmount("1000");
+    page->typeHours("5");
+    forget();
+    tapOn(page, "btn_sell");
+    EXPECT_THAT(requests, ElementsAre("Market/sellToUser"));
+    EXPECT_EQ(lastRequest["resType"].asInt(), 3);
+    EXPECT_EQ(lastRequest["resCount"].asInt(), 1000);
+    EXPECT_DOUBLE_EQ(lastRequest["gold"].asDouble(), 1000);
+    EXPECT_DOUBLE_EQ(lastRequest["hour"].asDouble(), 5);
+    EXPECT_EQ(lastRequest["unionSel"].asInt(), 0);
+    EXPECT_FALSE(page->find<engine::Widget>("btn_sell")->isTouchEnabled());
+    receive("Market/sellToUser", R"({"ret": 5, "msg": "No."})");
+    EXPECT_TRUE(page->find<engine::Widget>("btn_sell")->isTouchEnabled());
+}
+
+TEST_F(MarketTest, ACaravansRowCountsDownWithTwoSecondsMoreAndFillsItsBar) {
+    auto& panel = tabOf<TradeWithUserPanel>(open(kMarketTab));
+    auto* page = dynamic_cast<TradeUserProcessingPage*>(panel.page());
+    ASSERT_TRUE(page);
+    const std::int64_t now = serverSeconds();
+    receive("Market/doGetCityTrade", fmt::format(R"({{"tradingList": [
+        {{"id": 1, "cid": {0}, "state": 1, "count": 12345, "price": 1.5, "starttime": {1}, "endtime": {2},
+          "originalEndtime": {2}}},
+        {{"id": 2, "cid": {0}, "state": 0, "count": 10, "price": 2, "generateTime": 3, "limittime": 43200}}]}})",
+                                                 kCityId, now - 100, now + 98));
+    advance(0.2f);
+    auto* list = page->find<DynamicAnimateVListView>("pnl_back/list");
+    auto* selling = dynamic_cast<CityTradeItem*>(list->getCreatedWidgetAt(0));
+    ASSERT_TRUE(selling);
+    EXPECT_EQ(text(*selling, "lbl_state"), tr("market_user_process_txt_selling"));
+    EXPECT_EQ(selling->find<engine::Label>("lbl_state")->color(), engine::Color3(0, 129, 6));
+    EXPECT_EQ(text(*selling, "lbl_amount"), "12,345");
+    EXPECT_EQ(text(*selling, "lbl_price"), "1.50");
+    EXPECT_TRUE(shown(*selling, "btn_boost"));
+    EXPECT_FALSE(shown(*selling, "btn_cancel"));
+    // The time left is reckoned from the exact time, then cut to whole seconds.
+    advance(0.5f);
+    const double exact = ServerClock::getInstance().getCurrentTimeSeconds();
+    ASSERT_NE(exact, std::floor(exact)) << "a time between two seconds";
+    selling->prepareShow(selling->trade());
+    const auto left = static_cast<std::int64_t>(static_cast<double>(now + 98) - exact + 2);
+    EXPECT_EQ(text(*selling, "img_bar_back/lbl_time"), TimeUtil::getDurationFullStringSeconds(left));
+    EXPECT_NEAR(selling->find<engine::LoadingBar>("img_bar_back/bar_time")->percent(), 100 - left / 198.0 * 100, 0.6);
+    EXPECT_EQ(text(*selling, "lbl_time"), TimeUtil::formatTimeSecondsToDataTime(now - 100));
+}
+
+TEST_F(MarketTest, TheSpeedUpDialogShowsThePlayersGoldWithSeparatorsAndFollowsAPurchase) {
+    writablePlayer().user.money = 12'345;
+    auto* dialog = openDialog<MarketAccelerateDialog>(MemTrade{.cid = kCityId, .id = 6, .state = 1});
+    EXPECT_THAT(requests, ElementsAre("Goods/getSingleGoods"));
+    EXPECT_EQ(lastRequest["gid"].asInt(), 11);
+    EXPECT_EQ(text(*dialog, "imageview_detail/imageview_money_count_bg/text_gold_count"), "12,345");
+    advance(0.6f);
+    receive("Goods/getSingleGoods", R"({"goods": {"gid": 11, "count": 3, "name": "Caravan Whip"}})");
+    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 11, "gid": 11, "price": 20, "oriPrice": 25}]})");
+    auto* row = dynamic_cast<MarketAccelerateGoodItem*>(
+        dialog->find<DynamicVListView>("panel_listview_goods/list_goods")->getCreatedWidgetAt(0));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(text(*row, "imageview_own_count/text_count"), "3");
+    EXPECT_EQ(text(*row, "text_name"), "Caravan Whip");
+    EXPECT_TRUE(shown(*row, "btn_use"));
+    EXPECT_FALSE(shown(*row, "btn_buy"));
+    receive("Shop/buyGoods", R"({"goods": {"gid": 11, "count": 4, "name": "Caravan Whip"}, "moneyCost": 25})");
+    EXPECT_EQ(text(*dialog, "imageview_detail/imageview_money_count_bg/text_gold_count"), "12,320");
 }
 
 }  // namespace

@@ -1,9 +1,20 @@
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "data/RecruitUtil.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/Writable.h"
 #include "engine/text/Markup.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
 #include "features/cityadmin/CitySummaryInfoDialog.h"
 #include "features/cityadmin/SummaryRules.h"
 #include "routes/CityAdmin.h"
 #include "support/game/HandlerTest.h"
+#include "ui/overlay/GlobalMaskLayer.h"
+#include "ui/widgets/troops/CitySummaryInfoSoldierItem.h"
+#include "util/LocalizationManager.h"
 
 using namespace summaryRules;
 using testing::ElementsAre;
@@ -77,6 +88,124 @@ TEST_F(SummaryTest, TheOfficialIsTheHeroInOfficeAndDismissedHeroesAreLeftOut) {
     EXPECT_EQ(summary->page(), CitySummaryInfoPanelIndex::Army) << "a swipe to the left turns to the next page";
     drag({300, 600}, {340, 600});
     EXPECT_EQ(summary->page(), CitySummaryInfoPanelIndex::Army) << "too short";
+}
+
+template <class Page>
+Page* summaryPage(CitySummaryInfoDialog& summary) {
+    for (const auto& page : summary.find<engine::Widget>("img_back/pnl_back")->children()) {
+        if (auto* found = dynamic_cast<Page*>(page.get())) return found;
+    }
+    return nullptr;
+}
+
+template <class Cell>
+std::vector<Cell*> summaryCells(engine::Node& node) {
+    std::vector<Cell*> cells;
+    for (const auto& child : node.children()) {
+        if (auto* cell = dynamic_cast<Cell*>(child.get())) cells.push_back(cell);
+    }
+    return cells;
+}
+
+TEST_F(SummaryTest, TheFiguresAreAskedOnceInPlaceAndThePagesLayTheirCellsOut) {
+    writableCity().cityResource = {.cid = kCityId,
+                                   .complaint = 3,
+                                   .morale = 60,
+                                   .moraleStable = 50,
+                                   .people = 900,
+                                   .peopleStable = 1000,
+                                   .peopleMax = 2000,
+                                   .tax = 35};
+    routes::showCitySummary();
+    EXPECT_TRUE(requests.empty()) << "nothing before the slide has ended";
+    advance(0.6f);
+    auto* summary = view().getDialog<CitySummaryInfoDialog>();
+    ASSERT_NE(summary, nullptr);
+    EXPECT_THAT(requests, ElementsAre("City/getMilitaryOfCity", "Office/getHeroListWithLargessTime"));
+    EXPECT_EQ(lastRequest["cityId"].asInt(), kCityId);
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+    receive("Office/getHeroListWithLargessTime", R"({"heroList": [
+        {"hid": 1, "name": "Rowan", "state": 1, "level": 4, "affairsBase": 40, "braveryBase": 30, "wisdomBase": 20},
+        {"hid": 3, "name": "Osric", "state": 0, "level": 2}]})");
+    auto* city = summaryPage<CitySummaryInfoOfficialPanel>(*summary);
+    ASSERT_NE(city, nullptr);
+    const MemHero& official = *summary->official();
+    const auto bonus = [](const char* key, int value) {
+        return "<font color='#e8d3b5'>" + tr(key) + " </font><font color='#36ff00'>+" + std::to_string(value) +
+               "%</font>";
+    };
+    EXPECT_EQ(text(*city, "pnl_official_info/lbl_resource"),
+              bonus("starhero_rumor_txt_resourceadd", RecruitUtil::getActualAffairs(official)));
+    EXPECT_EQ(text(*city, "pnl_official_info/lbl_building"),
+              bonus("starhero_rumor_txt_buildadd", RecruitUtil::getActualAffairs(official)));
+    EXPECT_EQ(text(*city, "pnl_official_info/lbl_train"),
+              bonus("starhero_rumor_txt_trainadd", RecruitUtil::getActualBravery(official)));
+    EXPECT_EQ(text(*city, "pnl_official_info/lbl_research"),
+              bonus("starhero_rumor_txt_scienceadd", RecruitUtil::getActualWisdom(official)));
+    EXPECT_EQ(text(*city, "panel_info/text_tax_rate"), "35%");
+    EXPECT_EQ(text(*city, "panel_info/text_population"), "900");
+    EXPECT_EQ(text(*city, "panel_info/text_population_max"), "2,000") << "a form left open";
+    EXPECT_EQ(city->find<engine::Label>("panel_info/text_population")->color(), engine::Color3(54, 255, 0));
+    EXPECT_EQ(city->find<engine::Label>("panel_info/text_happiness")->color(), engine::Color3(216, 0, 0));
+
+    receive("City/getMilitaryOfCity", R"({"defenceList": [{"did": 2, "count": 15}, {"did": 4, "count": 1500}],
+        "soldierList": [{"sid": 1, "count": 0}, {"sid": 2, "count": 30}, {"sid": 3, "count": 1},
+                        {"sid": 4, "count": 2}, {"sid": 5, "count": 3}, {"sid": 6, "count": 12345}],
+        "myOutTroopList": [{"sid": 7, "count": 0}]})");
+
+    summary->switchToPanel(CitySummaryInfoPanelIndex::Heroes);
+    advance(0.4f);
+    auto* heroes = summaryPage<CitySummaryInfoHeroPanel>(*summary);
+    ASSERT_NE(heroes, nullptr);
+    auto* scroll = heroes->find<engine::ScrollView>("scr_back");
+    std::vector<engine::Widget*> cells;
+    for (int i = 0; i < 10; ++i) cells.push_back(scroll->find<engine::Widget>(fmt::format("cell_{}", i)));
+    ASSERT_THAT(cells, testing::Not(testing::Contains(nullptr)));
+    const float pitch = cells[0]->contentSize().height + 18;
+    const float inner = scroll->innerContainer()->contentSize().height;
+    EXPECT_FLOAT_EQ(inner, std::max(5 * pitch, scroll->contentSize().height)) << "never lower than the view";
+    EXPECT_FLOAT_EQ(scroll->innerContainer()->contentSize().width, scroll->contentSize().width);
+    for (int i : {0, 1, 4, 9}) {
+        EXPECT_FLOAT_EQ(cells[static_cast<std::size_t>(i)]->position().x,
+                        8 + static_cast<float>(i % 2) * scroll->contentSize().width / 2)
+            << i;
+        EXPECT_FLOAT_EQ(cells[static_cast<std::size_t>(i)]->position().y,
+                        inner - static_cast<float>(i / 2 + 1) * pitch + 9)
+            << i;
+    }
+    EXPECT_EQ(text(*cells[1], "pnl_hero/lbl_level"), tr("rank_hero_txt_level") + "2");
+
+    summary->switchToPanel(CitySummaryInfoPanelIndex::Army);
+    advance(0.4f);
+    auto* army = summaryPage<CitySummaryInfoSoldierPanel>(*summary);
+    ASSERT_NE(army, nullptr);
+    std::vector<engine::Widget*> groups;
+    for (const auto& child : army->find<engine::ScrollView>("scr_back")->innerContainer()->children())
+        groups.push_back(dynamic_cast<engine::Widget*>(child.get()));
+    ASSERT_EQ(groups.size(), 8u) << "four titles and four groups";
+    const auto defences = summaryCells<CitySummaryInfoSoldierItem>(*groups[1]);
+    ASSERT_EQ(defences.size(), 2u);
+    EXPECT_FLOAT_EQ(groups[1]->contentSize().height, 70);
+    EXPECT_FLOAT_EQ(defences[1]->position().x, 18 + 120);
+    EXPECT_FLOAT_EQ(defences[1]->position().y, 10);
+    EXPECT_EQ(text(*defences[1], "lbl_count"), "1.5k");
+    const auto soldiers = summaryCells<CitySummaryInfoSoldierItem>(*groups[3]);
+    ASSERT_EQ(soldiers.size(), 5u) << "none of a count below 1";
+    const float height = groups[3]->contentSize().height;
+    EXPECT_FLOAT_EQ(height, 10 + 2 * 60);
+    EXPECT_FLOAT_EQ(soldiers[0]->position().y, height - 60);
+    EXPECT_FLOAT_EQ(soldiers[3]->position().x, 18 + 3 * 148);
+    EXPECT_FLOAT_EQ(soldiers[4]->position().x, 18);
+    EXPECT_FLOAT_EQ(soldiers[4]->position().y, height - 120);
+    EXPECT_EQ(text(*soldiers[4], "lbl_count"), "12.3k");
+    EXPECT_EQ(summaryCells<CitySummaryInfoSoldierItem>(*groups[5]).size(), 1u) << "an out troop of 0 is shown";
+    // The groups stack from the top of the inner container.
+    float top = army->find<engine::ScrollView>("scr_back")->innerContainer()->contentSize().height;
+    for (engine::Widget* widget : groups) {
+        EXPECT_FLOAT_EQ(widget->position().x, 0);
+        EXPECT_FLOAT_EQ(widget->position().y, top - widget->contentSize().height);
+        top -= widget->contentSize().height;
+    }
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ constexpr float kHelpWaitSeconds = 20;
 constexpr float kRowUpdateSeconds = 0.5f;
 constexpr float kScrollSeconds = 0.3f;
 /// The list is asked for at most this often while a research elsewhere is past its end.
-constexpr std::int64_t kRefreshSeconds = 3;
+constexpr double kRefreshSeconds = 3;
 constexpr auto kHelpPicture = "KarthaneUI/common_ui/common_ui_button_scale9_purple.png";
 constexpr auto kSpeedUpPicture = "KarthaneUI/common_ui/common_ui_button_scale9_green.png";
 
@@ -194,7 +194,7 @@ void StudyPanel::bind() {
 
 void StudyPanel::onBuildingInfo(Json::Value& reply) {
     info_ = &reply;
-    lastRefresh_ = serverSeconds();
+    lastRefresh_ = ServerClock::getInstance().getCurrentTimeSeconds();
     techs_ = json::get<std::vector<MemCollegeTech>>(reply, "techList");
     showList();
 }
@@ -247,7 +247,7 @@ void StudyPanel::boostQueue(const MemTechnicQueue& queue) {
 }
 
 void StudyPanel::forceRefresh() {
-    const std::int64_t now = serverSeconds();
+    const double now = ServerClock::getInstance().getCurrentTimeSeconds();
     if (lastRefresh_ && now - *lastRefresh_ <= kRefreshSeconds) return;
     lastRefresh_ = now;
     requestInfo();
@@ -258,7 +258,7 @@ void StudyPanel::requestInfo() {
     if (!college) return;
     request(VTProtocol::Building::GetBuildingInfoRequest{.cityId = college->cid, .uniqueId = college->id},
             [this](const auto& reply) {
-                lastRefresh_ = serverSeconds();
+                lastRefresh_ = ServerClock::getInstance().getCurrentTimeSeconds();
                 applyTechList(reply.data);
             });
 }

@@ -102,5 +102,6 @@ private:
     std::vector<MemCollegeTech> techs_;
     DynamicAnimateVListView* list_ = nullptr;
     StudyInfoDialog* detail_ = nullptr;
-    std::optional<std::int64_t> lastRefresh_;
+    /// In server seconds with their fraction: a refresh waits more than three seconds, not three turns of the clock.
+    std::optional<double> lastRefresh_;
 };

@@ -175,7 +175,8 @@ void CityInfoPanel::requestPacify() {
             [this](const City::GetPacifyPeopleInfoRespons& reply) {
                 pacify_ = reply.pacifyInfo;
                 pacifyLength_ = pacifyCooldownMinutes(pacify_->lastAction, cityStore().city.type) * kSecondsAMinute;
-                pacifyLeft_ = cooldownLeft(serverSeconds(), pacify_->lastTime, pacifyLength_);
+                pacifyLeft_ =
+                    cooldownLeft(ServerClock::getInstance().getCurrentTimeSeconds(), pacify_->lastTime, pacifyLength_);
                 if (pacifyLeft_ > 0) showGains(true);
             });
 }
@@ -183,7 +184,8 @@ void CityInfoPanel::requestPacify() {
 void CityInfoPanel::requestLevy() {
     request(City::GetLevyInfoRequest{.cityId = cityId()}, [this](const City::GetLevyInfoRespons& reply) {
         levy_ = reply.levyInfo;
-        levyLeft_ = cooldownLeft(serverSeconds(), levy_->lastTime, kLevyCooldownSeconds);
+        levyLeft_ =
+            cooldownLeft(ServerClock::getInstance().getCurrentTimeSeconds(), levy_->lastTime, kLevyCooldownSeconds);
         if (levyLeft_ > 0) showGains(false);
     });
 }

@@ -44,10 +44,10 @@ int pacifyCooldownMinutes(int lastAction, CityType cityType) {
     return favour && seat ? kLongCooldown : kShortCooldown;
 }
 
-float cooldownLeft(std::int64_t now, std::int64_t last, int lengthSeconds) {
-    const std::int64_t elapsed = now - last;
-    if (elapsed > lengthSeconds) return 0;
-    return static_cast<float>(std::min<std::int64_t>(lengthSeconds, lengthSeconds - elapsed));
+float cooldownLeft(double now, std::int64_t last, int lengthSeconds) {
+    const double elapsed = now - static_cast<double>(last);
+    if (!(elapsed <= lengthSeconds)) return 0;
+    return static_cast<float>(std::min<double>(lengthSeconds, lengthSeconds - elapsed));
 }
 
 float cooldownPercent(float secondsLeft, int lengthSeconds) {

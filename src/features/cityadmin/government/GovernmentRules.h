@@ -23,8 +23,9 @@ int typedTax(std::string_view typed);
 
 /// How long the people wait after a pacifying: longer after relief or prayer in a shire or a province.
 int pacifyCooldownMinutes(int lastAction, CityType cityType);
-/// The seconds still to wait of a cool-down that began at `last`; 0 once it has passed.
-float cooldownLeft(std::int64_t now, std::int64_t last, int lengthSeconds);
+/// The seconds still to wait of a cool-down that began at `last`, from the exact time `now` (server seconds with
+/// their fraction); 0 once it has passed.
+float cooldownLeft(double now, std::int64_t last, int lengthSeconds);
 /// The part of a cool-down that has passed, in percent, never below 1.
 float cooldownPercent(float secondsLeft, int lengthSeconds);
 

@@ -187,8 +187,8 @@ int caravanPercent(std::int64_t remaining, std::int64_t span) {
     return std::clamp(saturatedInt(100 - static_cast<double>(remaining) / static_cast<double>(span) * 100), 1, 100);
 }
 
-std::int64_t caravanRemaining(std::int64_t endtime, std::int64_t now) {
-    return saturatedInt64(difference(endtime, now) + kArrivalSlack);
+std::int64_t caravanRemaining(std::int64_t endtime, double now) {
+    return saturatedInt64(static_cast<double>(endtime) - now + kArrivalSlack);
 }
 
 }  // namespace market

@@ -68,7 +68,8 @@ void sortOffers(std::vector<MemSellTrade>& offers, SortColumn column, bool desce
 std::vector<MemTrade> tradesInOrder(std::vector<MemTrade> trades, int cityId);
 /// How far a caravan has come, in whole percent from 1 to 100; a span of nothing counts as done.
 int caravanPercent(std::int64_t remaining, std::int64_t span);
-/// What a row counts down to: two seconds after the arrival, as the server settles it.
-std::int64_t caravanRemaining(std::int64_t endtime, std::int64_t now);
+/// What a row counts down to: two seconds after the arrival, as the server settles it, reckoned from the exact time
+/// `now` (server seconds with their fraction) and then cut to whole seconds.
+std::int64_t caravanRemaining(std::int64_t endtime, double now);
 
 }  // namespace market

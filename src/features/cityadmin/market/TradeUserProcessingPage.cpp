@@ -74,7 +74,7 @@ void CityTradeItem::prepareShow(const MemTrade& trade) {
 
 void CityTradeItem::tick() {
     if (trade_.state != kTravelling) return;
-    const std::int64_t remaining = caravanRemaining(trade_.endtime, serverSeconds());
+    const std::int64_t remaining = caravanRemaining(trade_.endtime, ServerClock::getInstance().getCurrentTimeSeconds());
     if (remaining <= 0) return trigger<TradeCancelled>();
     setText("img_bar_back/lbl_time", TimeUtil::getDurationFullStringSeconds(remaining));
     const std::int64_t span = saturatedInt64(difference(trade_.originalEndtime, trade_.starttime));
