@@ -1,3 +1,5 @@
+#include <map>
+
 #include <fmt/format.h>
 
 #include "app/events/City.h"
@@ -9,6 +11,7 @@
 #include "data/stores/Writable.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ListView.h"
 #include "features/city/windows/FeatureTabsDialog.h"
 #include "features/cityadmin/college/CollegeRules.h"
 #include "features/cityadmin/college/StudyInfoDialog.h"
@@ -373,6 +376,41 @@ TEST_F(CollegeTest, AResearchElsewherePastItsEndAsksAgainOnceMoreThanThreeExactS
     EXPECT_THAT(requests, Not(Contains("Building/getBuildingInfo"))) << "within three seconds of the list";
     advance(0.7f);
     EXPECT_THAT(requests, ElementsAre("Building/getBuildingInfo")) << "less than four seconds after the list";
+}
+
+TEST_F(CollegeTest, UnmetPrerequisitesAreListedInTheirColoursAndTheListIsCentredOnItsSpareHeight) {
+    const std::string blocked = fmt::format(R"([{{"tid": 1, "level": 2, "sharelevel": 6, "canUpgrade": false,
+        "cid": {}, "foodNeed": 10, "upgradeTime": 100, "conditions": [
+            {{"canUpgrade": true, "upgradeNeedName": "Farm", "upgradeNeedLevel": 3}},
+            {{"canUpgrade": false, "upgradeNeedName": "College", "upgradeNeedLevel": 5}}]}}])",
+                                            kCityId);
+    StudyPanel* panel = open(blocked);
+    ASSERT_TRUE(panel);
+    panel->showDetail(panel->techList()[0]);
+    advance(0.6f);
+    StudyInfoDialog* detail = panel->detail();
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->mode(), StudyInfoDialog::Mode::Conditions);
+    EXPECT_TRUE(shown(*detail, "pnl_container/img_option_back/pnl_condition"));
+    EXPECT_FALSE(shown(*detail, "pnl_container/img_option_back/pnl_study"));
+    auto* list = detail->find<ListView>("pnl_container/img_option_back/pnl_condition/list_condition");
+    ASSERT_EQ(list->itemCount(), 2);
+    std::map<std::string, Color3> colours;
+    for (int i = 0; i < list->itemCount(); ++i) {
+        auto* line = dynamic_cast<Label*>(list->itemAt(i));
+        ASSERT_NE(line, nullptr);
+        EXPECT_FLOAT_EQ(line->contentSize().height, 25);
+        colours[line->text()] = line->color();
+    }
+    EXPECT_EQ(colours[tr("army_tab_need") + " Farm Lv.3"], Color3(0, 255, 0));
+    EXPECT_EQ(colours[tr("army_tab_need") + " College Lv.5"], Color3(255, 0, 0));
+    // Our layout places the list a few points above its panel's foot: it moves down from there.
+    const float place = engine::create<StudyInfoDialog>()
+                            ->find<Widget>("pnl_container/img_option_back/pnl_condition/list_condition")
+                            ->position()
+                            .y;
+    EXPECT_FLOAT_EQ(list->position().y, place - (list->contentSize().height - 2 * 25) / 2)
+        << "moved down by half the spare";
 }
 
 }  // namespace

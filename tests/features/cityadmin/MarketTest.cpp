@@ -8,6 +8,7 @@
 #include "data/stores/PlayerStore.h"
 #include "data/stores/Writable.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "features/city/windows/FeatureTabsDialog.h"
 #include "features/cityadmin/market/MarketAccelerateDialog.h"
@@ -505,6 +506,44 @@ TEST_F(MarketTest, TheSpeedUpDialogShowsThePlayersGoldWithSeparatorsAndFollowsAP
     EXPECT_FALSE(shown(*row, "btn_buy"));
     receive("Shop/buyGoods", R"({"goods": {"gid": 11, "count": 4, "name": "Caravan Whip"}, "moneyCost": 25})");
     EXPECT_EQ(text(*dialog, "imageview_detail/imageview_money_count_bg/text_gold_count"), "12,320");
+}
+
+TEST_F(MarketTest, AColumnSortsUpThenDownWithItsIconAndTheOfferedStockShowsWhatIsLeftInRed) {
+    TradeUserBuyPage& page = buyPage();
+    receive("Market/getUserBuyList", R"({"tradeList": [{"id": 1, "cid": 1, "count": 50, "price": 0.3},
+        {"id": 2, "cid": 2, "count": 10, "price": 0.1}, {"id": 3, "cid": 3, "count": 90, "price": 0.2}],
+        "totalCount": 3, "lastItemIndex": 2})");
+    const auto ids = [&] {
+        std::vector<int> all;
+        for (const MemSellTrade& offer : page.offers()) all.push_back(offer.id);
+        return all;
+    };
+    auto* icon = page.find<engine::ImageView>("pnl_table_title_back/btn_price/img_sort_price");
+    ASSERT_NE(icon, nullptr);
+    tapOn(&page, "pnl_table_title_back/btn_price");
+    EXPECT_THAT(ids(), ElementsAre(2, 3, 1)) << "ascending first";
+    EXPECT_TRUE(icon->isEnabled());
+    EXPECT_EQ(icon->pictureName(), "KarthaneUI/common_ui/common_ui_sort_icon_down.png");
+    tapOn(&page, "pnl_table_title_back/btn_price");
+    EXPECT_THAT(ids(), ElementsAre(1, 3, 2));
+    EXPECT_EQ(icon->pictureName(), "KarthaneUI/common_ui/common_ui_sort_icon_up.png");
+    tapOn(&page, "pnl_table_title_back/btn_count");
+    EXPECT_THAT(ids(), ElementsAre(2, 1, 3));
+    EXPECT_FALSE(icon->isEnabled()) << "only the column that sorts";
+
+    // On the selling page the offered resource shows what would be left.
+    auto* panel = dynamic_cast<TradeWithUserPanel*>(page.parent());
+    ASSERT_NE(panel, nullptr);
+    tapOn(panel, "btn_sell");
+    advance(0.6f);
+    receive("Market/getUserSellData", R"({"citySellData": {"foodPrice": 1, "foodPriceMin": 1, "foodPriceMax": 2}})");
+    auto* selling = dynamic_cast<TradeUserSellPage*>(panel->page());
+    ASSERT_NE(selling, nullptr);
+    selling->typeAmount("1500");
+    advance(1.6f);
+    EXPECT_EQ(text(*panel, "img_res_back/lbl_food"), StringUtil::intToFormatString(3'500, 1));
+    EXPECT_EQ(panel->find<engine::Label>("img_res_back/lbl_food")->color(), engine::Color3(255, 0, 0));
+    EXPECT_EQ(panel->find<engine::Label>("img_res_back/lbl_wood")->color(), engine::Color3(255, 255, 255));
 }
 
 }  // namespace

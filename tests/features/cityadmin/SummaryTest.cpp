@@ -6,6 +6,7 @@
 #include "data/stores/CityStore.h"
 #include "data/stores/Writable.h"
 #include "engine/text/Markup.h"
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/cityadmin/CitySummaryInfoDialog.h"
@@ -206,6 +207,35 @@ TEST_F(SummaryTest, TheFiguresAreAskedOnceInPlaceAndThePagesLayTheirCellsOut) {
         EXPECT_FLOAT_EQ(widget->position().y, top - widget->contentSize().height);
         top -= widget->contentSize().height;
     }
+}
+
+TEST_F(SummaryTest, APageSlidesInFromItsSideWithItsDotAndTitle) {
+    routes::showCitySummary();
+    advance(0.6f);
+    auto* summary = view().getDialog<CitySummaryInfoDialog>();
+    ASSERT_NE(summary, nullptr);
+    const auto dot = [&](int page) {
+        return summary->find<engine::ImageView>(fmt::format("img_back/img_page_{}", page))->pictureName();
+    };
+    EXPECT_EQ(dot(0), "KarthaneUI/citysummary_ui/city_summary_ui_page_dot_city_on.png");
+    EXPECT_EQ(dot(1), "KarthaneUI/citysummary_ui/city_summary_ui_page_dot_hero.png");
+    receive("City/getMilitaryOfCity", "{}");
+    receive("Office/getHeroListWithLargessTime", "{}");
+    tapOn(summary, "img_back/img_page_2");
+    ASSERT_EQ(summary->page(), CitySummaryInfoPanelIndex::Army);
+    auto* army = summaryPage<CitySummaryInfoSoldierPanel>(*summary);
+    ASSERT_NE(army, nullptr);
+    EXPECT_FLOAT_EQ(army->position().x, army->contentSize().width) << "forward, from the right";
+    EXPECT_EQ(dot(2), "KarthaneUI/citysummary_ui/city_summary_ui_page_dot_army_on.png");
+    EXPECT_EQ(dot(0), "KarthaneUI/citysummary_ui/city_summary_ui_page_dot_city.png");
+    advance(0.35f);
+    EXPECT_FLOAT_EQ(army->position().x, 0);
+    advance(0.3f);
+    EXPECT_EQ(text(*summary, "img_back/img_title_back/lbl_title"), tr("city_summary_ui_panel_title_soldier"));
+    tapOn(summary, "img_back/img_page_1");
+    auto* heroes = summaryPage<CitySummaryInfoHeroPanel>(*summary);
+    ASSERT_NE(heroes, nullptr);
+    EXPECT_FLOAT_EQ(heroes->position().x, -heroes->contentSize().width) << "back, from the left";
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ constexpr Color3 kUnmet{255, 0, 0};
 // ---- The detail
 
 void StudyInfoDialog::bind() {
+    conditionsY_ = child("pnl_container/img_option_back/pnl_condition/list_condition")->position().y;
     needs_ = engine::create<KTNeedPanel>();
     if (needs_) {
         needs_->setNameTitle(tr("college_detail_txt_condition"));
@@ -116,6 +117,9 @@ void StudyInfoDialog::refreshConditions() {
         label->setColor(line.met ? kMet : kUnmet);
         list->pushBackItem(label);
     }
+    // Lines that leave room stand in the middle of the list's place: it moves down by half the room left over.
+    const float spare = list->size().height - static_cast<float>(list->itemCount()) * kConditionHeight;
+    list->setPositionY(conditionsY_ - std::max(0.0f, spare) / 2);
 }
 
 void StudyInfoDialog::tick() {

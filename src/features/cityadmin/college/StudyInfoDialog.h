@@ -42,6 +42,8 @@ private:
     Mode mode_ = Mode::Study;
     int price_ = 0;
     KTNeedPanel* needs_ = nullptr;
+    /// Where the layout puts the prerequisites, from which a short list moves down.
+    float conditionsY_ = 0;
     ResearchBoostButton boost_;
     bool hiding_ = false;
     /// A second tap before the purchase is answered buys nothing.
