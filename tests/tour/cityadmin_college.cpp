@@ -23,6 +23,17 @@ void showDetail(GameDriver& game, int tid) {
         if (tech.tid == tid) panel.showDetail(tech);
 }
 
+/// A technology whose prerequisites are not all met: the few lines stand in the middle of their place.
+void showConditions(GameDriver& game) {
+    StudyPanel& panel = openCollege(game);
+    MemCollegeTech tech = panel.techList().front();
+    tech.state = 0;
+    tech.canUpgrade = false;
+    tech.conditions = {{.canUpgrade = true, .upgradeNeedLevel = 3, .upgradeNeedName = "Farm"},
+                       {.canUpgrade = false, .upgradeNeedLevel = 9, .upgradeNeedName = "College"}};
+    panel.showDetail(tech);
+}
+
 void freeTheCollege(GameDriver& game) {
     game.sandbox().withPlayer([](sandbox::Player& player) {
         if (const sandbox::Order* running = sandbox::runningResearch(player.city))
@@ -42,6 +53,7 @@ const tour::Feature feature("cityadmin_college",
                                      game.launchAndLogIn();
                                      showDetail(game, 2);
                                  }},
+                                {"college-detail-conditions", showConditions},
                                 {"college-running", [](GameDriver& game) { showDetail(game, 1); }, {"btn_study"}},
                             });
 

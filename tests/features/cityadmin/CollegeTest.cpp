@@ -1,3 +1,4 @@
+#include <cmath>
 #include <map>
 
 #include <fmt/format.h>
@@ -302,11 +303,20 @@ TEST_F(CollegeTest, ARunningResearchCountsDownAndTheDetailGivesItsFiguresInTheir
     StudyItem* studying = rowOf(*panel, 1);
     ASSERT_TRUE(studying);
     const MemCollegeTech& tech = panel->techList()[1];
-    const auto left = tech.stateEndtime - static_cast<std::int64_t>(serverSeconds());
+    // Reckoned from the exact time, then cut to whole seconds.
+    advance(0.5f);
+    const double exact = ServerClock::getInstance().getCurrentTimeSeconds();
+    ASSERT_NE(exact, std::floor(exact)) << "a time between two seconds";
+    const auto left = static_cast<std::int64_t>(tech.stateEndtime - exact);
+    studying->prepareShow(*panel, tech);
     EXPECT_EQ(text(*studying, "pnl_study_state/img_time_back/lbl_time"), TimeUtil::getDurationStringSeconds(left));
     EXPECT_EQ(static_cast<int>(studying->find<LoadingBar>("pnl_study_state/img_time_back/bar_time")->percent()),
-              static_cast<int>((1200 - left) * 100 / 1200))
+              static_cast<int>((1200 - (tech.stateEndtime - exact)) * 100 / 1200))
         << "the part of the research time that has passed";
+    panel->showDetail(tech);
+    EXPECT_EQ(text(*panel->detail(), "pnl_container/img_option_back/pnl_studing/img_bar_back/lbl_time"),
+              TimeUtil::getDurationStringSeconds(left))
+        << "the detail counts down alike";
     StudyItem* idle = rowOf(*panel, 0);
     EXPECT_FALSE(shown(*idle, "pnl_normal_state/txt_condition")) << "it can be studied";
     EXPECT_EQ(text(*idle, "pnl_normal_state/txt_intro"), "More food");
@@ -351,7 +361,9 @@ TEST_F(CollegeTest, TheRunningResearchDialogShowsBothLevelsAndTheCourseOfItsQueu
     EXPECT_EQ(text(*running, "img_back/lbl_title"), tr("college_onther_tech_is_studying"));
     EXPECT_FALSE(running->find<Widget>("img_back/pnl_add_queue")->isEnabled());
     const MemTechnicQueue& queue = *writableQueues().getTechnicQueue(kQueueId);
-    const auto left = queue.stateEndtime - static_cast<std::int64_t>(serverSeconds());
+    const double exact = ServerClock::getInstance().getCurrentTimeSeconds();
+    ASSERT_NE(exact, std::floor(exact)) << "a time between two seconds";
+    const auto left = static_cast<std::int64_t>(static_cast<double>(queue.stateEndtime) - exact);
     EXPECT_EQ(text(*running, "img_back/img_bar_back/lbl_bar_time"), TimeUtil::getDurationStringSeconds(left));
     EXPECT_EQ(static_cast<int>(running->find<LoadingBar>("img_back/img_bar_back/bar_bar")->percent()),
               static_cast<int>(100 - left * 100.0 / 1200));

@@ -47,10 +47,14 @@ int finishNowGold(int upgradeTime, int lackValue) {
     return TimeUtil::timeToFinishNowGold(upgradeTime) + TimeUtil::goldCostByResourceAndPeople(lackValue, 0);
 }
 
-int studyPercent(std::int64_t remaining, std::int64_t span) {
+int studyPercent(double remaining, std::int64_t span) {
     if (span <= 0) return 100;
-    const double percent = progressPercent(static_cast<double>(remaining), static_cast<double>(span));
+    const double percent = progressPercent(remaining, static_cast<double>(span));
     return std::clamp(static_cast<int>(percent), 1, 100);
+}
+
+double researchLeft(std::int64_t end, double now) {
+    return static_cast<double>(end) - now;
 }
 
 bool conditionsMet(const MemCollegeTech& tech) {

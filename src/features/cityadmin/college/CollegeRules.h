@@ -34,7 +34,11 @@ int finishNowGold(int upgradeTime, int lackValue);
 
 /// How far a research of `span` seconds has come with `remaining` left, in whole percent from 1 to 100. A span of 0
 /// counts as done.
-int studyPercent(std::int64_t remaining, std::int64_t span);
+int studyPercent(double remaining, std::int64_t span);
+
+/// The seconds left of a research that ends at `end`, from the exact time `now` (server seconds with their fraction):
+/// a countdown shows them cut to whole seconds.
+double researchLeft(std::int64_t end, double now);
 
 /// Whether every prerequisite is met; none counts as met.
 bool conditionsMet(const MemCollegeTech& tech);

@@ -20,6 +20,7 @@
 #include "ui/dialog/CommonWarningDialog.h"
 #include "ui/dialog/types/CityAdmin.h"
 #include "util/LocalizationManager.h"
+#include "util/Saturate.h"
 #include "util/ServerClock.h"
 #include "util/StringUtil.h"
 #include "util/TimeUtil.h"
@@ -126,8 +127,9 @@ void StudyInfoDialog::tick() {
     constexpr const char* kStudying = "pnl_container/img_option_back/pnl_studing/";
     const std::string studying = kStudying;
     if (tech_.state == 1) {
-        const std::int64_t remaining = tech_.stateEndtime - serverSeconds();
-        setText(studying + "img_bar_back/lbl_time", TimeUtil::getDurationStringSeconds(remaining));
+        const double remaining =
+            college::researchLeft(tech_.stateEndtime, ServerClock::getInstance().getCurrentTimeSeconds());
+        setText(studying + "img_bar_back/lbl_time", TimeUtil::getDurationStringSeconds(saturatedInt64(remaining)));
         child<LoadingBar>(studying + "img_bar_back/bar_time")
             ->setPercent(static_cast<float>(college::studyPercent(remaining, tech_.upgradeTime)));
         if (tech_.cid == cityStore().getCurrentCityId()) boost_.dress(queueStore().getTechnicQueueByTid(tech_.tid));
@@ -252,9 +254,10 @@ void CurrentStudyItemDialog::prepareShow(const MemTechnicQueue& queue) {
 }
 
 void CurrentStudyItemDialog::update(float) {
-    const std::int64_t remaining = queue_.stateEndtime - serverSeconds();
+    const double remaining =
+        college::researchLeft(queue_.stateEndtime, ServerClock::getInstance().getCurrentTimeSeconds());
     boost_.dress(&queue_);
-    setText("img_back/img_bar_back/lbl_bar_time", TimeUtil::getDurationStringSeconds(remaining));
+    setText("img_back/img_bar_back/lbl_bar_time", TimeUtil::getDurationStringSeconds(saturatedInt64(remaining)));
     child<LoadingBar>("img_back/img_bar_back/bar_bar")
         ->setPercent(
             static_cast<float>(college::studyPercent(remaining, queue_.originalEndtime - queue_.stateStarttime)));

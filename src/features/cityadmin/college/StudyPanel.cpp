@@ -20,6 +20,7 @@
 #include "routes/Hud.h"
 #include "ui/dialog/CommonWarningDialog.h"
 #include "util/LocalizationManager.h"
+#include "util/Saturate.h"
 #include "util/ServerClock.h"
 #include "util/TimeUtil.h"
 #include "util/json/TryRead.h"
@@ -161,8 +162,9 @@ void StudyItem::tick() {
         setShown("img_avatar/pnl_avatar_mask", locked);
         return;
     }
-    const std::int64_t remaining = tech_.stateEndtime - serverSeconds();
-    setText("pnl_study_state/img_time_back/lbl_time", TimeUtil::getDurationStringSeconds(remaining));
+    const double remaining =
+        college::researchLeft(tech_.stateEndtime, ServerClock::getInstance().getCurrentTimeSeconds());
+    setText("pnl_study_state/img_time_back/lbl_time", TimeUtil::getDurationStringSeconds(saturatedInt64(remaining)));
     child<LoadingBar>("pnl_study_state/img_time_back/bar_time")
         ->setPercent(static_cast<float>(college::studyPercent(remaining, tech_.upgradeTime)));
     if (!inCurrentCity(tech_) && remaining < 1 && panel_) panel_->forceRefresh();
