@@ -254,6 +254,8 @@ TEST_F(MarketTest, TheTradeTabsBadgeCountsTheCitysTrades) {
     engine::Widget* badge = window->badgeOf(kMarketTab);
     ASSERT_NE(badge, nullptr);
     EXPECT_EQ(window->badgeOf(kMerchantTab), nullptr);
+    EXPECT_FLOAT_EQ(badge->position().x, 452);
+    EXPECT_FLOAT_EQ(badge->position().y, 942);
     writableCity().buildingStateInfo.market.myCount = 2;
     advance(0.6f);
     EXPECT_TRUE(badge->isEnabled());

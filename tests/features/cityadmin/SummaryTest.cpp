@@ -238,4 +238,25 @@ TEST_F(SummaryTest, APageSlidesInFromItsSideWithItsDotAndTitle) {
     EXPECT_FLOAT_EQ(heroes->position().x, -heroes->contentSize().width) << "back, from the left";
 }
 
+TEST_F(SummaryTest, AnEmptyHeroPlaceNeedsTheHotelAndALockedOneTheRecruitHall) {
+    writableCity().addBuilding({.bid = BuildingKind::Office, .cid = kCityId, .id = 30, .level = 2});
+    routes::showCitySummary();
+    advance(0.6f);
+    auto* summary = view().getDialog<CitySummaryInfoDialog>();
+    ASSERT_NE(summary, nullptr);
+    receive("City/getMilitaryOfCity", "{}");
+    receive("Office/getHeroListWithLargessTime", R"({"heroList": []})");
+    summary->switchToPanel(CitySummaryInfoPanelIndex::Heroes);
+    advance(0.4f);
+    auto* heroes = summaryPage<CitySummaryInfoHeroPanel>(*summary);
+    ASSERT_NE(heroes, nullptr);
+    auto* open = heroes->find<engine::Widget>("scr_back/cell_1");
+    auto* locked = heroes->find<engine::Widget>("scr_back/cell_2");
+    EXPECT_EQ(text(*open, "pnl_blank/lbl_des"), tr("city_summary_info_hero_recruit")) << "two places by the hall";
+    EXPECT_EQ(text(*locked, "pnl_blank/lbl_des"), tr("city_summary_info_hero_upgrade_office"));
+    tapOn(open);
+    EXPECT_THAT(toasts(), ElementsAre(tr("bottom_toast_no_publichouse")));
+    EXPECT_NE(view().getDialog<CitySummaryInfoDialog>(), nullptr) << "nothing is left";
+}
+
 }  // namespace
