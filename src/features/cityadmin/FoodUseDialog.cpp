@@ -38,7 +38,8 @@ constexpr Color3 kLosing{255, 0, 0};
 /// The nobility below which the task button cannot be changed.
 constexpr int kLeastRankForIcon = 2;
 constexpr auto kSlideSound = "music/dialog_slide_in.ogg";
-/// The switch's label stands beside its knob, which moves.
+/// The switch's label stands beside its knob, which moves: 10 points either way from the middle of the box, where our
+/// layout puts it, rather than 10 either side of the box's corner, which would put it at the edge of our wider box.
 constexpr float kLabelShift = 10;
 
 std::string perHour(const std::string& key, float value) {
