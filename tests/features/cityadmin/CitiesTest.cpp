@@ -377,4 +377,14 @@ TEST_F(CitiesTest, AWrongDiscardWordIsToldAndKeptWhileCloseAndCancelBothDecline)
     EXPECT_THAT(requests, IsEmpty()) << "the dialog reports; its owner sends";
 }
 
+TEST_F(CitiesTest, AGivenUpCityIsToldByName) {
+    SwitchPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    receiveCities();
+    forget();
+    receive("City/discardCity", fmt::format(R"({{"discardCity": {{"cid": {}, "name": "Thorn"}}}})", kOther));
+    EXPECT_THAT(toasts(), ElementsAre(tr("toast_message_city_discard_success", "Thorn")));
+    EXPECT_THAT(cidsOf(panel->entries()), ElementsAre(kCityId, kEmptySlot, kEmptySlot, kLockedSlot));
+}
+
 }  // namespace
