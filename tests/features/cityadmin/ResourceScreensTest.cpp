@@ -2,12 +2,19 @@
 
 #include "app/events/City.h"
 #include "app/events/Shop.h"
+#include "data/stores/CityStore.h"
+#include "data/stores/PlayerStore.h"
+#include "data/stores/Writable.h"
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "features/cityadmin/CityInfoDialog.h"
 #include "features/cityadmin/IncreaseMoraleDialog.h"
 #include "features/cityadmin/ResourceBoosts.h"
 #include "routes/CityAdmin.h"
 #include "support/game/HandlerTest.h"
+#include "ui/goods/GoodsCountDialog.h"
+#include "ui/overlay/GlobalMaskLayer.h"
+#include "ui/widgets/GeneralTitleBar.h"
 #include "ui/widgets/lists/DynamicVListView.h"
 #include "util/ServerClock.h"
 
@@ -203,6 +210,181 @@ TEST_F(ResourceScreensTest, TheMoraleGoodsAreUsedByTheirOwnIdAndBoughtOnlyPastTh
     EXPECT_EQ(lastRequest["gid"].asInt(), 58);
     receive("Goods/useGoods", R"({"goods": {"gid": 58, "count": 1}})");
     EXPECT_EQ(owned->getDialogShowState(), DialogShowState::Hiding);
+}
+
+// Before its buff is told the row shows no icon and a blank name; a buff without an end hides its time, one past its
+// end shows zero time.
+TEST_F(ResourceScreensTest, TheBuffRowIsBlankUntilItsBuffComesAndShowsTheTimeOnlyOfOneThatEnds) {
+    auto* row = addWidget<ResourceBufferItem>();
+    forget();
+    row->prepareShow(ResourceType::Gold);
+    EXPECT_THAT(requests, ElementsAre("Buffer/getUserBufferByType"));
+    EXPECT_EQ(lastRequest["bufType"].asInt(), 15);
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+    EXPECT_FALSE(shown(row, "imageview_buff_icon"));
+    EXPECT_EQ(text(row, "text_buff_name"), " ");
+
+    receive("Buffer/getUserBufferByType", R"({"buffer": {"buftype": 15, "name": "Silver boost", "endtime": 0}})");
+    EXPECT_TRUE(shown(row, "imageview_buff_icon"));
+    EXPECT_EQ(text(row, "text_buff_name"), "Silver boost");
+    EXPECT_FALSE(shown(row, "imageview_time_bg"));
+
+    row->prepareShow(ResourceType::Food);
+    EXPECT_EQ(lastRequest["bufType"].asInt(), 1);
+    EXPECT_EQ(text(row, "text_buff_name"), " ") << "the old buff's name goes while the new one is asked for";
+    receive("Buffer/getUserBufferByType",
+            fmt::format(R"({{"buffer": {{"buftype": 1, "name": "Harvest", "endtime": {}}}}})", serverSeconds() - 5));
+    EXPECT_TRUE(shown(row, "imageview_time_bg"));
+    EXPECT_EQ(text(row, "imageview_time_bg/text_left_time"), "00:00:00");
+
+    forget();
+    row->prepareShow(static_cast<ResourceType>(7));
+    EXPECT_THAT(requests, IsEmpty()) << "no such resource";
+}
+
+// The breakdown writes each source as a bare integer and a percent sign, a negative one with its sign.
+TEST_F(ResourceScreensTest, TheBreakdownWritesEachSourceAsABarePercent) {
+    ProductInfo product;
+    product.foodAddRateTechnic = 1500;
+    product.chiefAdd = -10;
+    product.cityResAdd.fieldFoodAdd = 3;
+    product.cityResAdd.goodsFoodAdd = 0;
+    product.foodAddRateVip = 12;
+    product.goldRate = 100;
+    auto* dialog = openDialog<NewResourceBuffDetailDialog>(NewResourceTabIndex::Food, product);
+    const auto shownRows = [&] {
+        auto& list = *dialog->find<DynamicVListView>("listview_items");
+        std::vector<std::string> rows;
+        for (int i = 0; i < list.getItemCount(); ++i)
+            rows.push_back(text(rowAt(list, i, ""), "text_key") + " " + text(rowAt(list, i, ""), "text_value"));
+        return rows;
+    };
+    EXPECT_THAT(shownRows(),
+                ElementsAre("Research 1500%", "City official -10%", "Wild fields 3%", "Goods 0%", "VIP 12%"));
+    dialog->prepareShow(NewResourceTabIndex::Silver, product);
+    EXPECT_THAT(shownRows(), ElementsAre("Goods 0%", "VIP 0%"));
+}
+
+// The boost dialog writes the gold as a bare integer, uses and buys with the fields the server takes, and asks for
+// its goods again after a use and after a purchase elsewhere, but not after its own purchase.
+TEST_F(ResourceScreensTest, TheBoostsUseAndBuyWithTheirFieldsAndAskAgainAfterAUse) {
+    writablePlayer().user.money = 12345;
+    auto* boosts = openDialog<ResourceBoostDialog>(ResourceType::Stone);
+    advance(0.6f);
+    EXPECT_EQ(lastRequest["speedType"].asInt(), 2);
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+    EXPECT_EQ(text(boosts, "imageview_detail/imageview_money_count_bg/text_gold_count"), "12345");
+    forget();
+    receive("Goods/getProductSpeedGoods",
+            R"({"goodsList": [{"gid": 31, "name": "Quarry horn", "count": 1200}, {"gid": 32, "count": 0}]})");
+    EXPECT_THAT(requests, ElementsAre("Shop/getShopInfoByGids"));
+    EXPECT_EQ(lastRequest["gids"].asString(), "32");
+    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 902, "gid": 32, "oriPrice": 1500}]})");
+    auto& list = *boosts->find<DynamicVListView>("panel_listview_goods/list_goods");
+    ASSERT_EQ(list.getItemCount(), 2);
+    EXPECT_EQ(text(rowAt(list, 0, ""), "imageview_own_count/text_count"), "1200");
+    EXPECT_TRUE(usable(rowAt(list, 0, ""), "btn_use"));
+    EXPECT_FALSE(shown(rowAt(list, 0, ""), "btn_buy"));
+    EXPECT_TRUE(usable(rowAt(list, 1, ""), "btn_buy"));
+    EXPECT_FALSE(shown(rowAt(list, 1, ""), "btn_use"));
+
+    forget();
+    tapOn(&rowAt(list, 0, "btn_use"));
+    EXPECT_THAT(requests, ElementsAre("Goods/useGoods"));
+    EXPECT_EQ(lastRequest["gid"].asInt(), 31);
+    EXPECT_EQ(lastRequest["cityId"].asInt(), 0);
+    receive("Goods/useGoods", R"({"goods": {"gid": 31, "count": 1199}})");
+    EXPECT_EQ(requests.back(), "Goods/getProductSpeedGoods");
+    EXPECT_EQ(lastRequest["speedType"].asInt(), 2);
+    receive("Goods/getProductSpeedGoods", R"({"goodsList": [{"gid": 31, "count": 1199}, {"gid": 32, "count": 0}]})");
+    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 902, "gid": 32, "oriPrice": 1500}]})");
+
+    forget();
+    tapOn(&rowAt(list, 1, "btn_buy"));
+    EXPECT_THAT(requests, ElementsAre("Shop/buyGoodsAndUse"));
+    EXPECT_EQ(lastRequest["id"].asInt(), 902);
+    EXPECT_EQ(lastRequest["count"].asInt(), 1);
+    EXPECT_EQ(lastRequest["buyType"].asInt(), 1);
+    EXPECT_EQ(lastRequest["cityId"].asInt(), 0);
+    EXPECT_EQ(lastRequest["hid"].asInt(), 0);
+    receive("Shop/buyGoodsAndUse", R"({"goods": {"gid": 32, "count": 0}, "moneyCost": 1500, "buyCount": 1})");
+    EXPECT_THAT(requests, testing::Not(testing::Contains("Goods/getProductSpeedGoods")));
+
+    forget();
+    trigger<GoodsBought>(MemGood{.gid = 32, .count = 1}, 1);
+    EXPECT_THAT(requests, ElementsAre("Goods/getProductSpeedGoods"));
+}
+
+// The whole screen at the origin, its title backdrop across the top, the title bar with the purse above it; a show
+// type of its own makes a resource panel that asks for nothing.
+TEST_F(ResourceScreensTest, TheCityInfoDialogCoversTheScreenUnderItsTitleAndAnUnknownShowTypeAsksNothing) {
+    CityInfoDialog* dialog = openPanel();
+    EXPECT_EQ(dialog->contentSize(), (Size{720, 1280}));
+    EXPECT_EQ(dialog->position(), (Vec2{0, 0}));
+    const Widget* backdrop = nullptr;
+    const GeneralTitleBar* title = nullptr;
+    for (const auto& child : dialog->children()) {
+        if (auto* image = dynamic_cast<const ImageView*>(child.get()); image && image->zOrder() == 1) backdrop = image;
+        if (auto* bar = dynamic_cast<const GeneralTitleBar*>(child.get())) title = bar;
+    }
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_EQ(backdrop->contentSize(), (Size{720, 98}));
+    EXPECT_THAT(backdrop->convertToWorldSpace(backdrop->localBounds().center()), IsNear({360, 1231}));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->zOrder(), 2);
+    auto& bar = *const_cast<GeneralTitleBar*>(title);
+    EXPECT_EQ(text(bar, "txt_title"), "City Resources");
+    EXPECT_TRUE(shown(bar, "btn_inapp_purchase"));
+    view().removeAllDialogs();
+    advance(0.6f);
+
+    forget();
+    auto* odd = engine::create<CityInfoDialog>();
+    odd->prepareShow(static_cast<CityInfoShowType>(2));
+    view().showDialog(odd, nullptr);
+    advance(0.6f);
+    EXPECT_THAT(requests, IsEmpty());
+    ASSERT_NE(odd->panel(), nullptr);
+}
+
+// A pack row writes its price as a bare integer, and its use button opens the choice of how many, preset to all.
+TEST_F(ResourceScreensTest, APackRowWritesItsPriceBareAndOffersToUseAllOfItsCount) {
+    NewResourcePanel& panel = *openPanel(true)->panel();
+    receive("City/getCityProduct", kProduct);
+    receive("Goods/getResourcePackList", R"({"goodsList": [{"gid": 205, "name": "Load of Iron", "count": 3,
+            "subType": 2005}, {"gid": 207, "name": "Wagon of Iron", "count": 0, "subType": 2005}],
+            "shopList": [{"id": 17, "gid": 207, "oriPrice": 1500}]})");
+    DynamicVListView& list = packList(panel);
+    ASSERT_EQ(list.getItemCount(), 2);
+    EXPECT_EQ(text(rowAt(list, 0, ""), "imageview_own_count/text_count"), "3");
+    EXPECT_EQ(text(rowAt(list, 1, ""), "btn_buy/imageview_cost/text_cost"), "1500");
+    tapOn(&rowAt(list, 0, "btn_use"));
+    auto* count = view().getDialog<UseMultiGoodsDialog>();
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->number(), 3);
+}
+
+// The morale goods show neither button until the goods are told, and an offer list that does not lead with them
+// leaves the price as it was.
+TEST_F(ResourceScreensTest, TheMoraleButtonsWaitForTheGoodsAndOnlyTheirOwnOfferSetsThePrice) {
+    auto* morale = openDialog<IncreaseMoraleDialog>();
+    advance(0.6f);
+    EXPECT_FALSE(shown(morale, "panel/btn_buy"));
+    EXPECT_FALSE(shown(morale, "panel/btn_use"));
+    EXPECT_EQ(lastRequest["gids"].asString(), "58");
+    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 77, "gid": 58, "oriPrice": 25}]})");
+    EXPECT_FALSE(shown(morale, "panel/btn_buy")) << "the offer alone shows no button";
+    receive("Goods/getSingleGoods", R"({"goods": {"gid": 58, "name": "Festival Wine", "count": 1234,
+                                                  "description": "Cheers the people"}})");
+    EXPECT_EQ(text(morale, "panel/imageview_own_count/text_count"), "1234");
+    EXPECT_EQ(text(morale, "panel/text_name"), "Festival Wine");
+    EXPECT_EQ(text(morale, "panel/text_description"), "Cheers the people");
+    EXPECT_TRUE(usable(morale, "panel/btn_use"));
+    EXPECT_FALSE(shown(morale, "panel/btn_buy"));
+    EXPECT_EQ(text(morale, "panel/btn_buy/imageview_cost/text_cost"), "25");
+    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 78, "gid": 12, "oriPrice": 900}, {"id": 79, "gid": 58,
+                                                          "oriPrice": 30}]})");
+    EXPECT_EQ(text(morale, "panel/btn_buy/imageview_cost/text_cost"), "25");
 }
 
 }  // namespace
