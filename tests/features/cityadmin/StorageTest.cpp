@@ -149,6 +149,14 @@ TEST_F(StorageTest, TheStorageTabWritesItsFiguresInTheirFormsAndEachRowItsRoomAn
         EXPECT_EQ(text(row, "text_store_capacity"), shown[i].room) << i;
         EXPECT_EQ(text(row, "text_store_count"), shown[i].kept) << i;
     }
+    const EditStyle style = input(0)->editStyle();
+    EXPECT_FALSE(style.multiLine);
+    EXPECT_EQ(style.maxLength, 3);
+    EXPECT_EQ(style.filter, EditStyle::kDigitsFilter);
+    EXPECT_EQ(style.option, 1);
+    EXPECT_EQ(style.fontSize, 30);
+    EXPECT_EQ(style.fontColor, 0xFFFFFF);
+
     // What a row keeps follows the city's amount each second, up to its room.
     writableCity().cityResource.food = 200000;
     advance(1.05f);
@@ -197,6 +205,22 @@ TEST_F(StorageTest, LeavingTheStorageTabUnchangedStillSendsTheShares) {
     EXPECT_EQ(lastRequest["woodRate"].asInt(), 30);
     EXPECT_EQ(lastRequest["rockRate"].asInt(), 20);
     EXPECT_EQ(lastRequest["ironRate"].asInt(), 40);
+}
+
+// A warehouse below level 5 opens on its information, a built one with its storage tab open to a tap, one of level 0
+// with that tab locked.
+TEST_F(StorageTest, ALowWarehouseOpensOnItsInformationAndOneNotBuiltLocksItsStorage) {
+    for (const int level : {4, 0}) {
+        writableCity().getBuilding(kWarehouse)->level = level;
+        FeatureTabsDialog* window = open();
+        ASSERT_NE(window, nullptr);
+        receiveInfo();
+        EXPECT_EQ(window->featureTab(), nullptr) << level;
+        tapOn(window->tabGroup()->getButtonAt(1));
+        EXPECT_EQ(dynamic_cast<StoreManagePanel*>(window->featureTab()) != nullptr, level > 0) << level;
+        view().removeAllDialogs();
+        advance(0.6f);
+    }
 }
 
 }  // namespace

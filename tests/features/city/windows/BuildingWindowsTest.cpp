@@ -594,6 +594,35 @@ TEST_F(BuildingWindowsTest, UnmetConditionsAreListedInLinesCentredInTheirList) {
     EXPECT_FLOAT_EQ(list->position().y, height > 50 ? 15 - (height - 50) / 2 : 15);
 }
 
+// A row names its kind and sums it up, marks conditions not met or a kind not available, and opens its detail page
+// whatever its standing.
+TEST_F(BuildingWindowsTest, EachRowOfTheListShowsItsStandingAndOpensItsPage) {
+    openDialog<ConstructDialog>(MemBuildingPos{1, 4, 4});
+    advance(0.6f);
+    receive("Building/allValid", R"({"buildings": [{"bid": 5, "name": "House", "summary": "Room", "canUpgrade": 0},
+        {"bid": 13, "name": "Market", "summary": "Trade", "canUpgrade": 1},
+        {"bid": 9, "name": "Barracks", "summary": "Drill", "canUpgrade": 2}]})");
+    const std::vector<Widget*> rows =
+        view().getDialog<ConstructDialog>()->find<ListView>("listview_buildings")->items();
+    ASSERT_EQ(rows.size(), 3u);
+    const struct {
+        std::string name, summary;
+        bool notMet, gray;
+    } expected[] = {
+        {"House", "Room", false, false}, {"Market", "Trade", true, false}, {"Barracks", "Drill", false, true}};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(text(*rows[i], "text_building_name"), expected[i].name);
+        EXPECT_EQ(text(*rows[i], "text_description"), expected[i].summary);
+        EXPECT_EQ(shown(*rows[i], "lbl_notmet"), expected[i].notMet) << i;
+        EXPECT_EQ(shown(*rows[i], "pnl_gray"), expected[i].gray) << i;
+    }
+    tapOn(rows[2]);
+    auto* detail = view().getDialog<ConstructDetailDialog>();
+    ASSERT_NE(detail, nullptr) << "a kind not available still opens";
+    ASSERT_NE(detail->panel()->info(), nullptr);
+    EXPECT_EQ(detail->panel()->info()->bid, BuildingKind::Barrack);
+}
+
 TEST_F(BuildingWindowsTest, ConditionsAreListedOnceInWords) {
     const std::vector<UpgradeCondition> conditions{
         {.canUpgrade = true, .type = 0, .upgradeNeedLevel = 3, .upgradeNeedName = "Town Hall"},

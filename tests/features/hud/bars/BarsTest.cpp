@@ -790,6 +790,21 @@ TEST_F(BarsTest, TheWorldTopBarWritesPlacesAsPairsGivesStaminaBackByTheClockAndC
     EXPECT_THAT(jumps, ElementsAre(kCityId));
     EXPECT_EQ(infoToggles, 1);
     EXPECT_EQ(locationToggles, 1);
+
+    // With the national war's entry hidden, the boss's stands in its place and the artifact's one step on.
+    const int now = static_cast<int>(serverSeconds());
+    writablePlayer().bossEventStartTime = now - 10;
+    writablePlayer().bossEventEndTime = now + 3600;
+    writablePlayer().artifactEventStartTime = now + 60;
+    writablePlayer().artifactEventEndTime = now + 7200;
+    advance(1.0f);
+    const float nationalY = bar->childByPath("imageview_background/pnl_national_enter")->position().y;
+    EXPECT_FALSE(shown(bar, "imageview_background/pnl_national_enter"));
+    EXPECT_TRUE(shown(bar, "imageview_background/pnl_boss_event"));
+    EXPECT_TRUE(shown(bar, "imageview_background/pnl_artifact_event"));
+    EXPECT_FLOAT_EQ(bar->childByPath("imageview_background/pnl_boss_event")->position().y, nationalY);
+    EXPECT_FLOAT_EQ(bar->childByPath("imageview_background/pnl_artifact_event")->position().y, nationalY + 120);
+    EXPECT_EQ(text(bar, "imageview_background/pnl_artifact_event/lbl_time"), tr("main_ui_event_time_event_will_start"));
 }
 
 // Closed with its box clear, the help leaves its button on the bar; its text sets the height of what it scrolls. The
