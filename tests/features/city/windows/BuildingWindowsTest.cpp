@@ -493,6 +493,8 @@ TEST_F(BuildingWindowsTest, BuildingAtOnceSendsThePriceShownAndClosesTheListAndT
     ConstructDetailPanel& panel = *detail->panel();
     EXPECT_EQ(text(panel, "pnl_back/img_option_back/pnl_build_btns/btn_build/lbl_build_time"),
               TimeUtil::getDurationStringSeconds(86399));
+    EXPECT_EQ(text(panel, "pnl_back/img_option_back/pnl_upgrade_btns/btn_upgrade/lbl_updrade_time"),
+              TimeUtil::getDurationFullStringSeconds(86399));
     const std::string price =
         text(panel, "pnl_back/img_option_back/pnl_build_btns/btn_build_now/img_build_now_back/img_build_now_number");
     ASSERT_GE(price.size(), 5u);
