@@ -12,6 +12,7 @@
 #include "features/cityadmin/ResourceBoosts.h"
 #include "routes/CityAdmin.h"
 #include "support/game/HandlerTest.h"
+#include "ui/dialog/CommonWarningDialog.h"
 #include "ui/goods/GoodsCountDialog.h"
 #include "ui/overlay/GlobalMaskLayer.h"
 #include "ui/widgets/GeneralTitleBar.h"
@@ -385,6 +386,159 @@ TEST_F(ResourceScreensTest, TheMoraleButtonsWaitForTheGoodsAndOnlyTheirOwnOfferS
     receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 78, "gid": 12, "oriPrice": 900}, {"id": 79, "gid": 58,
                                                           "oriPrice": 30}]})");
     EXPECT_EQ(text(morale, "panel/btn_buy/imageview_cost/text_cost"), "25");
+}
+
+/// What a figure row shows: its name, its value as written, the value's colour and whether its button is there.
+struct ShownFigure {
+    std::string name, value;
+    Color3 colour;
+    bool button;
+    bool operator==(const ShownFigure&) const = default;
+    friend void PrintTo(const ShownFigure& row, std::ostream* out) {
+        *out << row.name << " | " << row.value << " | (" << int(row.colour.r) << ", " << int(row.colour.g) << ", "
+             << int(row.colour.b) << ")" << (row.button ? " +button" : "");
+    }
+};
+
+class ResourceFiguresTest : public ResourceScreensTest {
+protected:
+    static std::vector<ShownFigure> figureRows(NewResourcePanel& panel) {
+        auto& list = *panel.find<DynamicVListView>("panel_content/panel_stats/listview_stats");
+        std::vector<ShownFigure> rows;
+        for (int i = 0; i < list.getItemCount(); ++i) {
+            Widget& row = rowAt(list, i, "");
+            rows.push_back({text(row, "label_name"), text(row, "text_value"), row.find<Label>("text_value")->color(),
+                            usable(row, "btn_add_buff")});
+        }
+        return rows;
+    }
+};
+
+// Every figure is written in the form its kind of value takes: hourly amounts with separators and "/h", percents as
+// bare integers, limits in the short form; and the tab buttons count the city's amounts with separators.
+TEST_F(ResourceFiguresTest, EachFigureIsWrittenInItsOwnFormAndColour) {
+    writableCity().cityResource = {.cid = kCityId,
+                                   .food = 12345.9f,
+                                   .foodMax = 123456.0f,
+                                   .gold = 1234567.0f,
+                                   .goldMax = 2500000.0f,
+                                   .heroFee = 1040.5f,
+                                   .iron = 999.0f,
+                                   .ironMax = 1950.0f,
+                                   .people = 123450,
+                                   .rock = 1000.0f,
+                                   .tax = 5,
+                                   .wood = 0.5f,
+                                   .woodMax = 999.0f};
+    CityInfoDialog* dialog = openPanel();
+    NewResourcePanel& panel = *dialog->panel();
+    NewResourceTabGroup* tabs = nullptr;
+    for (const auto& child : panel.find<Widget>("panel_content/panel_tabs")->children()) {
+        if (auto* group = dynamic_cast<NewResourceTabGroup*>(child.get())) tabs = group;
+    }
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(text(tabs, "btn_food/text_count"), "12,345");
+    EXPECT_EQ(text(tabs, "btn_wood/text_count"), "0");
+    EXPECT_EQ(text(tabs, "btn_stone/text_count"), "1,000");
+    EXPECT_EQ(text(tabs, "btn_iron/text_count"), "999");
+    EXPECT_EQ(text(tabs, "btn_silver/text_count"), "1,234,567");
+
+    receive("City/getCityProduct", R"({"productInfo": {
+        "foodAddBase": 5000, "foodAddFinal": 12000, "foodArmyUse": 3000, "foodArmyUseRate": 99,
+        "foodUseInUnionMemberTroops": 1000, "foodAddRateTechnic": 1000, "foodAddRateVip": 100, "chiefAdd": 50,
+        "woodAddBase": 1800, "woodAddFinal": 2250, "woodAddRateTechnic": -80, "woodAddRateVip": 0,
+        "goldRate": 1300, "produceEffect": 99.9,
+        "cityResAdd": {"fieldFoodAdd": 30, "goodsFoodAdd": 20, "goodsWoodAdd": 5}}})");
+    receive("Goods/getResourcePackList", kPacks);
+    const Color3 black{0, 0, 0}, red{129, 0, 6}, green{0, 129, 6};
+    const struct {
+        NewResourceTabIndex tab;
+        std::string title;
+        std::vector<ShownFigure> rows;
+    } cases[] = {
+        {NewResourceTabIndex::Food,
+         "Gain: 9,030/h",  // 12000 - 3000 x 0.99
+         {{"Base output", "5,000/h", red, true},
+          {"Storage limit", "123.4k", black, false},
+          {"Total bonus", "1200%", black, true},
+          {"Eaten by your troops", "1,980/h", green, false},  // (3000 - 1000) x 99 / 100
+          {"Eaten by allied troops", "990/h", green, false}}},
+        {NewResourceTabIndex::Wood,
+         "Gain: 2,250/h",
+         {{"Base output", "1,800/h", red, true},
+          {"Storage limit", "999", black, false},
+          {"Total bonus", "-25%", black, true}}},
+        {NewResourceTabIndex::Iron,
+         "Gain: 0/h",
+         {{"Base output", "0/h", red, true},
+          {"Storage limit", "1.9k", black, false},
+          {"Total bonus", "50%", black, true}}},
+        // Silver: 5 x 123450 x 0.001 x 10 = 6172; 1300 x 6172 / 100 = 80236, less 1040.5 is 79195.
+        {NewResourceTabIndex::Silver,
+         "Gain: 79,195/h",
+         {{"Base output", "6,172/h", black, false},
+          {"Storage limit", "2.5m", black, false},
+          {"Total bonus", "1200%", black, true},
+          {"Heroes' pay", "1,040/h", black, false}}},
+    };
+    for (const auto& c : cases) {
+        panel.switchTo(c.tab);
+        EXPECT_EQ(text(panel, "panel_content/panel_stats/text_final_add"), c.title) << int(c.tab);
+        EXPECT_EQ(figureRows(panel), c.rows) << int(c.tab);
+    }
+
+    // The notice of a reduced output explains it, with nothing to cancel.
+    panel.switchTo(NewResourceTabIndex::Food);
+    tapOn(&rowAt(*panel.find<DynamicVListView>("panel_content/panel_stats/listview_stats"), 0, "btn_add_buff"));
+    auto* notice = view().getDialog<CommonWarningDialog>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(text(notice, "img_back/lbl_title"), "Bonus details");
+    EXPECT_EQ(text(notice, "img_back/txt_context"), tr("main_resource_detail_low_produce_effect"));
+    EXPECT_FALSE(shown(notice, "img_back/img_warning_1")) << "no warning signs";
+}
+
+TEST_F(ResourceFiguresTest, ThePanelAsksForItsFiguresAndPacksBehindTheBusyOverlayAndLaysOutForWhatItShows) {
+    const auto busy = [] { return view().getRunningScene()->globalMask()->isRequestingShown(); };
+    const auto height = [](Widget& root, std::string_view path) {
+        return root.find<Widget>(path)->contentSize().height;
+    };
+    NewResourcePanel& full = *openPanel()->panel();
+    EXPECT_THAT(requests, ElementsAre("City/getCityProduct", "Goods/getResourcePackList"));
+    EXPECT_TRUE(busy());
+    EXPECT_EQ(lastRequest.size(), 2u) << "the pack list takes no fields";
+    EXPECT_TRUE(shown(full, "panel_content/panel_stats"));
+    EXPECT_EQ(height(full, "panel_content/panel_items"), 744);
+    EXPECT_EQ(height(full, "panel_content/panel_items/panel_list"), 704);
+    EXPECT_EQ(packList(full).contentSize().height, 704);
+    receive("City/getCityProduct", kProduct);
+    EXPECT_TRUE(busy()) << "the packs are still awaited";
+    receive("Goods/getResourcePackList", kPacks);
+    EXPECT_FALSE(busy());
+
+    // Goods used anywhere ask for the figures again, of the current city.
+    forget();
+    const MemGood wine{.gid = 58, .count = 1};
+    trigger<GoodsUsed>(&wine);
+    EXPECT_THAT(requests, ElementsAre("City/getCityProduct"));
+    EXPECT_EQ(lastRequest["cityId"].asInt(), kCityId);
+    EXPECT_TRUE(busy());
+    receive("City/getCityProduct", kProduct);
+    view().removeAllDialogs();
+    advance(0.6f);
+
+    forget();
+    NewResourcePanel& packs = *openPanel(true)->panel();
+    EXPECT_THAT(requests, ElementsAre("City/getCityProduct", "Goods/getResourcePackList"));
+    EXPECT_FALSE(shown(packs, "panel_content/panel_stats"));
+    EXPECT_EQ(height(packs, "panel_content/panel_items"), 1006);
+    EXPECT_EQ(height(packs, "panel_content/panel_items/panel_list"), 966);
+    EXPECT_EQ(packList(packs).contentSize().height, 966);
+    const Node* bottom = nullptr;
+    for (const auto& child : packs.find<Widget>("panel_content/panel_items")->children()) {
+        if (child->zOrder() == 2) bottom = child.get();
+    }
+    ASSERT_NE(bottom, nullptr) << "the bottom decoration";
+    EXPECT_THAT(bottom->position(), IsNear({360, 1006}));
 }
 
 }  // namespace
