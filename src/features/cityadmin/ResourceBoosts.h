@@ -63,7 +63,9 @@ private:
 /// A good that boosts a resource's production.
 class ResourceBoostItem : public GoodsOfferRow {
 public:
-    ResourceBoostItem() : GoodsOfferRow("KarthaneUI/game_cityinfo_ui_resource_boost_dlg_boost_item.json") {}
+    ResourceBoostItem() : GoodsOfferRow("KarthaneUI/game_cityinfo_ui_resource_boost_dlg_boost_item.json") {
+        writeBareNumbers();
+    }
 };
 
 /// The goods that boost one resource: used when owned, bought and used at once otherwise.

@@ -44,7 +44,9 @@ private:
 /// A pack of one resource, used from the stock or bought and used at once.
 class NewResourcePackItem : public GoodsOfferRow {
 public:
-    NewResourcePackItem() : GoodsOfferRow("KarthaneUI/game_cityinfo_ui_resource_pnl_pack_item.json") {}
+    NewResourcePackItem() : GoodsOfferRow("KarthaneUI/game_cityinfo_ui_resource_pnl_pack_item.json") {
+        writeBareNumbers();
+    }
 };
 
 enum class NewResourceShowType { PacksOnly = 0, FiguresAndPacks = 1 };

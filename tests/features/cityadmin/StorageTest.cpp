@@ -112,4 +112,115 @@ TEST_F(StorageTest, WithoutFiguresNothingIsSentAndOtherBuildingsLeaveTheWindowAl
     EXPECT_EQ(window->getDialogShowState(), DialogShowState::Hiding);
 }
 
+// The figures as the storage tab writes them: counts and rooms as bare integers, the free room and the city's amounts
+// in the short form, each row's room from its share of the base, and what it keeps no more than the city holds.
+TEST_F(StorageTest, TheStorageTabWritesItsFiguresInTheirFormsAndEachRowItsRoomAndWhatItKeeps) {
+    writableCity().cityResource = {.cid = kCityId, .food = 3200.7f, .iron = 7000, .rock = 1950, .wood = 999};
+    FeatureTabsDialog* window = open();
+    receive("Building/getBuildingInfo", fmt::format(R"({{"building": {{"id": {}, "bid": 17, "level": 6, "cid": {},
+        "xy": 145}}, "currBuilding": {{"bid": 17, "level": 6}}, "nextBuilding": {{"bid": 17, "level": 7}},
+        "storeInfo": {{"foodRate": 10, "woodRate": 30, "rockRate": 20, "ironRate": 30, "storageCount": 12,
+                      "storageTechFactor": 1.5, "totalCapacity": 1234567}}}})",
+                                                    kWarehouse, kCityId));
+    auto* storage = dynamic_cast<StoreManagePanel*>(window->featureTab());
+    ASSERT_NE(storage, nullptr);
+    EXPECT_EQ(text(storage, "panel_detail/text_warehouse_count"), "12");
+    EXPECT_EQ(text(storage, "panel_detail/text_warehouse_totalcapacity"), "1851850");  // 1,234,567 x 1.5
+    EXPECT_EQ(text(storage, "panel_resource/text_left_rate"), "10");
+    EXPECT_EQ(text(storage, "panel_resource/text_left_capacity"), "185.1k");  // 10 x 1.5 x 0.01 x 1,234,567
+    EXPECT_EQ(text(storage, "panel_detail/imageview_resource_back/text_food_count"), "3.2k");
+    EXPECT_EQ(text(storage, "panel_detail/imageview_resource_back/text_wood_count"), "999");
+    EXPECT_EQ(text(storage, "panel_detail/imageview_resource_back/text_rock_count"), "1.9k");
+    EXPECT_EQ(text(storage, "panel_detail/imageview_resource_back/text_iron_count"), "7.0k");
+
+    auto* rows = storage->find<DynamicVListView>("panel_resource/panel_list_items/list_items");
+    ASSERT_EQ(rows->getItemCount(), 4);
+    const auto input = [&](int row) {
+        return dynamic_cast<EditText*>(
+            rows->getCreatedWidgetAt(row)->find<engine::Widget>("panel_text_rate")->children().back().get());
+    };
+    const struct {
+        std::string share, room, kept;
+    } shown[] = {{"10", "185185", "3200"}, {"30", "555555", "999"}, {"20", "370370", "1950"}, {"30", "555555", "7000"}};
+    for (int i = 0; i < 4; ++i) {
+        engine::Widget& row = *rows->getCreatedWidgetAt(i);
+        ASSERT_NE(input(i), nullptr);
+        EXPECT_EQ(input(i)->getStringValue(), shown[i].share) << i;
+        EXPECT_EQ(text(row, "text_store_capacity"), shown[i].room) << i;
+        EXPECT_EQ(text(row, "text_store_count"), shown[i].kept) << i;
+    }
+    const EditStyle style = input(0)->editStyle();
+    EXPECT_FALSE(style.multiLine);
+    EXPECT_EQ(style.maxLength, 3);
+    EXPECT_EQ(style.filter, EditStyle::kDigitsFilter);
+    EXPECT_EQ(style.option, 1);
+    EXPECT_EQ(style.fontSize, 30);
+    EXPECT_EQ(style.fontColor, 0xFFFFFF);
+
+    // What a row keeps follows the city's amount each second, up to its room.
+    writableCity().cityResource.food = 200000;
+    advance(1.05f);
+    EXPECT_EQ(text(rows->getCreatedWidgetAt(0), "text_store_count"), "185185");
+    EXPECT_EQ(text(storage, "panel_detail/imageview_resource_back/text_food_count"), "200.0k");
+
+    // A typed share past the whole takes all of it; the free room is then 0, and the steps go no further.
+    const auto type = [&](int row, const std::string& typed) {
+        input(row)->showEdit();
+        input(row)->onTyped(typed);
+        input(row)->setTypeEnd();
+    };
+    type(1, "250");
+    EXPECT_EQ(storage->figures()->woodRate, 100);
+    EXPECT_EQ(storage->figures()->foodRate + storage->figures()->rockRate + storage->figures()->ironRate, 0);
+    EXPECT_EQ(text(storage, "panel_resource/text_left_rate"), "0");
+    EXPECT_EQ(text(storage, "panel_resource/text_left_capacity"), "0");
+    EXPECT_EQ(input(0)->getStringValue(), "0");
+    tapOn(rows->getCreatedWidgetAt(1), "btn_rate_up");
+    tapOn(rows->getCreatedWidgetAt(0), "btn_rate_down");
+    EXPECT_EQ(storage->figures()->woodRate, 100);
+    EXPECT_EQ(storage->figures()->foodRate, 0);
+    type(2, "no digits");
+    EXPECT_EQ(storage->figures()->rockRate, 0);
+
+    // Closing the window leaves the tab, which sends the shares once, as they stand.
+    forget();
+    view().removeAllDialogs();
+    EXPECT_THAT(requests, ElementsAre("Store/modifyStoreRate"));
+    EXPECT_EQ(lastRequest["cityId"].asInt(), kCityId);
+    EXPECT_EQ(lastRequest["x"].asInt(), 4);
+    EXPECT_EQ(lastRequest["y"].asInt(), 5);
+    EXPECT_EQ(lastRequest["foodRate"].asInt(), 0);
+    EXPECT_EQ(lastRequest["woodRate"].asInt(), 100);
+    EXPECT_EQ(lastRequest["rockRate"].asInt(), 0);
+    EXPECT_EQ(lastRequest["ironRate"].asInt(), 0);
+}
+
+TEST_F(StorageTest, LeavingTheStorageTabUnchangedStillSendsTheShares) {
+    FeatureTabsDialog* window = open();
+    receiveInfo();
+    forget();
+    tapOn(window->tabGroup()->getButtonAt(0));
+    EXPECT_THAT(requests, ElementsAre("Store/modifyStoreRate"));
+    EXPECT_EQ(lastRequest["foodRate"].asInt(), 10);
+    EXPECT_EQ(lastRequest["woodRate"].asInt(), 30);
+    EXPECT_EQ(lastRequest["rockRate"].asInt(), 20);
+    EXPECT_EQ(lastRequest["ironRate"].asInt(), 40);
+}
+
+// A warehouse below level 5 opens on its information, a built one with its storage tab open to a tap, one of level 0
+// with that tab locked.
+TEST_F(StorageTest, ALowWarehouseOpensOnItsInformationAndOneNotBuiltLocksItsStorage) {
+    for (const int level : {4, 0}) {
+        writableCity().getBuilding(kWarehouse)->level = level;
+        FeatureTabsDialog* window = open();
+        ASSERT_NE(window, nullptr);
+        receiveInfo();
+        EXPECT_EQ(window->featureTab(), nullptr) << level;
+        tapOn(window->tabGroup()->getButtonAt(1));
+        EXPECT_EQ(dynamic_cast<StoreManagePanel*>(window->featureTab()) != nullptr, level > 0) << level;
+        view().removeAllDialogs();
+        advance(0.6f);
+    }
+}
+
 }  // namespace

@@ -17,6 +17,7 @@ namespace Building = VTProtocol::Building;
 
 namespace {
 
+/// Flush with the page's top: our title bar is 104 high.
 constexpr float kTitleY = 956;
 constexpr auto kBuildButtons = "pnl_back/img_option_back/pnl_build_btns/";
 
@@ -89,6 +90,8 @@ void ConstructDetailPanel::refresh(const BuildingInfo& current, const BuildingIn
     nextTitle_->setText(tr("common_building_level_up_title", current.name, current.level));
     nextTitle_->setVisible(true);
     setDescription(current.description);
+    setText("pnl_back/img_option_back/pnl_upgrade_btns/btn_upgrade/lbl_updrade_time",
+            TimeUtil::getDurationFullStringSeconds(static_cast<std::int64_t>(current.upgradeTime)));
     nextSeconds_ = current.upgradeTime;
 
     NeedRows rows{.amounts = amountRows(current, cityStore().cityResource)};

@@ -15,13 +15,17 @@ void GoodsOfferRow::show(const MemGood& good, const MemShopInfo* offer, Actions 
     actions_ = std::move(actions);
     setText("text_name", good.name);
     setText("text_description", good.description);
-    setText("imageview_own_count/text_count", StringUtil::formatIntWithComma(good.count));
+    setText("imageview_own_count/text_count", number(good.count));
     GoodsUtil::loadGoodsIcon(icon_, good.gid, true);
     const bool owned = goods_.isOwned();
     const bool buyable = !owned && goods_.offer();
     setShown("btn_use", owned);
     setShown("btn_buy", buyable);
-    if (buyable) setText("btn_buy/imageview_cost/text_cost", StringUtil::formatIntWithComma(goods_.offer()->oriPrice));
+    if (buyable) setText("btn_buy/imageview_cost/text_cost", number(goods_.offer()->oriPrice));
+}
+
+std::string GoodsOfferRow::number(int value) const {
+    return bareNumbers_ ? StringUtil::intToString(value) : StringUtil::formatIntWithComma(value);
 }
 
 void GoodsOfferRow::use() const {

@@ -26,12 +26,16 @@ public:
 
 protected:
     void bind() override;
+    /// For the rows that write the count and the price as bare integers.
+    void writeBareNumbers() { bareNumbers_ = true; }
 
 private:
     void use() const;
+    std::string number(int value) const;
     void buy() const;
 
     GoodsOffer goods_{0, [](const GoodsOffer&) {}};
     Actions actions_;
     engine::ImageView* icon_ = nullptr;
+    bool bareNumbers_ = false;
 };

@@ -184,6 +184,64 @@ TEST_F(GroundTest, TheGovernmentOpensTheFieldsOfTheOuterCity) {
     for (const auto& [key, slot] : ground->slots()) EXPECT_TRUE(slot->isConstructible()) << key;
 }
 
+// Each government level opens the fields of its row of the table, and every field stands at its map point less the
+// middle of the map.
+TEST_F(GroundTest, EachGovernmentLevelOpensItsFieldsWhichStandAtTheirMapPoints) {
+    using Row = std::vector<std::pair<int, int>>;  // the open columns of rows 0 to 6, as first and last
+    const std::vector<Row> table = {
+        {{1, 1}, {6, 6}}, {{1, 1}, {6, 7}}, {{1, 1}, {6, 7}}, {{1, 1}, {6, 7}}, {{1, 1}, {6, 7}},
+        {{1, 1}, {6, 7}}, {{1, 1}, {6, 7}}, {{1, 1}, {6, 7}}, {{1, 1}, {6, 7}}, {{1, 1}, {6, 7}},
+    };
+    // Rows 1 to 6, as (first, last) for each level; (1, 0) for none.
+    const int rows[10][6][2] = {
+        {{1, 6}, {2, 5}, {1, 0}, {1, 0}, {1, 0}, {1, 0}}, {{1, 7}, {2, 6}, {1, 0}, {1, 0}, {1, 0}, {1, 0}},
+        {{1, 7}, {2, 6}, {3, 5}, {1, 0}, {1, 0}, {1, 0}}, {{1, 8}, {2, 7}, {3, 6}, {1, 0}, {1, 0}, {1, 0}},
+        {{0, 8}, {1, 7}, {2, 6}, {1, 0}, {1, 0}, {1, 0}}, {{0, 8}, {1, 7}, {2, 6}, {3, 5}, {1, 0}, {1, 0}},
+        {{0, 8}, {1, 8}, {2, 7}, {3, 6}, {1, 0}, {1, 0}}, {{0, 8}, {1, 8}, {2, 7}, {3, 6}, {4, 6}, {1, 0}},
+        {{0, 8}, {0, 8}, {1, 7}, {2, 6}, {4, 6}, {1, 0}}, {{0, 8}, {0, 8}, {1, 7}, {2, 6}, {3, 6}, {4, 5}},
+    };
+    const int counts[10] = {12, 15, 18, 21, 24, 27, 30, 33, 36, 39};
+    auto* ground = show<OutCityGround>();
+    ASSERT_EQ(ground->slots().size(), 39u);
+    MemBuilding government = *writableCity().getBuilding(1);
+    for (int level = 1; level <= 10; ++level) {
+        government.level = level;
+        trigger<BuildingWorkFinished>(BuildingOperation::Upgrade, government);
+        std::vector<int> expected;
+        for (const auto& [first, last] : table[level - 1])
+            for (int column = first; column <= last; ++column) expected.push_back(column);
+        for (int row = 1; row <= 6; ++row)
+            for (int column = rows[level - 1][row - 1][0]; column <= rows[level - 1][row - 1][1]; ++column)
+                expected.push_back(row * 10 + column);
+        std::vector<int> open;
+        for (const auto& [key, slot] : ground->slots())
+            if (slot->isConstructible()) open.push_back(key);
+        std::ranges::sort(expected);
+        EXPECT_EQ(open, expected) << "level " << level;
+        EXPECT_EQ(static_cast<int>(open.size()), counts[level - 1]) << "level " << level;
+    }
+
+    const std::pair<int, Vec2> points[] = {
+        {1, {556, 916}},  {6, {463, 868}},   {7, {1144, 735}}, {10, {1097, 306}}, {11, {370, 820}},  {12, {656, 862}},
+        {13, {563, 814}}, {14, {470, 766}},  {15, {861, 784}}, {16, {767, 735}},  {17, {1051, 688}}, {18, {1210, 533}},
+        {20, {334, 537}}, {21, {782, 299}},  {22, {954, 735}}, {23, {861, 688}},  {24, {637, 633}},  {25, {731, 585}},
+        {26, {824, 537}}, {27, {1027, 439}}, {28, {554, 417}}, {31, {277, 701}},  {32, {874, 251}},  {33, {531, 579}},
+        {34, {625, 531}}, {35, {717, 482}},  {36, {932, 383}}, {37, {456, 367}},  {42, {236, 485}},  {43, {676, 246}},
+        {44, {910, 164}}, {45, {769, 198}},  {46, {357, 318}}, {53, {181, 755}},  {54, {442, 478}},  {55, {343, 427}},
+        {56, {245, 378}}, {64, {171, 652}},  {65, {75, 705}},
+    };
+    for (const auto& [key, point] : points) {
+        ASSERT_NE(ground->slotAt(key), nullptr) << key;
+        EXPECT_THAT(ground->slotAt(key)->position(), IsNear(point - Vec2(650, 650))) << key;
+    }
+    // The gate's highlight: over the government, clear, above what stands lower on the map.
+    IsometrySprite* gate = ground->gate();
+    EXPECT_THAT(gate->position(), IsNear({111, 182}));
+    EXPECT_EQ(gate->zOrder(), 1118);
+    EXPECT_EQ(gate->opacity(), 0);
+    EXPECT_FLOAT_EQ(gate->scale(), 3.3333333f);
+}
+
 TEST_F(GroundTest, APressFocusesThePlaceUnderTheFingerAndItsEndLetsGo) {
     auto* ground = show<OutCityGround>();
     BuildSlot* open = ground->slotAt(23);

@@ -21,6 +21,7 @@
 #include "features/city/windows/BuildingBoostDialog.h"
 #include "features/city/windows/BuildingFunctionDialog.h"
 #include "features/city/windows/BuildingNeedItem.h"
+#include "features/city/windows/CitySceneSwitchDialog.h"
 #include "features/city/windows/ConstructDetailDialog.h"
 #include "features/city/windows/ConstructDialog.h"
 #include "features/city/windows/DestroyDialog.h"
@@ -452,6 +453,176 @@ TEST_F(BuildingWindowsTest, TheConstructionListShowsWhatCanBeBuiltFirst) {
         shown.push_back(dynamic_cast<BuildItem&>(*row).info().bid);
     EXPECT_THAT(shown,
                 ElementsAre(BuildingKind::House, BuildingKind::Market, BuildingKind::Barrack, BuildingKind::College));
+}
+
+// The list asks for what can be built once it has slid in, behind the busy overlay, for its place's kind and the
+// city; its title bar stands at its top.
+TEST_F(BuildingWindowsTest, TheConstructionListAsksOnceInPlaceForItsKindOfPlace) {
+    auto* list = openDialog<ConstructDialog>(MemBuildingPos{0, 4, 4});
+    advance(0.3f);
+    EXPECT_THAT(requests, IsEmpty()) << "not while it slides in";
+    advance(0.3f);
+    EXPECT_THAT(requests, ElementsAre("Building/allValid"));
+    EXPECT_EQ(lastRequest["inner"].asInt(), 0);
+    EXPECT_EQ(lastRequest["cityId"].asInt(), kCityId);
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+    const GeneralTitleBar* title = nullptr;
+    for (const auto& child : list->children()) {
+        if (auto* bar = dynamic_cast<const GeneralTitleBar*>(child.get())) title = bar;
+    }
+    ASSERT_NE(title, nullptr);
+    // Our title bar is 104 high, so it stands flush with the top of the list at 956, not at 962.
+    EXPECT_EQ(title->position().y + title->contentSize().height, list->contentSize().height);
+    EXPECT_EQ(title->zOrder(), 10);
+    EXPECT_EQ(text(*const_cast<GeneralTitleBar*>(title), "txt_title"), tr("city_construct_txt_valid_list"));
+}
+
+// The detail page stands at 220, writes the build time in its short and full forms from the whole seconds, shows the
+// price with separators and sends that price when building at once, which closes the list at once and the page with
+// its slide; building at once is not awaited.
+TEST_F(BuildingWindowsTest, BuildingAtOnceSendsThePriceShownAndClosesTheListAndThePage) {
+    auto* list = openDialog<ConstructDialog>(MemBuildingPos{1, 6, 3});
+    advance(0.6f);
+    receive("Building/allValid", R"({"buildings": []})");
+    auto* detail = openDialog<ConstructDetailDialog>(
+        BuildingInfo{.bid = BuildingKind::House, .name = "Cottage", .level = 0, .woodNeed = 10, .upgradeTime = 86399.9},
+        MemBuildingPos{1, 6, 3});
+    advance(0.6f);
+    EXPECT_EQ(detail->position().y, 220);
+    EXPECT_EQ(detail->contentSize().height, 1060);
+    ConstructDetailPanel& panel = *detail->panel();
+    EXPECT_EQ(text(panel, "pnl_back/img_option_back/pnl_build_btns/btn_build/lbl_build_time"),
+              TimeUtil::getDurationStringSeconds(86399));
+    EXPECT_EQ(text(panel, "pnl_back/img_option_back/pnl_upgrade_btns/btn_upgrade/lbl_updrade_time"),
+              TimeUtil::getDurationFullStringSeconds(86399));
+    const std::string price =
+        text(panel, "pnl_back/img_option_back/pnl_build_btns/btn_build_now/img_build_now_back/img_build_now_number");
+    ASSERT_GE(price.size(), 5u);
+    EXPECT_NE(price.find(','), std::string::npos) << price;
+    std::string digits = price;
+    std::erase(digits, ',');
+
+    forget();
+    tapOn(&panel, "pnl_back/img_option_back/pnl_build_btns/btn_build_now");
+    EXPECT_THAT(requests, ElementsAre("Building/upgradeImmediatelyByGoldWhenLackRes"));
+    EXPECT_EQ(lastRequest["clientMoneyCost"].asInt(), std::stoi(digits));
+    EXPECT_EQ(lastRequest["x"].asInt(), 6);
+    EXPECT_EQ(lastRequest["y"].asInt(), 3);
+    EXPECT_EQ(lastRequest["inner"].asInt(), 1);
+    EXPECT_EQ(lastRequest["buildingId"].asInt(), static_cast<int>(BuildingKind::House));
+    EXPECT_EQ(lastRequest["cityId"].asInt(), kCityId);
+    EXPECT_FALSE(view().getRunningScene()->globalMask()->isRequestingShown());
+    EXPECT_EQ(detail->getDialogShowState(), DialogShowState::Hiding);
+    EXPECT_EQ(view().getDialog<ConstructDialog>(), nullptr) << "the list goes at once";
+    (void)list;
+}
+
+// The wall's place asks for the wall at once and shows it only when the answer is the wall alone.
+TEST_F(BuildingWindowsTest, TheWallsPlaceShowsOnlyAnAnswerThatIsTheWallAlone) {
+    for (const auto& [buildings, shows] : {std::pair{R"([{"bid": 20, "name": "Wall"}])", true},
+                                           {R"([{"bid": 20, "name": "Wall"}, {"bid": 5, "name": "House"}])", false},
+                                           {R"([{"bid": 5, "name": "House"}])", false}}) {
+        forget();
+        auto* detail = engine::create<ConstructDetailDialog>();
+        detail->prepareShowWall(MemBuildingPos{2, 9, 9});
+        view().showDialog(detail, nullptr);
+        EXPECT_THAT(requests, ElementsAre("Building/allValid"));
+        EXPECT_EQ(lastRequest["inner"].asInt(), 2);
+        EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+        receive("Building/allValid", fmt::format(R"({{"buildings": {}}})", buildings));
+        EXPECT_EQ(detail->panel()->info() != nullptr, shows) << buildings;
+        view().removeAllDialogs();
+        advance(0.6f);
+    }
+}
+
+// The switch notice names the ground switched to, with the city's name where it takes one, stays a second and fades
+// out over a second and a half; a ground it does not name keeps the layout's texts and goes alike.
+TEST_F(BuildingWindowsTest, TheSwitchNoticeNamesTheGroundStaysASecondAndFadesOut) {
+    const std::string layoutRegion = text(openDialog<CitySceneSwitchDialog>(0), "text_cityregion");
+    const std::string layoutMessage = text(view().getDialog<CitySceneSwitchDialog>(), "text_message");
+    view().getDialog<CitySceneSwitchDialog>()->instantHideDialog();
+    const struct {
+        int ground;
+        std::string region, message;
+    } cases[] = {
+        {1, "Highmoor", "Inside the walls"},
+        {2, "Fields of Highmoor", "Farms, mills, quarries and mines"},
+        {3, "The Realm", "Scout, march and trade across the world"},
+        {4, layoutRegion, layoutMessage},
+        {0, layoutRegion, layoutMessage},
+    };
+    for (const auto& c : cases) {
+        auto* notice = openDialog<CitySceneSwitchDialog>(c.ground);
+        EXPECT_EQ(text(notice, "text_cityregion"), c.region) << c.ground;
+        EXPECT_EQ(text(notice, "text_message"), c.message) << c.ground;
+        advance(0.9f);
+        EXPECT_EQ(notice->getDialogShowState(), DialogShowState::Shown) << c.ground;
+        advance(0.2f);
+        EXPECT_EQ(notice->getDialogShowState(), DialogShowState::Hiding) << c.ground;
+        advance(0.7f);
+        auto* label = notice->find<Label>("text_message");
+        EXPECT_GT(label->opacity(), 0);
+        EXPECT_LT(label->opacity(), 255) << "the texts fade with the background";
+        EXPECT_NE(view().getDialog<CitySceneSwitchDialog>(), nullptr);
+        advance(0.9f);
+        EXPECT_EQ(view().getDialog<CitySceneSwitchDialog>(), nullptr) << c.ground;
+    }
+}
+
+// Unmet conditions are listed in lines of 25 points, met ones green and the others red, centred in the list from 15.
+TEST_F(BuildingWindowsTest, UnmetConditionsAreListedInLinesCentredInTheirList) {
+    BuildingInfo info{.bid = BuildingKind::Market, .name = "Market", .level = 0, .upgradeTime = 60};
+    info.conditions = {{.canUpgrade = true, .type = 0, .upgradeNeedLevel = 3, .upgradeNeedName = "Town Hall"},
+                       {.canUpgrade = false, .type = 1, .upgradeNeedLevel = 12, .upgradeNeedName = "Cottage"}};
+    auto* detail = openDialog<ConstructDetailDialog>(info, MemBuildingPos{1, 6, 3});
+    advance(0.6f);
+    Widget& conditions = at(*detail->panel(), "pnl_back/img_option_back/pnl_build_condition");
+    EXPECT_TRUE(conditions.isEnabled());
+    EXPECT_FALSE(detail->panel()->find<Widget>("pnl_back/img_option_back/pnl_build_btns")->isEnabled());
+    auto* list = detail->panel()->find<ListView>("pnl_back/img_option_back/pnl_build_condition/list_condition");
+    ASSERT_EQ(list->itemCount(), 2);
+    std::vector<std::pair<std::string, Color3>> lines;
+    for (Widget* line : list->items()) {
+        auto* label = dynamic_cast<Label*>(line);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->contentSize().height, 25);
+        EXPECT_EQ(label->fontSize(), 20);
+        lines.emplace_back(label->text(), label->color());
+    }
+    EXPECT_THAT(lines, testing::UnorderedElementsAre(std::pair{std::string("Needs Town Hall Lv.3"), Color3{0, 255, 0}},
+                                                     std::pair{std::string("Needs Cottage Lv.12"), Color3{255, 0, 0}}));
+    const float height = list->contentSize().height;
+    EXPECT_FLOAT_EQ(list->position().y, height > 50 ? 15 - (height - 50) / 2 : 15);
+}
+
+// A row names its kind and sums it up, marks conditions not met or a kind not available, and opens its detail page
+// whatever its standing.
+TEST_F(BuildingWindowsTest, EachRowOfTheListShowsItsStandingAndOpensItsPage) {
+    openDialog<ConstructDialog>(MemBuildingPos{1, 4, 4});
+    advance(0.6f);
+    receive("Building/allValid", R"({"buildings": [{"bid": 5, "name": "House", "summary": "Room", "canUpgrade": 0},
+        {"bid": 13, "name": "Market", "summary": "Trade", "canUpgrade": 1},
+        {"bid": 9, "name": "Barracks", "summary": "Drill", "canUpgrade": 2}]})");
+    const std::vector<Widget*> rows =
+        view().getDialog<ConstructDialog>()->find<ListView>("listview_buildings")->items();
+    ASSERT_EQ(rows.size(), 3u);
+    const struct {
+        std::string name, summary;
+        bool notMet, gray;
+    } expected[] = {
+        {"House", "Room", false, false}, {"Market", "Trade", true, false}, {"Barracks", "Drill", false, true}};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(text(*rows[i], "text_building_name"), expected[i].name);
+        EXPECT_EQ(text(*rows[i], "text_description"), expected[i].summary);
+        EXPECT_EQ(shown(*rows[i], "lbl_notmet"), expected[i].notMet) << i;
+        EXPECT_EQ(shown(*rows[i], "pnl_gray"), expected[i].gray) << i;
+    }
+    tapOn(rows[2]);
+    auto* detail = view().getDialog<ConstructDetailDialog>();
+    ASSERT_NE(detail, nullptr) << "a kind not available still opens";
+    ASSERT_NE(detail->panel()->info(), nullptr);
+    EXPECT_EQ(detail->panel()->info()->bid, BuildingKind::Barrack);
 }
 
 TEST_F(BuildingWindowsTest, ConditionsAreListedOnceInWords) {

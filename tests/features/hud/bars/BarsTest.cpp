@@ -1,16 +1,22 @@
 #include <array>
 #include <functional>
+#include <tuple>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "app/events/App.h"
 #include "app/events/Chat.h"
+#include "app/events/Queues.h"
 #include "app/events/Troops.h"
 #include "app/events/World.h"
 #include "app/settings/Settings.h"
 #include "data/ScrollNewsManager.h"
+#include "data/stores/AllianceStore.h"
 #include "data/stores/ChatStore.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
+#include "data/stores/QueueStore.h"
 #include "data/stores/Writable.h"
 #include "engine/base/Clock.h"
 #include "engine/particles/ParticleEmitter.h"
@@ -21,6 +27,7 @@
 #include "features/crossbattle/CrossBattleBars.h"
 #include "features/hud/bars/CityTopBar.h"
 #include "features/hud/bars/EnemyInfoEntryPanel.h"
+#include "features/hud/bars/GuideScaleEffect.h"
 #include "features/hud/bars/MainBottomBar.h"
 #include "features/hud/bars/PromoteSpineManager.h"
 #include "features/hud/bars/ScrollNewsDialog.h"
@@ -712,6 +719,128 @@ TEST_F(BarsTest, TheTopBarsSkeletonsAreLookedUpByIdAndAnUnknownOneGetsTheGeneral
     EXPECT_EQ((std::array{hero.positionX, hero.positionY}), (std::array<float, 2>{60, 59}));
     EXPECT_EQ((std::array{hero.colorR, hero.colorG, hero.colorB}), (std::array{255, 255, 255}));
     EXPECT_EQ(spines.getConfigByHeroId(6).animation, "animation") << "a hero of the table";
+}
+
+// The world's top bar writes places as "(x, y)" from tile ids, asks for the stamina without the busy overlay, gives
+// one point back a second for each recovery time passed (never past the maximum), and counts the marches by task.
+TEST_F(BarsTest, TheWorldTopBarWritesPlacesAsPairsGivesStaminaBackByTheClockAndCountsTheMarchesByTask) {
+    const auto troop = [](int id, StartTroopOrder task) {
+        MemReportTroop march;
+        march.id = id;
+        march.uid = kUserId;
+        march.task = task;
+        return march;
+    };
+    writableQueues().refreshTroopQueues(
+        {troop(1, StartTroopOrder::Plunder), troop(2, StartTroopOrder::Transport), troop(3, StartTroopOrder::Occupy)});
+    writableAlliance().totalUnionTroopCount = 12;
+    auto* bar = addWidget<WorldTopBar>();
+    forget();
+    bar->prepareShow();
+    EXPECT_EQ(text(bar, "imageview_background/btn_switch_city/text_city_name"), "Highmoor");
+    EXPECT_EQ(text(bar, "imageview_background/btn_switch_city/text_city_location"), "(34, 120)");
+    EXPECT_EQ(text(bar, "img_red/lbl_red"), "2");
+    EXPECT_EQ(text(bar, "img_green/lbl_green"), "1");
+    EXPECT_EQ(text(bar, "img_blue/lbl_blue"), "12");
+    for (const auto& [x, y, shownAs] : {std::tuple{0, 0, "(0, 0)"}, {7, 480, "(7, 480)"}, {500, 500, "(500, 500)"}}) {
+        bar->setDestLocation(x, y);
+        EXPECT_EQ(text(bar, "panel_loading/text_current_location"), shownAs);
+    }
+    EXPECT_THAT(requests, ElementsAre("User/getUserPh"));
+    EXPECT_FALSE(view().getRunningScene()->globalMask()->isRequestingShown());
+
+    // Three recovery times have passed: a point comes back each second, each moving the next 360 s later.
+    receive("User/getUserPh",
+            fmt::format(R"({{"userPh": 7, "maxUserPh": 50, "recoverTime": {}}})", serverSeconds() - 1000));
+    const std::string kStamina = "imageview_background/btn_monster/lbl_time";
+    EXPECT_EQ(text(bar, kStamina), "7/50");
+    std::vector<std::string> seen;
+    for (int second = 0; second < 4; ++second) {
+        advance(1.0f);
+        seen.push_back(text(bar, kStamina));
+    }
+    EXPECT_THAT(seen, ElementsAre("8/50", "9/50", "10/50", "10/50"));
+    EXPECT_EQ(playerStore().userPh, 10);
+
+    // At the maximum nothing grows, however long ago the recovery time was.
+    receive("User/getUserPh",
+            fmt::format(R"({{"userPh": 50, "maxUserPh": 50, "recoverTime": {}}})", serverSeconds() - 5000));
+    advance(2.0f);
+    EXPECT_EQ(text(bar, kStamina), "50/50");
+
+    // A new march counts at once, by its task.
+    const MemReportTroop occupier = troop(4, StartTroopOrder::Occupy);
+    writableQueues().troopQueues.add(occupier);
+    trigger<TroopQueueAdded>(occupier);
+    EXPECT_EQ(text(bar, "img_green/lbl_green"), "2");
+    writableAlliance().totalUnionTroopCount = 13;
+    trigger<UnionTroopCountChanged>();
+    EXPECT_EQ(text(bar, "img_blue/lbl_blue"), "13");
+
+    // The home button jumps to the city's own tile; the information and location toggles fire their events bare.
+    std::vector<int> jumps;
+    int infoToggles = 0, locationToggles = 0;
+    Subscriber heard;
+    heard.listen<WorldMovedToTile>([&](int tile) { jumps.push_back(tile); });
+    heard.listen<WorldInfoToggled>([&] { ++infoToggles; });
+    heard.listen<WorldLocationsToggled>([&] { ++locationToggles; });
+    tapOn(bar, "imageview_background/btn_goto_original");
+    tapOn(bar, "imageview_background/btn_toggle_info");
+    tapOn(bar, "panel_loading/btn_toggle_location");
+    EXPECT_THAT(jumps, ElementsAre(kCityId));
+    EXPECT_EQ(infoToggles, 1);
+    EXPECT_EQ(locationToggles, 1);
+
+    // With the national war's entry hidden, the boss's stands in its place and the artifact's one step on.
+    const int now = static_cast<int>(serverSeconds());
+    writablePlayer().bossEventStartTime = now - 10;
+    writablePlayer().bossEventEndTime = now + 3600;
+    writablePlayer().artifactEventStartTime = now + 60;
+    writablePlayer().artifactEventEndTime = now + 7200;
+    advance(1.0f);
+    const float nationalY = bar->childByPath("imageview_background/pnl_national_enter")->position().y;
+    EXPECT_FALSE(shown(bar, "imageview_background/pnl_national_enter"));
+    EXPECT_TRUE(shown(bar, "imageview_background/pnl_boss_event"));
+    EXPECT_TRUE(shown(bar, "imageview_background/pnl_artifact_event"));
+    EXPECT_FLOAT_EQ(bar->childByPath("imageview_background/pnl_boss_event")->position().y, nationalY);
+    EXPECT_FLOAT_EQ(bar->childByPath("imageview_background/pnl_artifact_event")->position().y, nationalY + 120);
+    EXPECT_EQ(text(bar, "imageview_background/pnl_artifact_event/lbl_time"), tr("main_ui_event_time_event_will_start"));
+}
+
+// Closed with its box clear, the help leaves its button on the bar; its text sets the height of what it scrolls. The
+// food warning closes on its button.
+TEST_F(BarsTest, TheHelpKeepsItsButtonUnlessTickedAndTheFoodWarningCloses) {
+    auto* help = openDialog<MainCityTopHelpDialog>();
+    advance(1);
+    auto* content = help->find<engine::Label>("scr_des/lbl_content");
+    auto* scroll = help->find<engine::ScrollView>("scr_des");
+    EXPECT_EQ(content->contentSize().height, content->textSize().height);
+    EXPECT_EQ(scroll->innerContainer()->contentSize().height,
+              std::max(content->contentSize().height, scroll->contentSize().height))
+        << "the text, or the view if it is taller";
+    tapOn(help, "btn_close");
+    EXPECT_EQ(help->getDialogShowState(), DialogShowState::Hiding);
+    EXPECT_TRUE(Settings::kShowTopBarHelp.get());
+
+    auto* food = openDialog<FoodWarningDialog>();
+    advance(1);
+    tapOn(food, "img_back/btn_close");
+    EXPECT_EQ(food->getDialogShowState(), DialogShowState::Hiding);
+}
+
+// The tutorial's flash waits hidden, shows when told and takes itself away three seconds on.
+TEST_F(BarsTest, TheGuideFlashShowsWhenToldAndGoesThreeSecondsOn) {
+    auto* holder = addWidget<engine::Widget>();
+    auto* flash = engine::create<GuideScaleEffect>();
+    ASSERT_NE(flash, nullptr);
+    holder->addChild(flash);
+    EXPECT_FALSE(flash->isVisible());
+    flash->show();
+    EXPECT_TRUE(flash->isVisible());
+    advance(2.9f);
+    EXPECT_EQ(holder->children().size(), 1u);
+    advance(0.2f);
+    EXPECT_TRUE(holder->children().empty());
 }
 
 }  // namespace
