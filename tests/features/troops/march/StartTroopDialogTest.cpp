@@ -10,6 +10,7 @@
 #include "data/stores/Writable.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CheckBox.h"
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "features/troops/march/MarchExtras.h"
 #include "features/troops/march/StartTroopDialog.h"
@@ -644,6 +645,105 @@ TEST_F(StartTroopDialogTest, AFoodPackBoughtAndUsedAddsItsThousandsToTheShownFoo
     EXPECT_EQ(text(food, "imageview_detail/imageview_money_count_bg/text_gold_count"), "9,340");
     EXPECT_EQ(dialog->marchFood(), 8730);
     EXPECT_THAT(dialog->errors(), IsEmpty()) << "9,340 feed the march";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StartTroopDialogTest, AShieldedLordIsAskedBeforeMarchingOnACityAndAScoutHasItsOwnPicture) {
+    writablePlayer().user.state = UserState::Shield;
+    auto* dialog = open(StartTroopOrder::Scout);
+    EXPECT_EQ(dialog->find<ImageView>("img_troop_img")->pictureName(),
+              "KarthaneUI/troop_ui/troop_ui_top_img_partrol.jpg");
+    EXPECT_FLOAT_EQ(dialog->find<Widget>("pnl_soldiers")->position().y, 180);
+    receive("Ground/getStartTroopInfo", info());
+    receive("Ground/getStartTroopInfoByXY", R"({"gridType": 0, "gridLevel": 1})");
+    settle();
+    soldierRow(*dialog, 0)->choice().type("5");
+    settle();
+    ASSERT_THAT(dialog->errors(), IsEmpty());
+    forget();
+    tapOn(dialog, "btn_start_troop");
+    advance(0.6f);
+    auto* warning = view().getDialog<CommonWarningDialog>();
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(text(warning, "img_back/lbl_title"), tr("start_troop_under_protect_good_title"));
+    EXPECT_THAT(requests, IsEmpty());
+    tapOn(warning, "img_back/btn_ok");
+    EXPECT_THAT(requests, ElementsAre("Ground/startTroop"));
+    EXPECT_EQ(lastRequest["task"].asInt(), 2);
+}
+
+TEST_F(StartTroopDialogTest, ABuffsGoodsSlideInFromTheRightOverTheList) {
+    auto* dialog = open(StartTroopOrder::Dispatch);
+    receive("Ground/getStartTroopInfo", info());
+    receive("Ground/getStartTroopInfoByXY", R"({"gridType": 0, "gridLevel": 1})");
+    settle();
+    auto* buffs = openChildDialog<StartTroopAddBufferPanel>(
+        dialog, *dialog, std::vector<MemBuffer>{{.buftype = 5, .endtime = 0, .gid = 501}},
+        std::vector<MemGood>{{.gid = 501, .count = 1, .subType = 5}}, CityType::Player);
+    advance(0.6f);
+    auto* list = buffs->find<Widget>("pnl_buffer");
+    const float y = list->position().y;
+    buffs->showDetail(buffs->buffers().front());
+    TroopBufferDetailPanel* detail = buffs->detail();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_FLOAT_EQ(detail->position().x, 720);
+    EXPECT_EQ(detail->zOrder(), 100);
+    const float detailY = detail->position().y;
+    advance(0.6f);
+    EXPECT_EQ(detail->position(), Vec2(0, detailY));
+    EXPECT_EQ(list->position(), Vec2(-720, y));
+    buffs->hideDetail();
+    advance(0.6f);
+    EXPECT_EQ(list->position(), Vec2(0, y));
+    EXPECT_EQ(buffs->detail(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StartTroopDialogTest, AHerosRaisedFiguresShowInGreenAndItsLevelAfterLv) {
+    auto* dialog = open(StartTroopOrder::Plunder);
+    receive("Ground/getStartTroopInfo", R"({"soldierList": [{"sid": 1, "count": 500}], "groundBuildLevel": 1,
+        "heroList": [{"hid": 21, "name": "Maud", "level": 14, "state": 0, "braveryBase": 100,
+                      "braveryGoodsAddPercent": 15, "wisdomBase": 60, "commandBase": 40, "commandAdd": 10,
+                      "leadSkillAddPercent": 10, "affairsBase": 30}]})");
+    receive("Ground/getStartTroopInfoByXY", R"({"gridType": 4, "gridLevel": 1})");
+    settle();
+    ASSERT_NE(dialog->heroPanel()->getSelectHero(), nullptr) << "a plunder takes the first idle hero";
+    StartTroopChoosedHeroPanel* chosen = nullptr;
+    for (Widget* child : dialog->find<Widget>("pnl_hero_attr")->widgetChildren()) {
+        if (auto* found = dynamic_cast<StartTroopChoosedHeroPanel*>(child)) chosen = found;
+    }
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(text(chosen, "pnl_attr/lbl_name"), "Maud(Lv.14)");
+    struct Figure {
+        const char* path;
+        const char* shown;
+        Color3 colour;
+    };
+    for (const Figure& f : {Figure{"pnl_attr/img_bravery/lbl_bravery", "115", Color3(54, 255, 0)},
+                            Figure{"pnl_attr/lbl_wisdom/lbl_wisdom", "60", Color3(255, 255, 255)},
+                            Figure{"pnl_attr/img_leadership/lbl_leadership", "55", Color3(54, 255, 0)},
+                            Figure{"pnl_attr/img_affair/lbl_affair", "30", Color3(255, 255, 255)}}) {
+        EXPECT_EQ(text(chosen, f.path), f.shown) << f.path;
+        EXPECT_EQ(chosen->find<Label>(f.path)->color(), f.colour) << f.path;
+    }
+    dialog->heroPanel()->toggle();
+    advance(0.6f);
+    ChooseHeroItem* row = nullptr;
+    for (Widget* child : dialog->heroPanel()->find<Widget>("img_back/list_back")->widgetChildren()) {
+        if (auto* found = dynamic_cast<ChooseHeroItem*>(child)) row = found;
+        for (Widget* deeper : child->widgetChildren()) {
+            if (auto* found = dynamic_cast<ChooseHeroItem*>(deeper)) row = found;
+        }
+    }
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(text(row, "img_back/img_level_back/lbl_level"), "Lv.14");
+    EXPECT_EQ(text(row, "img_back/img_attr_back/img_bravery/lbl_bravery"), "115");
 }
 
 }  // namespace
