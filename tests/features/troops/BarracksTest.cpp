@@ -394,6 +394,7 @@ TEST_F(BarracksTest, TheDraftSpreadsItsNeedsEvenlyAndWritesThemShortAgainstWhatI
     EXPECT_FLOAT_EQ(dialog->find<Slider>("img_back/img_bar_back/bar_count")->percent(), 2.5f);
     EXPECT_EQ(text(dialog, "img_back/btn_build/lbl_build_time"), TimeUtil::getDurationStringSeconds(300));
     EXPECT_EQ(text(dialog, "img_back/btn_build_now/lbl_cost"), "20") << "five minutes cost 4 × 5";
+    EXPECT_TRUE(usable(dialog, "img_back/btn_build"));
 
     std::vector<ArmyDraftNeedItem*> lines;
     for (const auto& child : dialog->find<Widget>("img_back/img_need_back")->children()) {
@@ -436,6 +437,7 @@ TEST_F(BarracksTest, TheDraftSpreadsItsNeedsEvenlyAndWritesThemShortAgainstWhatI
                                                StringUtil::intToFormatString(5000, 1) + "</font>");
     EXPECT_TRUE(lines[0]->find<Widget>("pnl_res")->isShown());
     EXPECT_EQ(lines[0]->shortage(), 19'000);
+    EXPECT_FALSE(usable(dialog, "img_back/btn_build")) << "the queue needs everything held";
 }
 
 }  // namespace
@@ -616,6 +618,32 @@ TEST_F(BarracksTest, TheQueueTabCountsTheRunningQueueDownAndNeverShowsAnEmptyBar
     EXPECT_EQ(lastRequest["qid"].asInt(), 3);
     EXPECT_EQ(lastRequest["x"].asInt(), 2);
     EXPECT_EQ(lastRequest["y"].asInt(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BarracksTest, WithoutTheBatchPrivilegeTheButtonNamesTheLowestVipLevelThatHasIt) {
+    ConfigManager::getInstance().refresh(*json::parse(R"({"cfgBuilding": [], "cfgTrick": [], "cfgHeroLevel": [],
+        "cfgVipPrivilegeList": [{"level": 5, "type": 24, "effectValue": 1}, {"level": 3, "type": 24, "effectValue": 1},
+                                {"level": 1, "type": 8, "effectValue": 2}]})"));
+    BarrackDialog* window = open();
+    ASSERT_NE(window, nullptr);
+    receiveInfo("");
+    window->switchToPanel(BarrackDialog::Panel::Build);
+    advance(0.1f);
+    auto* panel = dynamic_cast<DraftPanel*>(window->currentTab());
+    ASSERT_NE(panel, nullptr);
+    panel->showArmyDetail(window->armies().front().sid);
+    advance(0.6f);
+    auto* detail = dynamic_cast<ArmyDetailDialog*>(
+        findWhere(*panel, [](Widget& widget) { return dynamic_cast<ArmyDetailDialog*>(&widget) != nullptr; }));
+    ASSERT_NE(detail, nullptr);
+    forget();
+    tapOn(detail, "pnl_container/img_option_back/pnl_option/btn_train_vip");
+    EXPECT_THAT(toasts(), ElementsAre(tr("barrack_draft_batch_invalid_toast", 3)));
+    EXPECT_EQ(view().getDialog<VipDraftDialog>(), nullptr);
 }
 
 }  // namespace

@@ -255,3 +255,23 @@ TEST_F(TricksTest, SevenStratagemsStandInThreeRowsWithALineUnderEachButTheLast) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TricksTest, ACityStratagemAsksWhatRunsOnTheCityBeforeItTellsOfItself) {
+    TrickDialog* dialog = open(true, 0);
+    ASSERT_NE(dialog, nullptr);
+    receive("Trick/getTrickList", kTricks);
+    receive("Shop/getShopInfoByGids", kOffer);
+    receive("Office/getHeroListWithLargessTime", R"({"heroList": []})");
+    ASSERT_FALSE(dialog->items().empty());
+    advance(0.6f);
+    forget();
+    tapOn(dialog->items()[0], "lbl_name");
+    ASSERT_THAT(requests, ElementsAre("Buffer/getCityBufferByType"));
+    EXPECT_EQ(lastRequest["cityId"].asInt(), kCityId);
+    EXPECT_EQ(lastRequest["bufferType"].asInt(), 1);
+    EXPECT_TRUE(ViewController::getInstance().getRunningScene()->globalMask()->isRequestingShown());
+}
+
+}  // namespace

@@ -747,3 +747,41 @@ TEST_F(StartTroopDialogTest, AHerosRaisedFiguresShowInGreenAndItsLevelAfterLv) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StartTroopDialogTest, ATroopBuffThatRunsOutMeanwhileLowersTheLimitWithinASecond) {
+    const auto now = static_cast<std::int64_t>(ServerClock::getInstance().getCurrentTimeSeconds());
+    auto* dialog = open(StartTroopOrder::Dispatch);
+    receive("Ground/getStartTroopInfo",
+            info(fmt::format(R"([{{"buftype": 24, "gid": 534, "endtime": {}}}])", now + 2)));
+    receive("Ground/getStartTroopInfoByXY", R"({"gridType": 0, "gridLevel": 1})");
+    settle();
+    EXPECT_EQ(dialog->troopLimit(), 12'000);
+    EXPECT_EQ(text(dialog, "img_data_back/lbl_soldier"), "0/12,000");
+
+    auto* buffs = openChildDialog<StartTroopAddBufferPanel>(
+        dialog, *dialog, std::vector<MemBuffer>{{.buftype = 24, .endtime = now + 2, .gid = 534}},
+        std::vector<MemGood>{{.gid = 534, .count = 1, .subType = 24}}, CityType::Player);
+    advance(0.6f);
+    TroopBufferItem* row = nullptr;
+    for (Widget* child : buffs->find<Widget>("pnl_buffer")->widgetChildren()) {
+        if (auto* found = dynamic_cast<TroopBufferItem*>(child)) row = found;
+        for (Widget* deeper : child->widgetChildren()) {
+            if (auto* found = dynamic_cast<TroopBufferItem*>(deeper)) row = found;
+        }
+    }
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->find<Widget>("img_bar_back")->isEnabled());
+    EXPECT_EQ(text(row, "img_bar_back/lbl_bar_time"),
+              TimeUtil::getDurationFullStringSeconds(
+                  now + 2 - static_cast<std::int64_t>(ServerClock::getInstance().getCurrentTimeSeconds())));
+    advance(3.5f);
+    EXPECT_FALSE(row->find<Widget>("img_bar_back")->isEnabled()) << "no second left";
+    buffs->hideDialog();
+    advance(0.6f);
+    EXPECT_EQ(dialog->troopLimit(), 10'000) << "the buff ran out while the dialog was open";
+    EXPECT_EQ(text(dialog, "img_data_back/lbl_soldier"), "0/10,000");
+}
+
+}  // namespace
