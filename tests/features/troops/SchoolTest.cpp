@@ -236,7 +236,11 @@ TEST_F(SchoolTest, EmptyPagesSayItInTheMiddleAndOfferNothing) {
         writableCity().buildingStateInfo.escapedNum = c.escaped ? 1 : 0;
         WoundedPanel* tab = open();
         ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(requests.back(), c.reply);
+        EXPECT_FALSE(shown(*tab->page(), "pnl_btns")) << "nothing to do before the list has come";
+        EXPECT_FALSE(shown(*tab->page(), "pnl_queen"));
         receive(c.reply, R"({"soldiers": [], "technicLevel": 0})");
+        EXPECT_TRUE(shown(*tab->page(), "pnl_btns"));
         advance(0.6f);
         Widget& page = *tab->page();
         EmptyListViewPanel* empty = emptyPanelOf(page);

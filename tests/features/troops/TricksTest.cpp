@@ -275,3 +275,22 @@ TEST_F(TricksTest, ACityStratagemAsksWhatRunsOnTheCityBeforeItTellsOfItself) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TricksTest, AHeroNamedByTheTroopIsAskedForAndCannotBeChanged) {
+    TrickDialog* dialog = open(true, 40, 3);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_THAT(requests, ElementsAre("Trick/getTrickList", "Office/getHeroListWithLargessTime",
+                                      "Shop/getShopInfoByGids", "Office/getHeroDetail"));
+    EXPECT_EQ(lastRequest["hid"].asInt(), 3);
+    receive("Office/getHeroListWithLargessTime", R"({"heroList": [{"hid": 3, "name": "Ada", "state": 0},
+                                                                  {"hid": 9, "name": "Bo", "state": 0}]})");
+    receive("Office/getHeroDetail", R"({"hero": {"hid": 3, "name": "Ada", "level": 7}})");
+    ASSERT_TRUE(dialog->hero());
+    EXPECT_EQ(dialog->hero()->hid, 3);
+    EXPECT_FALSE(usable(dialog, "pnl_hero_back/btn_change_hero"));
+    EXPECT_EQ(text(dialog, "pnl_hero_back/pnl_hero_attri/lbl_hero_name"), "Ada");
+}
+
+}  // namespace

@@ -282,6 +282,8 @@ TEST_F(EnemyInfoTest, AWarRowNamesTheOtherSideAndCountsDownInItsShortForm) {
     writablePlayer().user.uid = 7;
     MainEnemyInfoDialog* dialog = open(false);
     ASSERT_TRUE(dialog && dialog->warsPanel());
+    EXPECT_TRUE(ViewController::getInstance().getRunningScene()->globalMask()->isRequestingShown())
+        << "the wars are asked for behind the busy overlay";
     const std::int64_t now = serverSeconds();
     receive("Report/getUserInWar", fmt::format(R"({{"warList": [
                 {{"uid": 7, "anotherName": "Aldous", "anotherUnion": "", "state": 0, "endtime": {}}},
