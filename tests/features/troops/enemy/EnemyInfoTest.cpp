@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "app/events/Troops.h"
+#include "app/events/World.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/Writable.h"
 #include "engine/widgets/ImageView.h"
@@ -306,6 +307,26 @@ TEST_F(EnemyInfoTest, AWarRowNamesTheOtherSideAndCountsDownInItsShortForm) {
     EXPECT_EQ(text(declaring, "lbl_state"), tr("enemyinfo_war_state_declaringwar"));
     EXPECT_FALSE(declaring->find<Widget>("img_red_back")->isShown());
     EXPECT_EQ(text(declaring, "lbl_time"), TimeUtil::getDurationStringSeconds(now + 3700 - serverSeconds()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EnemyInfoTest, TheAttackersPlaceTakesTheMapToItsTile) {
+    std::vector<int> tiles;
+    Subscriber watcher;
+    watcher.listen<LogicTriggerEvent::WorldMovedToTile>([&](int tile) { tiles.push_back(tile); });
+    MemEnemyReportTroop shown = march(StartTroopOrder::Plunder, 5, kNow + 600);
+    shown.fromCityName = "Blackmoor";
+    auto* detail = openDialog<EnemyInfoTroopsPanelDetailPage>(shown);
+    ASSERT_NE(detail, nullptr);
+    advance(0.6f);
+    EXPECT_EQ(text(detail, "img_back/pnl_detail/lbl_start_point"), "(213,212)");
+    tapOn(detail, "img_back/pnl_detail/lbl_start_point");
+    EXPECT_THAT(tiles, ElementsAre(212'213));
+    advance(0.6f);
+    EXPECT_EQ(view().getDialog<EnemyInfoTroopsPanelDetailPage>(), nullptr);
 }
 
 }  // namespace

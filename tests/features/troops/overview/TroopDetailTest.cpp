@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/events/Queues.h"
+#include "app/events/World.h"
 #include "data/ConfigManager.h"
 #include "data/records/Troop.h"
 #include "data/stores/PlayerStore.h"
@@ -301,6 +302,29 @@ TEST_F(TroopDetailTest, TheArrivalIsADateAndTheGatheringCountsItsWholeSecondsInC
         dialog->hideDialog();
         advance(0.6f);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TroopDetailTest, APlaceOfTheDetailTakesTheMapToItsTile) {
+    std::vector<int> tiles;
+    Subscriber watcher;
+    watcher.listen<LogicTriggerEvent::WorldMovedToTile>([&](int tile) { tiles.push_back(tile); });
+    MemReportTroop marching = troop();
+    marching.cid = 56'078;
+    TroopDetailDialog* dialog = open(marching);
+    ASSERT_NE(dialog, nullptr);
+    tapOn(&dialog->panel(), "panel_top/text_destination");
+    EXPECT_THAT(tiles, ElementsAre(kField));
+    advance(0.6f);
+    EXPECT_EQ(view().getDialog<TroopDetailDialog>(), nullptr);
+
+    dialog = open(marching);
+    ASSERT_NE(dialog, nullptr);
+    tapOn(&dialog->panel(), "panel_top/text_origin");
+    EXPECT_THAT(tiles, ElementsAre(kField, 56'078));
 }
 
 }  // namespace
