@@ -647,3 +647,34 @@ TEST_F(BarracksTest, WithoutTheBatchPrivilegeTheButtonNamesTheLowestVipLevelThat
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BarracksTest, TheFirstBarracksStepsBackToTheLastAndAQueueTabGivesWayToTheDraft) {
+    writableCity().addBuilding(
+        {.bid = BuildingKind::Barrack, .cid = kCityId, .id = 7, .level = 5, .inner = 1, .x = 6, .y = 7});
+    BarrackDialog* window = open();
+    ASSERT_NE(window, nullptr);
+    receiveInfo(queue(1, kOurQueues, 1, 60));
+    Widget* bar = findWhere(*window, [](Widget& widget) { return widget.childByName("btn_pre") != nullptr; });
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(text(bar, "lbl_count"), "1/3");
+    window->switchToPanel(BarrackDialog::Panel::Queue);
+    advance(0.1f);
+    forget();
+    tapOn(bar, "btn_pre");
+    EXPECT_EQ(window->buildingId(), 7);
+    EXPECT_EQ(text(bar, "lbl_count"), "3/3");
+    EXPECT_EQ(window->currentPanel(), BarrackDialog::Panel::Build);
+    ASSERT_THAT(requests, testing::Contains("Building/getBuildingInfo"));
+    receive("Building/getBuildingInfo",  // the busy overlay waits for it
+            fmt::format(R"({{"building": {{"id": 7, "bid": 9, "level": 5, "cid": {}, "xy": 167}},
+                            "currBuilding": {{"bid": 9, "level": 5}}, "armys": [], "queues": []}})",
+                        kCityId));
+    advance(0.4f);
+    tapOn(bar, "btn_next");
+    EXPECT_EQ(window->buildingId(), kBarracks);
+    EXPECT_EQ(text(bar, "lbl_count"), "1/3");
+}
+
+}  // namespace
