@@ -678,3 +678,36 @@ TEST_F(BarracksTest, TheFirstBarracksStepsBackToTheLastAndAQueueTabGivesWayToThe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BarracksTest, AWallDefenceShowsItsOwnFiguresAndTwoButtonsApart) {
+    writableCity().refreshSysTech({{.level = 2, .tid = 18}, {.level = 4, .tid = 14}});
+    writableKinds().cfgDefences.put({.did = 3, .name = "Ballista", .timeNeed = 90});
+    const MemBarrackArmy ballista{
+        .ap = 50, .canDraft = true, .dp = 40, .hp = 200, .peopleNeed = 4, .range = 100, .sid = 3};
+    auto* detail = addWidget<ArmyDetailDialog>(kBarracks, ballista, true);
+    ASSERT_NE(detail, nullptr);
+    const std::string attrs = "pnl_container/img_attr_back/";
+    EXPECT_EQ(text(detail, "pnl_container/img_intro_back/lbl_name"), "Ballista");
+    EXPECT_EQ(text(detail, attrs + "img_attr_icon_hp/lbl_hp_title"), tr("army_attribute_value_hp_wall"));
+    EXPECT_EQ(text(detail, attrs + "img_attr_icon_hp/lbl_attr_hp"), "200<font color='#18ff00'>+40</font>");
+    EXPECT_EQ(text(detail, attrs + "img_attr_icon_rng/lbl_attr_rng"), "100<font color='#18ff00'>+20</font>");
+    EXPECT_EQ(text(detail, attrs + "img_attr_icon_area/lbl_attr_area"), "4");
+    for (const char* icon : {"hp", "def", "atk", "rng", "area"}) {
+        EXPECT_TRUE(detail->find<Widget>(attrs + "img_attr_icon_" + icon)->isEnabled()) << icon;
+    }
+    for (const char* icon : {"spd", "load", "people", "food"}) {
+        EXPECT_FALSE(detail->find<Widget>(attrs + "img_attr_icon_" + icon)->isEnabled()) << icon;
+    }
+    EXPECT_FLOAT_EQ(detail->find<Widget>(attrs + "img_attr_icon_rng")->position().y,
+                    detail->find<Widget>(attrs + "img_attr_icon_hp")->position().y);
+    const std::string options = "pnl_container/img_option_back/pnl_option/";
+    EXPECT_FLOAT_EQ(detail->find<Widget>(options + "btn_dissolve")->position().x, 218);
+    EXPECT_FLOAT_EQ(detail->find<Widget>(options + "btn_train")->position().x, 502);
+    EXPECT_FALSE(shown(detail, options + "btn_train_vip")) << "no batches on the wall";
+    EXPECT_EQ(text(detail, options + "btn_train"), tr("wall_draft_btn_build"));
+    EXPECT_EQ(text(detail, "pnl_container/img_buf_v/lbl_base"), TimeUtil::formatTimeSecondsToHMS(90));
+}
+
+}  // namespace
