@@ -15,6 +15,7 @@
 #include "engine/widgets/LoadingBar.h"
 #include "engine/widgets/Slider.h"
 #include "features/city/windows/BarrackDialog.h"
+#include "features/city/windows/WallDialog.h"
 #include "features/shop/gems/NoEnoughGoldDialog.h"
 #include "features/troops/AddDraftPopulationDialog.h"
 #include "features/troops/ArmyDetailDialog.h"
@@ -708,6 +709,53 @@ TEST_F(BarracksTest, AWallDefenceShowsItsOwnFiguresAndTwoButtonsApart) {
     EXPECT_FALSE(shown(detail, options + "btn_train_vip")) << "no batches on the wall";
     EXPECT_EQ(text(detail, options + "btn_train"), tr("wall_draft_btn_build"));
     EXPECT_EQ(text(detail, "pnl_container/img_buf_v/lbl_base"), TimeUtil::formatTimeSecondsToHMS(90));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BarracksTest, TheWallBuildsNoMoreThanItsRoomHoldsAndSaysSoInItsOwnWords) {
+    constexpr int kWall = 9;
+    writableCity().addBuilding(
+        {.bid = BuildingKind::Wall, .cid = kCityId, .id = kWall, .level = 3, .inner = 1, .x = 9, .y = 9});
+    auto* wall = openDialog<WallDialog>();
+    ASSERT_NE(wall, nullptr);
+    wall->prepareShow(kWall, true);
+    advance(0.6f);
+    receive("Building/getBuildingInfo",
+            fmt::format(R"({{"building": {{"id": {}, "bid": 20, "level": 3, "cid": {}, "xy": 199}},
+                            "currBuilding": {{"bid": 20, "level": 3}}, "wallArea": {{"leftArea": 24, "allArea": 100}}}})",
+                        kWall, kCityId));
+    ASSERT_EQ(wall->freeRoom(), 24);
+    writableKinds().cfgDefences.put({.did = 3, .name = "Ballista"});
+    const MemBarrackArmy ballista{.canDraft = true, .draftTime = 20, .peopleNeed = 4, .sid = 3, .woodNeed = 10};
+    auto* draft = openDialog<DraftArmyDialog>(kWall, ballista, 1000, true);
+    ASSERT_NE(draft, nullptr);
+    advance(0.6f);
+    EXPECT_EQ(draft->maximum(), 6) << "24 of room, 4 each";
+    EXPECT_EQ(draft->count(), 6);
+    EXPECT_EQ(text(draft, "img_back/lbl_max"), "6");
+    EXPECT_EQ(text(draft, "img_back/lbl_name"), " Ballista");
+    EXPECT_FLOAT_EQ(draft->find<Slider>("img_back/img_bar_back/bar_count")->percent(), 100);
+    EXPECT_EQ(text(draft, "img_back/lbl_info"), tr("wall_draft_cost_resource_info"));
+    EXPECT_EQ(text(draft, "img_back/btn_build/lbl_build_title"), tr("wall_draft_btn_build"));
+    EXPECT_FALSE(shown(draft, "img_back/img_avatar"));
+    std::vector<ArmyDraftNeedItem*> lines;
+    for (const auto& child : draft->find<Widget>("img_back/img_need_back")->children()) {
+        if (auto* line = dynamic_cast<ArmyDraftNeedItem*>(child.get())) lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), 2u) << "the wood and the room";
+    const auto room = std::ranges::find(lines, NeedKind::WallSpace, &ArmyDraftNeedItem::kind);
+    ASSERT_NE(room, lines.end());
+    EXPECT_EQ(text(*room, "lbl_count"),
+              StringUtil::intToFormatString(24, 1) + " / " + StringUtil::intToFormatString(24, 1));
+    std::vector<int> counts;
+    for (int press = 0; press < 3; ++press) {
+        tapOn(draft, "img_back/btn_reduce");
+        counts.push_back(draft->count());
+    }
+    EXPECT_THAT(counts, ElementsAre(5, 4, 4));
 }
 
 }  // namespace
