@@ -785,3 +785,25 @@ TEST_F(StartTroopDialogTest, ATroopBuffThatRunsOutMeanwhileLowersTheLimitWithinA
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StartTroopDialogTest, TheTipsClosedWithoutTheTickKeepTheInfoButton) {
+    auto* dialog = open(StartTroopOrder::Dispatch);
+    receive("Ground/getStartTroopInfo", info());
+    receive("Ground/getStartTroopInfoByXY", R"({"gridType": 0, "gridLevel": 1})");
+    settle();
+    EXPECT_TRUE(dialog->find<Widget>("btn_info")->isTouchEnabled());
+    tapOn(dialog, "btn_info");
+    advance(0.6f);
+    auto* tips = view().getDialog<StartTroopsTipsDialog>();
+    ASSERT_NE(tips, nullptr);
+    EXPECT_FALSE(tips->find<CheckBox>("img_back/chk_not_show")->isSelected());
+    tapOn(tips, "img_back/btn_close");
+    advance(0.6f);
+    EXPECT_EQ(view().getDialog<StartTroopsTipsDialog>(), nullptr);
+    EXPECT_TRUE(dialog->find<Widget>("btn_info")->isTouchEnabled());
+    EXPECT_FALSE(Settings::kHideStartTroopTips.get());
+}
+
+}  // namespace
