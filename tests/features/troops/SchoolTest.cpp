@@ -15,6 +15,7 @@
 #include "routes/City.h"
 #include "ui/dialog/CommonWarningDialog.h"
 #include "ui/dialog/DiscardCityWarningDialog.h"
+#include "ui/widgets/input/EditText.h"
 #include "ui/widgets/lists/EmptyListViewPanel.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
@@ -307,6 +308,33 @@ TEST_F(SchoolTest, ARecallLaysItsTilesInFoursAndFinishesForTheGoldLastShown) {
     EXPECT_EQ(page->goldPrice(), left / 20);
     receive("Ground/callbackEscapeSoldierImmediately", "{}");
     EXPECT_EQ(requests.back(), "Ground/getEscapeSoldier");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SchoolTest, ADismissalTakesOffWhatTheServerListsAndSaysSo) {
+    WoundedPanel* tab = open();
+    ASSERT_NE(tab, nullptr);
+    receive("Ground/getWoundedSoldier", R"({"soldiers": [{"sid": 1, "count": 10, "soldierValue": 1000}]})");
+    auto* page = dynamic_cast<WoundedSoldierTabPage*>(tab->page());
+    ASSERT_NE(page, nullptr);
+    advance(0.6f);
+    tapOn(page, "pnl_btns/btn_dismiss");
+    advance(0.6f);
+    auto* warning = view().getDialog<DiscardCityWarningDialog>();
+    ASSERT_NE(warning, nullptr);
+    auto fields = warning->find<Widget>("img_back/img_edit_back/pnl_edit")->widgetChildren();
+    ASSERT_EQ(fields.size(), 1u);
+    dynamic_cast<EditText*>(fields.front())->setText("delete");
+    forget();
+    tapOn(warning, "img_back/btn_ok");
+    ASSERT_THAT(requests, ElementsAre("Ground/dismissWoundedSoldier"));
+    EXPECT_EQ(lastRequest["cityId"].asInt(), kCityId);
+    receive("Ground/dismissWoundedSoldier", R"({"soldiers": "1,1,7"})");
+    EXPECT_EQ(page->wounded()[0].count, 3);
+    EXPECT_THAT(toasts(), ElementsAre(tr("school_ui_dismiss_soldier_success")));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/events/World.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/Writable.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "features/troops/enemy/EnemyInfoDialog.h"
@@ -327,6 +328,43 @@ TEST_F(EnemyInfoTest, TheAttackersPlaceTakesTheMapToItsTile) {
     EXPECT_THAT(tiles, ElementsAre(212'213));
     advance(0.6f);
     EXPECT_EQ(view().getDialog<EnemyInfoTroopsPanelDetailPage>(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EnemyInfoTest, ACounterToAScoutIsOfferedOnlyOverTheCityItWatches) {
+    struct Case {
+        const char* name;
+        int targetType;
+        int targetCid;
+        const char* toast;
+    };
+    for (const Case& c : {Case{"a field", 3, kCityId, "toast_scout_wild"},
+                          Case{"another city", 0, 200'204, "toast_scout_not_thiscity"}, Case{"here", 0, kCityId, ""}}) {
+        SCOPED_TRACE(c.name);
+        MemEnemyReportTroop scout = march(StartTroopOrder::Scout, 3, serverSeconds() + 600);
+        scout.targetType = c.targetType;
+        scout.targetCid = c.targetCid;
+        auto* detail = openDialog<EnemyInfoTroopsPanelDetailPage>(scout);
+        ASSERT_NE(detail, nullptr);
+        advance(0.6f);
+        EXPECT_EQ(detail->find<Button>("img_back/btn_strategy")->titleText(), tr("troopinfo_txt_anti_scout"));
+        EXPECT_EQ(detail->find<Button>("img_back/btn_strategy")->normalPictureName(),
+                  "KarthaneUI/common_ui/common_ui_button_scale9_orange.png");
+        forget();
+        tapOn(detail, "img_back/btn_strategy");
+        if (*c.toast) {
+            EXPECT_THAT(toasts(), ElementsAre(tr(c.toast)));
+            EXPECT_THAT(requests, testing::IsEmpty());
+        } else {
+            EXPECT_THAT(toasts(), testing::IsEmpty());
+            EXPECT_THAT(requests, testing::Contains("Trick/getTrickList")) << "the stratagems on the own city";
+        }
+        view().removeAllDialogs();
+        advance(0.6f);
+    }
 }
 
 }  // namespace
