@@ -265,3 +265,39 @@ TEST_F(BuffsTest, StratagemRowsStackFromTheBottomAndHangFromTheTopOfTheView) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BuffsTest, AUsedGoodsStartsItsKindsBuffInTheListAndTheDetail) {
+    BufferDialog* dialog = open(false);
+    ASSERT_NE(dialog, nullptr);
+    receive("Buffer/getUserBuffer", R"({"bufferList": [],
+        "goodsList": [{"gid": 601, "name": "Harvest", "subType": 1, "subTypeDes": "Food", "count": 2}]})");
+    auto* panel = dynamic_cast<BufferPanel*>(dialog->getCurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    advance(0.1f);
+    auto rows = all<BufferItem>(panel->find<Widget>("list_buffer"));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_FALSE(barShown(*rows[0])) << "nothing runs yet";
+    panel->showDetail(0);
+    advance(0.6f);
+    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 70, "gid": 601, "oriPrice": 15}]})");
+    auto goods = all<BufferGoodItem>(panel->detail());
+    ASSERT_EQ(goods.size(), 1u);
+    forget();
+    tapOn(goods[0], "btn_use");
+    ASSERT_THAT(requests, ElementsAre("Goods/useGoods"));
+    EXPECT_EQ(lastRequest["gid"].asInt(), 601);
+    EXPECT_EQ(lastRequest["cityId"].asInt(), 0);
+    const std::int64_t now = serverSeconds();
+    receive("Goods/useGoods",
+            fmt::format(R"({{"goods": {{"gid": 601, "id": 9, "subType": 1, "endtime": {}}}}})", now + 7200));
+    EXPECT_EQ(text(goods[0], "imageview_own_count/text_count"), "1");
+    advance(0.1f);
+    EXPECT_TRUE(barShown(*rows[0]));
+    EXPECT_TRUE(barShown(*panel->detail()));
+    EXPECT_EQ(text(rows[0], "img_bar_back/lbl_bar_time"),
+              TimeUtil::getDurationFullStringSeconds(now + 7200 - serverSeconds()));
+}
+
+}  // namespace
