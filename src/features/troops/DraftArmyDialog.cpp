@@ -219,7 +219,8 @@ void DraftArmyDialog::prepareShow(int buildingId, const MemBarrackArmy& army, in
 }
 
 void DraftArmyDialog::layoutNeedItems() {
-    // The lines share the place evenly, cheapest kind first, up to three in a row.
+    // The lines share the place evenly, cheapest kind first, up to three in a row: in our layout the place is the
+    // whole row, not one line's cell.
     const Widget* place = child("img_back/img_need_back/pnl_need_pos");
     if (needs_.empty()) return;
     const auto columns = static_cast<int>(std::min<std::size_t>(needs_.size(), kNeedsInRow));
