@@ -759,3 +759,34 @@ TEST_F(BarracksTest, TheWallBuildsNoMoreThanItsRoomHoldsAndSaysSoInItsOwnWords) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BarracksTest, TheWaitingListShrinksWithTheQueuesAndNoQueueHidesBothSections) {
+    BarrackDialog* window = open();
+    ASSERT_NE(window, nullptr);
+    receiveInfo(fmt::format("{},{},{}", queue(1, kOurQueues, 1, 600), queue(2, kOurQueues, 0, 600),
+                            queue(3, kOurQueues, 0, 600)));
+    window->switchToPanel(BarrackDialog::Panel::Queue);
+    advance(0.1f);
+    auto* panel = dynamic_cast<QueuePanel*>(window->currentTab());
+    ASSERT_NE(panel, nullptr);
+    auto* waiting = panel->find<DynamicVListView>("img_wait_title_back/list_back");
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_EQ(waiting->getItemCount(), 2);
+
+    trigger<BarrackQueueCompleted>();
+    receiveInfo(queue(3, kOurQueues, 0, 600));
+    advance(0.1f);
+    EXPECT_EQ(waiting->getItemCount(), 1);
+    EXPECT_TRUE(shown(panel, "img_building_title_back"));
+    EXPECT_TRUE(shown(panel, "img_wait_title_back")) << "the one queue left waits, and is shown";
+    EXPECT_EQ(text(panel, "img_wait_title_back/lbl_wait"), tr("barrack_dlg_queue_wait_title", 1, 5));
+
+    trigger<BarrackQueueCompleted>();
+    receiveInfo("");
+    EXPECT_FALSE(shown(panel, "img_building_title_back"));
+    EXPECT_FALSE(shown(panel, "img_wait_title_back"));
+}
+
+}  // namespace
