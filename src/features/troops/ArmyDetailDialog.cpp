@@ -279,6 +279,8 @@ void ArmyDetailDialog::fillConditions() {
 }
 
 void ArmyDetailDialog::placeConditions(ListView& list, float widest) {
+    // The lines are centred on their widest one in the panel that holds them, which in our layout is narrower than
+    // the screen and does not stand at its bottom, so the centre and the height are the panel's.
     if (!conditionsHome_) conditionsHome_ = list.position();
     const float rowsHeight =
         list.itemCount() > 0 ? static_cast<float>(list.itemCount()) * list.items().front()->contentSize().height : 0;

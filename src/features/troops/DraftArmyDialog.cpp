@@ -41,6 +41,30 @@ constexpr float kPulseScale = 0.8f;
 /// From this price on the player is asked first.
 constexpr int kWarnedPrice = 1000;
 constexpr auto kShortTemplate = "<font color='#ff0000'>{}</font>";
+/// The people line reads from left to right: its title, the icon, the figures and the way to more people.
+constexpr float kIdleIconGap = 30;
+constexpr float kIdleFiguresGap = 30;
+constexpr float kAddIdleGap = 40;
+constexpr float kAddIdleTouchShift = 15;
+
+float leftOf(const Widget& widget) {
+    return widget.position().x - widget.anchorPoint().x * widget.size().width;
+}
+
+/// How far a widget reaches: a label as far as its letters.
+float drawnWidth(const Widget& widget) {
+    if (const auto* label = dynamic_cast<const Label*>(&widget)) return label->textSize().width;
+    return widget.size().width;
+}
+
+void placeLeftAt(Widget& widget, float left) {
+    widget.setPositionX(left + widget.anchorPoint().x * widget.size().width);
+}
+
+/// Puts `widget` `gap` after the end of `before`.
+void placeAfter(const Widget& before, Widget& widget, float gap) {
+    placeLeftAt(widget, leftOf(before) + drawnWidth(before) + gap);
+}
 /// The need lines in the order in which they are made and laid out.
 constexpr NeedKind kNeedOrder[] = {NeedKind::Gold,  NeedKind::Food, NeedKind::Wood,
                                    NeedKind::Stone, NeedKind::Iron, NeedKind::WallSpace};
@@ -195,7 +219,8 @@ void DraftArmyDialog::prepareShow(int buildingId, const MemBarrackArmy& army, in
 }
 
 void DraftArmyDialog::layoutNeedItems() {
-    // The lines share the place evenly, cheapest kind first, up to three in a row.
+    // The lines share the place evenly, cheapest kind first, up to three in a row: in our layout the place is the
+    // whole row, not one line's cell.
     const Widget* place = child("img_back/img_need_back/pnl_need_pos");
     if (needs_.empty()) return;
     const auto columns = static_cast<int>(std::min<std::size_t>(needs_.size(), kNeedsInRow));
@@ -311,6 +336,9 @@ void DraftArmyDialog::draftNow() {
 void DraftArmyDialogWithAdd::bind() {
     DraftArmyDialog::bind();
     idle_ = child<Label>("img_back/img_need_back/lbl_idle");
+    Widget* icon = child("img_back/img_need_back/img_idle_icon");
+    placeAfter(*child("img_back/img_need_back/lbl_idle_title"), *icon, kIdleIconGap);
+    placeAfter(*icon, *idle_, kIdleFiguresGap);
     pulse(*child("img_back/img_need_back/btn_add_idle"));
     const auto addPeople = [] { openDialog<AddDraftPopulationDialog>(); };
     onTap("img_back/img_need_back/btn_add_idle", addPeople);
@@ -326,6 +354,9 @@ bool DraftArmyDialogWithAdd::refreshPeople() {
     idle_->setText(short_ ? fmt::format("{} / ", neededText) + fmt::format(fmt::runtime(kShortTemplate), idleText)
                           : fmt::format("{} / {}", neededText, idleText));
     setUsable("img_back/img_need_back/btn_add_idle", short_);
+    Widget* add = child("img_back/img_need_back/btn_add_idle");
+    placeAfter(*idle_, *add, kAddIdleGap);
+    child("img_back/img_need_back/pnl_add_idle")->setPositionX(add->position().x + kAddIdleTouchShift);
     return !short_;
 }
 

@@ -4,6 +4,7 @@
 
 #include "data/stores/CityStore.h"
 #include "data/stores/KindStore.h"
+#include "engine/widgets/Label.h"
 #include "features/troops/ArmyItem.h"
 #include "features/troops/DraftRules.h"
 #include "protocol/Army.h"
@@ -48,12 +49,16 @@ void QueueItem::prepareShow(int buildingId, const MemBarrackQueue& queue, bool w
     const MemDefenceInfo* defence = wall ? kindStore().getDefenceInfo(queue.sid) : nullptr;
     setText("lbl_name", defence ? defence->name : queue.sname);
     setText("lbl_count", std::to_string(queue.count));
-    if (Widget* title = find<Widget>("lbl_count_title"); Widget* count = find<Widget>("lbl_count")) {
-        count->setPosition({title->position().x + title->contentSize().width + kCountGap, title->position().y});
+    // The count follows the title's last letter, whatever the anchors of the two labels.
+    if (auto* title = find<Label>("lbl_count_title"); Widget* count = find<Widget>("lbl_count")) {
+        const float titleLeft = title->position().x - title->anchorPoint().x * title->size().width;
+        const float left = titleLeft + title->textSize().width + kCountGap;
+        count->setPosition({left + count->anchorPoint().x * count->size().width, title->position().y});
     }
     setText("img_time_back/lbl_time", TimeUtil::getDurationStringSeconds(queue.timeLeft));
     const bool running = queue.state == kQueueRunning;
-    setUsable("btn_boost", running);
+    // Only the training queue can be hastened; the waiting ones show no such button.
+    setShown("btn_boost", running);
     if (running) {
         scheduleUpdate();
     } else {

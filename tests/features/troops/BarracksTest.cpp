@@ -4,13 +4,18 @@
 
 #include "app/events/Queues.h"
 #include "app/settings/Settings.h"
+#include "data/ConfigManager.h"
 #include "data/stores/CityStore.h"
+#include "data/stores/KindStore.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/Writable.h"
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
+#include "engine/widgets/LoadingBar.h"
 #include "engine/widgets/Slider.h"
 #include "features/city/windows/BarrackDialog.h"
+#include "features/city/windows/WallDialog.h"
 #include "features/shop/gems/NoEnoughGoldDialog.h"
 #include "features/troops/AddDraftPopulationDialog.h"
 #include "features/troops/ArmyDetailDialog.h"
@@ -23,8 +28,13 @@
 #include "routes/City.h"
 #include "support/game/HandlerTest.h"
 #include "ui/dialog/CommonWarningDialog.h"
+#include "ui/widgets/input/EditText.h"
+#include "ui/widgets/lists/DynamicVListView.h"
+#include "ui/widgets/troops/ArmyAvatar.h"
 #include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
+#include "util/TimeUtil.h"
+#include "util/json/Parse.h"
 
 using namespace engine;
 using namespace LogicTriggerEvent;
@@ -369,3 +379,414 @@ TEST_F(BarracksTest, TheDetailListsEqualConditionsOnceInTheirColoursAndPutsAWide
     EXPECT_FLOAT_EQ(value->position().x, title->position().x + title->textSize().width + 3);
     EXPECT_FLOAT_EQ(value->position().y, title->position().y);
 }
+
+namespace {
+
+TEST_F(BarracksTest, TheDraftSpreadsItsNeedsEvenlyAndWritesThemShortAgainstWhatIsHeld) {
+    BarrackDialog* window = open();
+    receiveInfo("");
+    const MemBarrackArmy militia = window->armies().front();  // food 60, wood 50, iron 30, one person, 30 s
+    auto* dialog = openDialog<DraftArmyDialogWithAdd>(kBarracks, militia, 400, false);
+    ASSERT_NE(dialog, nullptr);
+    advance(0.6f);
+    ASSERT_EQ(dialog->count(), 10);
+    EXPECT_EQ(text(dialog, "img_back/lbl_max"), "400");
+    EXPECT_EQ(text(dialog, "img_back/lbl_name"), " Militia");
+    EXPECT_FLOAT_EQ(dialog->find<Slider>("img_back/img_bar_back/bar_count")->percent(), 2.5f);
+    EXPECT_EQ(text(dialog, "img_back/btn_build/lbl_build_time"), TimeUtil::getDurationStringSeconds(300));
+    EXPECT_EQ(text(dialog, "img_back/btn_build_now/lbl_cost"), "20") << "five minutes cost 4 × 5";
+    EXPECT_TRUE(usable(dialog, "img_back/btn_build"));
+
+    std::vector<ArmyDraftNeedItem*> lines;
+    for (const auto& child : dialog->find<Widget>("img_back/img_need_back")->children()) {
+        if (auto* line = dynamic_cast<ArmyDraftNeedItem*>(child.get())) lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), 3u);
+    std::ranges::sort(lines, [](auto* a, auto* b) { return a->position().x < b->position().x; });
+    const auto* place = dialog->find<Widget>("img_back/img_need_back/pnl_need_pos");
+    const std::pair<NeedKind, int> needs[] = {{NeedKind::Food, 600}, {NeedKind::Wood, 500}, {NeedKind::Iron, 300}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(lines[i]->kind(), needs[i].first);
+        // The layout's place is the whole row, which the lines share in equal slots.
+        const float slot = place->contentSize().width / 3;
+        EXPECT_NEAR(lines[i]->position().x + lines[i]->contentSize().width / 2,
+                    place->position().x + slot * (static_cast<float>(i) + 0.5f), 0.01);
+        EXPECT_FLOAT_EQ(lines[i]->position().y, place->position().y);
+        EXPECT_EQ(text(lines[i], "lbl_count"),
+                  StringUtil::intToFormatString(needs[i].second, 1) + " / " + StringUtil::intToFormatString(5000, 1));
+        EXPECT_FALSE(lines[i]->find<Widget>("pnl_res")->isShown());
+    }
+
+    // The idle people follow their title, and the way to more people follows them.
+    const auto left = [](const Widget& widget) {
+        return widget.position().x - widget.anchorPoint().x * widget.size().width;
+    };
+    const auto& title = *dialog->find<Label>("img_back/img_need_back/lbl_idle_title");
+    const auto& icon = *dialog->find<Widget>("img_back/img_need_back/img_idle_icon");
+    const auto& idle = *dialog->find<Label>("img_back/img_need_back/lbl_idle");
+    EXPECT_FLOAT_EQ(left(icon), left(title) + title.textSize().width + 30);
+    EXPECT_FLOAT_EQ(left(idle), left(icon) + icon.size().width + 30);
+    EXPECT_EQ(idle.text(), "10 / 1000");
+    const auto& add = *dialog->find<Widget>("img_back/img_need_back/btn_add_idle");
+    EXPECT_FLOAT_EQ(left(add), left(idle) + idle.textSize().width + 40);
+    EXPECT_FLOAT_EQ(dialog->find<Widget>("img_back/img_need_back/pnl_add_idle")->position().x, add.position().x + 15);
+
+    for (int press = 0; press < 10; ++press) tapOn(dialog, "img_back/btn_add");
+    ASSERT_EQ(dialog->count(), 400);
+    EXPECT_EQ(text(lines[0], "lbl_count"), StringUtil::intToFormatString(24'000, 1) + " / <font color='#ff0000'>" +
+                                               StringUtil::intToFormatString(5000, 1) + "</font>");
+    EXPECT_TRUE(lines[0]->find<Widget>("pnl_res")->isShown());
+    EXPECT_EQ(lines[0]->shortage(), 19'000);
+    EXPECT_FALSE(usable(dialog, "img_back/btn_build")) << "the queue needs everything held";
+}
+
+}  // namespace
+
+namespace {
+
+/// The first descendant that passes `test`, depth first.
+Widget* findWhere(Widget& root, const std::function<bool(Widget&)>& test) {
+    for (Widget* child : root.widgetChildren()) {
+        if (test(*child)) return child;
+        if (Widget* deeper = findWhere(*child, test)) return deeper;
+    }
+    return nullptr;
+}
+
+TEST_F(BarracksTest, TheWindowPlacesItsBadgeAndCountsIdlePeopleWithSeparators) {
+    writableCity().cityResource.people = 12'345;
+    writableCity().cityResource.peopleWorking = 300;
+    BarrackDialog* window = open();
+    ASSERT_NE(window, nullptr);
+    receiveInfo(queue(1, kOurQueues, 1, 60));
+    Widget* badge = findWhere(*window, [](Widget& widget) {
+        auto* image = dynamic_cast<ImageView*>(&widget);
+        return image && image->pictureName() == "KarthaneUI/common_ui/common_badge_back.png";
+    });
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->position(), Vec2(667, 942));
+    EXPECT_TRUE(badge->isEnabled());
+    Widget* bar = findWhere(*window, [](Widget& widget) { return widget.childByName("btn_pre") != nullptr; });
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(text(bar, "lbl_count"), "1/2");
+
+    window->switchToPanel(BarrackDialog::Panel::Build);
+    advance(0.1f);
+    auto* panel = dynamic_cast<DraftPanel*>(window->currentTab());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(text(panel, "img_intro_back/img_people_back/lbl_people"), tr("barrack_draft_txt_idlepop") + " 12,045");
+    auto* row =
+        dynamic_cast<ArmyItem*>(findWhere(*panel, [](Widget& widget) { return dynamic_cast<ArmyItem*>(&widget); }));
+    ASSERT_NE(row, nullptr);
+    auto* avatar = dynamic_cast<ArmyAvatar*>(
+        findWhere(*row, [](Widget& widget) { return dynamic_cast<ArmyAvatar*>(&widget) != nullptr; }));
+    ASSERT_NE(avatar, nullptr);
+    EXPECT_EQ(avatar->position(), Vec2(5, 6));
+    EXPECT_EQ(avatar->zOrder(), 2);
+    EXPECT_EQ(avatar->find<Widget>("img_avatar")->position(), Vec2(77, 86));
+    EXPECT_EQ(avatar->find<ImageView>("img_avatar")->pictureName(), "KarthaneUI/barrack_ui/army_2_big.png");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BarracksTest, TheDetailBreaksTheTimeDownInHoursMinutesAndSecondsAfterEachTitle) {
+    writableCity().refreshSysTech({{.level = 3, .tid = 8}});
+    writableKinds().cfgTechnics.put({.tid = 8, .name = "Drill"});
+    writableKinds().cfgSoldiers.put({.name = "Militia", .sid = 2, .timeNeed = 3725});
+    const MemBarrackArmy militia{.canDraft = true, .draftTime = 3661.8f, .sid = 2, .sname = "Militia"};
+    auto* detail = addWidget<ArmyDetailDialog>(kBarracks, militia, false);
+    ASSERT_NE(detail, nullptr);
+    const std::string times = "pnl_container/img_buf_v/";
+    EXPECT_EQ(text(detail, times + "lbl_base"), TimeUtil::formatTimeSecondsToHMS(3725));
+    EXPECT_EQ(text(detail, times + "lbl_now"), TimeUtil::formatTimeSecondsToHMS(3661));
+    EXPECT_EQ(text(detail, times + "lbl_tech_title"), "Drill: ");
+    EXPECT_EQ(text(detail, times + "lbl_tech_level"), "Lv.3");
+    EXPECT_EQ(text(detail, times + "lbl_tech_buf"), tr("barrack_buf_title", 30));
+    EXPECT_EQ(text(detail, times + "lbl_hero_title"), tr("recruithall_hero_no_chief"));
+    EXPECT_EQ(text(detail, times + "lbl_hero_affair"), " ");
+    EXPECT_EQ(text(detail, times + "lbl_vip_title"), "VIP");
+    EXPECT_EQ(text(detail, times + "lbl_vip_level"), tr("barrack_vip_buf_not_active"));
+    for (const auto& [title, value] :
+         {std::pair{"lbl_base_title", "lbl_base"}, std::pair{"lbl_tech_title", "lbl_tech_level"},
+          std::pair{"lbl_hero_title", "lbl_hero_affair"}, std::pair{"lbl_now_title", "lbl_now"}}) {
+        const auto& head = *detail->find<Label>(times + title);
+        EXPECT_FLOAT_EQ(detail->find<Widget>(times + value)->position().x,
+                        head.position().x + head.textSize().width + 5)
+            << value;
+    }
+    const std::string options = "pnl_container/img_option_back/pnl_option/";
+    EXPECT_FLOAT_EQ(detail->find<Widget>(options + "btn_dissolve")->position().x, 130);
+    EXPECT_FLOAT_EQ(detail->find<Widget>(options + "btn_train")->position().x, 590);
+    EXPECT_FALSE(detail->find<Widget>(options + "btn_train_vip")->isBright()) << "no batch without the privilege";
+
+    // It slides in from the right edge.
+    auto* container = detail->find<Widget>("pnl_container");
+    detail->slideIn();
+    EXPECT_EQ(container->position(), Vec2(720, 0));
+    advance(0.6f);
+    EXPECT_EQ(container->position(), Vec2(0, 0));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BarracksTest, TheBatchSpreadsThreeHundredAsWaterFillsAndSendsItsQueuesAsText) {
+    ConfigManager::getInstance().refresh(*json::parse(R"({"cfgBuilding": [], "cfgTrick": [], "cfgHeroLevel": [],
+        "cfgBarracksLimitList": [{"level": 1, "soldierLimit": 100}, {"level": 2, "soldierLimit": 200},
+                                 {"level": 3, "soldierLimit": 300}]})"));
+    writableCity().addBuilding(
+        {.bid = BuildingKind::Barrack, .cid = kCityId, .id = 7, .level = 3, .inner = 1, .x = 6, .y = 7});
+    BarrackDialog* window = open();
+    ASSERT_NE(window, nullptr);
+    receiveInfo("");
+    MemBarrackArmy militia{.draftTime = 10, .peopleNeed = 0, .sid = 2, .sname = "Militia"};
+    militia.armyBuildings = {{.level = 2, .totalTimeLeft = 600, .usedQueue = 1, .xy = 123},
+                             {.level = 1, .totalTimeLeft = 0, .usedQueue = 0, .xy = 145},
+                             {.level = 3, .totalTimeLeft = 0, .usedQueue = 4, .xy = 167}};
+    writablePlayer().draftSoldier = 10;  // past the cautious first openings
+    auto* batch = openDialog<VipDraftDialog>(kBarracks, militia, 0, false);
+    ASSERT_NE(batch, nullptr);
+    advance(0.6f);
+    EXPECT_EQ(batch->maximum(), 600);
+    auto* input = dynamic_cast<EditText*>(
+        findWhere(*batch, [](Widget& widget) { return dynamic_cast<EditText*>(&widget) != nullptr; }));
+    ASSERT_NE(input, nullptr);
+    input->setText("300", true);
+    ASSERT_EQ(batch->count(), 300);
+    const std::string info = "img_back/img_queue_info/";
+    EXPECT_EQ(text(batch, info + "lbl_barrack_count"), "2/3");
+    EXPECT_EQ(text(batch, info + "lbl_queue"), "3/4");
+    EXPECT_EQ(text(batch, info + "lbl_total_time"), TimeUtil::getDurationStringSeconds(3000));
+    EXPECT_EQ(text(batch, info + "lbl_real_time"), TimeUtil::getDurationStringSeconds(1800));
+    EXPECT_EQ(text(batch, "img_back/btn_build/lbl_build_time"), TimeUtil::getDurationStringSeconds(1800));
+
+    forget();
+    tapOn(batch, "img_back/btn_build");
+    ASSERT_THAT(requests, ElementsAre("Army/startDraftQueueBatch"));
+    EXPECT_EQ(lastRequest["xyAndCount"].asString(), "3,123,120,145,100,145,80");
+    EXPECT_EQ(lastRequest["curXy"].asInt(), kOurQueues);
+    EXPECT_EQ(lastRequest["sid"].asInt(), 2);
+    EXPECT_EQ(lastRequest["cityId"].asInt(), kCityId);
+}
+
+TEST_F(BarracksTest, TheQueueTabCountsTheRunningQueueDownAndNeverShowsAnEmptyBar) {
+    BarrackDialog* window = open();
+    ASSERT_NE(window, nullptr);
+    receiveInfo(fmt::format("{},{},{}", queue(1, kOurQueues, 1, 600), queue(2, kOurQueues, 0, 600),
+                            queue(3, kOurQueues, 0, 600)));
+    window->switchToPanel(BarrackDialog::Panel::Queue);
+    advance(0.1f);
+    auto* panel = dynamic_cast<QueuePanel*>(window->currentTab());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(text(panel, "img_wait_title_back/lbl_wait"), tr("barrack_dlg_queue_wait_title", 2, 5));
+    auto* running =
+        dynamic_cast<QueueItem*>(findWhere(*panel->find<Widget>("img_building_title_back/pnl_building_pos"),
+                                           [](Widget& w) { return dynamic_cast<QueueItem*>(&w) != nullptr; }));
+    ASSERT_NE(running, nullptr);
+    EXPECT_EQ(text(running, "lbl_count"), "10");
+    const auto& title = *running->find<Label>("lbl_count_title");
+    const auto& count = *running->find<Label>("lbl_count");
+    EXPECT_FLOAT_EQ(count.position().x - count.anchorPoint().x * count.size().width,
+                    title.position().x - title.anchorPoint().x * title.size().width + title.textSize().width + 10)
+        << "ten after the title's last letter";
+    EXPECT_EQ(text(running, "img_time_back/lbl_time"), TimeUtil::getDurationStringSeconds(599));
+    EXPECT_EQ(running->find<LoadingBar>("img_time_back/bar_time")->percent(), 1) << "0% is shown as 1%";
+    auto* avatar = dynamic_cast<ArmyAvatar*>(
+        findWhere(*running, [](Widget& w) { return dynamic_cast<ArmyAvatar*>(&w) != nullptr; }));
+    ASSERT_NE(avatar, nullptr);
+    EXPECT_FLOAT_EQ(avatar->boundingBox().width, 150);
+    advance(60);
+    EXPECT_EQ(running->find<LoadingBar>("img_time_back/bar_time")->percent(), 10);
+
+    auto* waiting = panel->find<DynamicVListView>("img_wait_title_back/list_back");
+    ASSERT_NE(waiting, nullptr);
+    auto* first = waiting->getCreatedWidgetAt(0);
+    auto* second = waiting->getCreatedWidgetAt(1);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->find<LoadingBar>("img_time_back/bar_time")->percent(), 0);
+    EXPECT_FALSE(first->find<Widget>("btn_boost")->isEnabled());
+    forget();
+    tapOn(second, "btn_cancel");
+    advance(0.6f);
+    auto* warning = view().getDialog<CommonWarningDialog>();
+    ASSERT_NE(warning, nullptr);
+    tapOn(warning, "img_back/btn_ok");
+    ASSERT_THAT(requests, ElementsAre("Army/stopDraftQueue"));
+    EXPECT_EQ(lastRequest["qid"].asInt(), 3);
+    EXPECT_EQ(lastRequest["x"].asInt(), 2);
+    EXPECT_EQ(lastRequest["y"].asInt(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BarracksTest, WithoutTheBatchPrivilegeTheButtonNamesTheLowestVipLevelThatHasIt) {
+    ConfigManager::getInstance().refresh(*json::parse(R"({"cfgBuilding": [], "cfgTrick": [], "cfgHeroLevel": [],
+        "cfgVipPrivilegeList": [{"level": 5, "type": 24, "effectValue": 1}, {"level": 3, "type": 24, "effectValue": 1},
+                                {"level": 1, "type": 8, "effectValue": 2}]})"));
+    BarrackDialog* window = open();
+    ASSERT_NE(window, nullptr);
+    receiveInfo("");
+    window->switchToPanel(BarrackDialog::Panel::Build);
+    advance(0.1f);
+    auto* panel = dynamic_cast<DraftPanel*>(window->currentTab());
+    ASSERT_NE(panel, nullptr);
+    panel->showArmyDetail(window->armies().front().sid);
+    advance(0.6f);
+    auto* detail = dynamic_cast<ArmyDetailDialog*>(
+        findWhere(*panel, [](Widget& widget) { return dynamic_cast<ArmyDetailDialog*>(&widget) != nullptr; }));
+    ASSERT_NE(detail, nullptr);
+    forget();
+    tapOn(detail, "pnl_container/img_option_back/pnl_option/btn_train_vip");
+    EXPECT_THAT(toasts(), ElementsAre(tr("barrack_draft_batch_invalid_toast", 3)));
+    EXPECT_EQ(view().getDialog<VipDraftDialog>(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BarracksTest, TheFirstBarracksStepsBackToTheLastAndAQueueTabGivesWayToTheDraft) {
+    writableCity().addBuilding(
+        {.bid = BuildingKind::Barrack, .cid = kCityId, .id = 7, .level = 5, .inner = 1, .x = 6, .y = 7});
+    BarrackDialog* window = open();
+    ASSERT_NE(window, nullptr);
+    receiveInfo(queue(1, kOurQueues, 1, 60));
+    Widget* bar = findWhere(*window, [](Widget& widget) { return widget.childByName("btn_pre") != nullptr; });
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(text(bar, "lbl_count"), "1/3");
+    window->switchToPanel(BarrackDialog::Panel::Queue);
+    advance(0.1f);
+    forget();
+    tapOn(bar, "btn_pre");
+    EXPECT_EQ(window->buildingId(), 7);
+    EXPECT_EQ(text(bar, "lbl_count"), "3/3");
+    EXPECT_EQ(window->currentPanel(), BarrackDialog::Panel::Build);
+    ASSERT_THAT(requests, testing::Contains("Building/getBuildingInfo"));
+    receive("Building/getBuildingInfo",  // the busy overlay waits for it
+            fmt::format(R"({{"building": {{"id": 7, "bid": 9, "level": 5, "cid": {}, "xy": 167}},
+                            "currBuilding": {{"bid": 9, "level": 5}}, "armys": [], "queues": []}})",
+                        kCityId));
+    advance(0.4f);
+    tapOn(bar, "btn_next");
+    EXPECT_EQ(window->buildingId(), kBarracks);
+    EXPECT_EQ(text(bar, "lbl_count"), "1/3");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BarracksTest, AWallDefenceShowsItsOwnFiguresAndTwoButtonsApart) {
+    writableCity().refreshSysTech({{.level = 2, .tid = 18}, {.level = 4, .tid = 14}});
+    writableKinds().cfgDefences.put({.did = 3, .name = "Ballista", .timeNeed = 90});
+    const MemBarrackArmy ballista{
+        .ap = 50, .canDraft = true, .dp = 40, .hp = 200, .peopleNeed = 4, .range = 100, .sid = 3};
+    auto* detail = addWidget<ArmyDetailDialog>(kBarracks, ballista, true);
+    ASSERT_NE(detail, nullptr);
+    const std::string attrs = "pnl_container/img_attr_back/";
+    EXPECT_EQ(text(detail, "pnl_container/img_intro_back/lbl_name"), "Ballista");
+    EXPECT_EQ(text(detail, attrs + "img_attr_icon_hp/lbl_hp_title"), tr("army_attribute_value_hp_wall"));
+    EXPECT_EQ(text(detail, attrs + "img_attr_icon_hp/lbl_attr_hp"), "200<font color='#18ff00'>+40</font>");
+    EXPECT_EQ(text(detail, attrs + "img_attr_icon_rng/lbl_attr_rng"), "100<font color='#18ff00'>+20</font>");
+    EXPECT_EQ(text(detail, attrs + "img_attr_icon_area/lbl_attr_area"), "4");
+    for (const char* icon : {"hp", "def", "atk", "rng", "area"}) {
+        EXPECT_TRUE(detail->find<Widget>(attrs + "img_attr_icon_" + icon)->isEnabled()) << icon;
+    }
+    for (const char* icon : {"spd", "load", "people", "food"}) {
+        EXPECT_FALSE(detail->find<Widget>(attrs + "img_attr_icon_" + icon)->isEnabled()) << icon;
+    }
+    EXPECT_FLOAT_EQ(detail->find<Widget>(attrs + "img_attr_icon_rng")->position().y,
+                    detail->find<Widget>(attrs + "img_attr_icon_hp")->position().y);
+    const std::string options = "pnl_container/img_option_back/pnl_option/";
+    EXPECT_FLOAT_EQ(detail->find<Widget>(options + "btn_dissolve")->position().x, 218);
+    EXPECT_FLOAT_EQ(detail->find<Widget>(options + "btn_train")->position().x, 502);
+    EXPECT_FALSE(shown(detail, options + "btn_train_vip")) << "no batches on the wall";
+    EXPECT_EQ(text(detail, options + "btn_train"), tr("wall_draft_btn_build"));
+    EXPECT_EQ(text(detail, "pnl_container/img_buf_v/lbl_base"), TimeUtil::formatTimeSecondsToHMS(90));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BarracksTest, TheWallBuildsNoMoreThanItsRoomHoldsAndSaysSoInItsOwnWords) {
+    constexpr int kWall = 9;
+    writableCity().addBuilding(
+        {.bid = BuildingKind::Wall, .cid = kCityId, .id = kWall, .level = 3, .inner = 1, .x = 9, .y = 9});
+    auto* wall = openDialog<WallDialog>();
+    ASSERT_NE(wall, nullptr);
+    wall->prepareShow(kWall, true);
+    advance(0.6f);
+    receive("Building/getBuildingInfo",
+            fmt::format(R"({{"building": {{"id": {}, "bid": 20, "level": 3, "cid": {}, "xy": 199}},
+                            "currBuilding": {{"bid": 20, "level": 3}}, "wallArea": {{"leftArea": 24, "allArea": 100}}}})",
+                        kWall, kCityId));
+    ASSERT_EQ(wall->freeRoom(), 24);
+    writableKinds().cfgDefences.put({.did = 3, .name = "Ballista"});
+    const MemBarrackArmy ballista{.canDraft = true, .draftTime = 20, .peopleNeed = 4, .sid = 3, .woodNeed = 10};
+    auto* draft = openDialog<DraftArmyDialog>(kWall, ballista, 1000, true);
+    ASSERT_NE(draft, nullptr);
+    advance(0.6f);
+    EXPECT_EQ(draft->maximum(), 6) << "24 of room, 4 each";
+    EXPECT_EQ(draft->count(), 6);
+    EXPECT_EQ(text(draft, "img_back/lbl_max"), "6");
+    EXPECT_EQ(text(draft, "img_back/lbl_name"), " Ballista");
+    EXPECT_FLOAT_EQ(draft->find<Slider>("img_back/img_bar_back/bar_count")->percent(), 100);
+    EXPECT_EQ(text(draft, "img_back/lbl_info"), tr("wall_draft_cost_resource_info"));
+    EXPECT_EQ(text(draft, "img_back/btn_build/lbl_build_title"), tr("wall_draft_btn_build"));
+    EXPECT_FALSE(shown(draft, "img_back/img_avatar"));
+    std::vector<ArmyDraftNeedItem*> lines;
+    for (const auto& child : draft->find<Widget>("img_back/img_need_back")->children()) {
+        if (auto* line = dynamic_cast<ArmyDraftNeedItem*>(child.get())) lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), 2u) << "the wood and the room";
+    const auto room = std::ranges::find(lines, NeedKind::WallSpace, &ArmyDraftNeedItem::kind);
+    ASSERT_NE(room, lines.end());
+    EXPECT_EQ(text(*room, "lbl_count"),
+              StringUtil::intToFormatString(24, 1) + " / " + StringUtil::intToFormatString(24, 1));
+    std::vector<int> counts;
+    for (int press = 0; press < 3; ++press) {
+        tapOn(draft, "img_back/btn_reduce");
+        counts.push_back(draft->count());
+    }
+    EXPECT_THAT(counts, ElementsAre(5, 4, 4));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BarracksTest, TheWaitingListShrinksWithTheQueuesAndNoQueueHidesBothSections) {
+    BarrackDialog* window = open();
+    ASSERT_NE(window, nullptr);
+    receiveInfo(fmt::format("{},{},{}", queue(1, kOurQueues, 1, 600), queue(2, kOurQueues, 0, 600),
+                            queue(3, kOurQueues, 0, 600)));
+    window->switchToPanel(BarrackDialog::Panel::Queue);
+    advance(0.1f);
+    auto* panel = dynamic_cast<QueuePanel*>(window->currentTab());
+    ASSERT_NE(panel, nullptr);
+    auto* waiting = panel->find<DynamicVListView>("img_wait_title_back/list_back");
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_EQ(waiting->getItemCount(), 2);
+
+    trigger<BarrackQueueCompleted>();
+    receiveInfo(queue(3, kOurQueues, 0, 600));
+    advance(0.1f);
+    EXPECT_EQ(waiting->getItemCount(), 1);
+    EXPECT_TRUE(shown(panel, "img_building_title_back"));
+    EXPECT_TRUE(shown(panel, "img_wait_title_back")) << "the one queue left waits, and is shown";
+    EXPECT_EQ(text(panel, "img_wait_title_back/lbl_wait"), tr("barrack_dlg_queue_wait_title", 1, 5));
+
+    trigger<BarrackQueueCompleted>();
+    receiveInfo("");
+    EXPECT_FALSE(shown(panel, "img_building_title_back"));
+    EXPECT_FALSE(shown(panel, "img_wait_title_back"));
+}
+
+}  // namespace

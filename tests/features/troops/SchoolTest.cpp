@@ -7,6 +7,7 @@
 #include "data/stores/Writable.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/LoadingBar.h"
 #include "features/city/windows/FeatureTabsDialog.h"
 #include "features/troops/SchoolWindowTest.h"
 #include "features/troops/school/SchoolRules.h"
@@ -14,7 +15,12 @@
 #include "routes/City.h"
 #include "ui/dialog/CommonWarningDialog.h"
 #include "ui/dialog/DiscardCityWarningDialog.h"
+#include "ui/widgets/input/EditText.h"
+#include "ui/widgets/lists/EmptyListViewPanel.h"
+#include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
+#include "util/StringUtil.h"
+#include "util/TimeUtil.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -204,6 +210,131 @@ TEST_F(SchoolTest, TheFledPageFollowsItsRecallAndAsksOnceWhenItEnds) {
                         now - 100, now - 1));
     advance(2.1f);
     EXPECT_EQ(std::count(requests.begin(), requests.end(), "Ground/getEscapeSoldier"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+EmptyListViewPanel* emptyPanelOf(Widget& page) {
+    for (const auto& child : page.children()) {
+        if (auto* found = dynamic_cast<EmptyListViewPanel*>(child.get())) return found;
+    }
+    return nullptr;
+}
+
+TEST_F(SchoolTest, EmptyPagesSayItInTheMiddleAndOfferNothing) {
+    struct Case {
+        const char* name;
+        bool escaped;
+        const char* reply;
+        float y;
+        const char* content;
+    };
+    for (const Case& c : {Case{"wounded", false, "Ground/getWoundedSoldier", 300, "army_wounded_none_content"},
+                          Case{"fled", true, "Ground/getEscapeSoldier", 358, "army_escaped_none_content"}}) {
+        SCOPED_TRACE(c.name);
+        writableCity().buildingStateInfo.escapedNum = c.escaped ? 1 : 0;
+        WoundedPanel* tab = open();
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(requests.back(), c.reply);
+        EXPECT_FALSE(shown(*tab->page(), "pnl_btns")) << "nothing to do before the list has come";
+        EXPECT_FALSE(shown(*tab->page(), "pnl_queen"));
+        receive(c.reply, R"({"soldiers": [], "technicLevel": 0})");
+        EXPECT_TRUE(shown(*tab->page(), "pnl_btns"));
+        advance(0.6f);
+        Widget& page = *tab->page();
+        EmptyListViewPanel* empty = emptyPanelOf(page);
+        ASSERT_NE(empty, nullptr);
+        EXPECT_TRUE(empty->isShown());
+        EXPECT_FLOAT_EQ(empty->position().x, (page.contentSize().width - empty->contentSize().width) / 2);
+        EXPECT_FLOAT_EQ(empty->position().y, c.y);
+        EXPECT_EQ(text(*empty, "text_content"), tr(c.content));
+        EXPECT_EQ(text(page, "pnl_btns/btn_cure_gold/img_money_back/lbl_money"), "0");
+        if (c.escaped) {
+            EXPECT_EQ(text(page, "pnl_btns/btn_cure/img_time_back/lbl_time"), TimeUtil::getDurationStringSeconds(0));
+        } else {
+            EXPECT_EQ(text(page, "pnl_btns/btn_cure/img_money_back/lbl_money"), "0");
+        }
+        for (const char* button : {"pnl_btns/btn_cure", "pnl_btns/btn_cure_gold", "pnl_btns/btn_dismiss"}) {
+            EXPECT_FALSE(page.find<Widget>(button)->isBright()) << button;
+            EXPECT_FALSE(page.find<Widget>(button)->isTouchEnabled()) << button;
+        }
+        view().removeAllDialogs();
+        advance(0.6f);
+    }
+}
+
+TEST_F(SchoolTest, ARecallLaysItsTilesInFoursAndFinishesForTheGoldLastShown) {
+    writableCity().buildingStateInfo.escapedNum = 30;
+    WoundedPanel* tab = open();
+    ASSERT_NE(tab, nullptr);
+    auto* page = dynamic_cast<EscapedSoldierTabPage*>(tab->page());
+    ASSERT_NE(page, nullptr);
+
+    // Choosing: 2,000 drafted in 100 s each take 1,000 s, at 50 gold.
+    receive("Ground/getEscapeSoldier",
+            R"({"soldiers": [{"sid": 2, "count": 2000, "draftTime": 100}], "technicLevel": 0})");
+    advance(0.6f);
+    EXPECT_EQ(text(page, "pnl_btns/btn_cure/img_time_back/lbl_time"), TimeUtil::getDurationStringSeconds(1000));
+    EXPECT_EQ(text(page, "pnl_btns/btn_cure_gold/img_money_back/lbl_money"), "50");
+    EXPECT_TRUE(page->find<Widget>("pnl_btns/btn_cure")->isBright());
+
+    tapOn(page, "pnl_btns/btn_cure");
+    const std::int64_t now = serverSeconds();
+    receive(
+        "Ground/callbackEscapeSoldier",
+        fmt::format(R"({{"escapeQueue": {{"qid": 9, "soldiers": "{}", "stateStartTime": {}, "stateEndTime": {}}}}})",
+                    "6,1,5,2,5,3,5,4,5,5,5,6,12500", now - 250, now + 750));
+    ASSERT_TRUE(page->isRecalling());
+    ASSERT_EQ(page->recallItems().size(), 6u);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(page->recallItems()[i]->position(), Vec2(32 + (i % 4) * 174, 596 - (i / 4 + 1) * 160)) << i;
+    }
+    EXPECT_EQ(text(page->recallItems()[5], "img_state_back/lbl_state_number"), StringUtil::intToFormatString(12500, 1));
+    EXPECT_EQ(text(page->recallItems()[1], "lbl_army_amount"), StringUtil::intToFormatString(2000, 1));
+    advance(0.6f);
+    const std::int64_t left = now + 750 - serverSeconds();
+    EXPECT_EQ(text(page, "pnl_queen/img_bar_back/lbl_bar_time"),
+              tr("school_ui_callback_soldier_ing") + "       " + TimeUtil::getDurationStringSeconds(left));
+    EXPECT_NEAR(page->find<LoadingBar>("pnl_queen/img_bar_back/bar_bar")->percent(), 25, 0.5);
+    EXPECT_EQ(text(page, "pnl_queen/btn_cure_gold/img_money_back/lbl_money"), std::to_string(left / 20));
+
+    forget();
+    tapOn(page, "pnl_queen/btn_cure_gold");
+    ASSERT_THAT(requests, ElementsAre("Ground/callbackEscapeSoldierImmediately"));
+    EXPECT_EQ(lastRequest["qid"].asInt(), 9);
+    EXPECT_EQ(lastRequest["money"].asInt(), page->goldPrice());
+    EXPECT_EQ(page->goldPrice(), left / 20);
+    receive("Ground/callbackEscapeSoldierImmediately", "{}");
+    EXPECT_EQ(requests.back(), "Ground/getEscapeSoldier");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SchoolTest, ADismissalTakesOffWhatTheServerListsAndSaysSo) {
+    WoundedPanel* tab = open();
+    ASSERT_NE(tab, nullptr);
+    receive("Ground/getWoundedSoldier", R"({"soldiers": [{"sid": 1, "count": 10, "soldierValue": 1000}]})");
+    auto* page = dynamic_cast<WoundedSoldierTabPage*>(tab->page());
+    ASSERT_NE(page, nullptr);
+    advance(0.6f);
+    tapOn(page, "pnl_btns/btn_dismiss");
+    advance(0.6f);
+    auto* warning = view().getDialog<DiscardCityWarningDialog>();
+    ASSERT_NE(warning, nullptr);
+    auto fields = warning->find<Widget>("img_back/img_edit_back/pnl_edit")->widgetChildren();
+    ASSERT_EQ(fields.size(), 1u);
+    dynamic_cast<EditText*>(fields.front())->setText("delete");
+    forget();
+    tapOn(warning, "img_back/btn_ok");
+    ASSERT_THAT(requests, ElementsAre("Ground/dismissWoundedSoldier"));
+    EXPECT_EQ(lastRequest["cityId"].asInt(), kCityId);
+    receive("Ground/dismissWoundedSoldier", R"({"soldiers": "1,1,7"})");
+    EXPECT_EQ(page->wounded()[0].count, 3);
+    EXPECT_THAT(toasts(), ElementsAre(tr("school_ui_dismiss_soldier_success")));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "app/events/Shop.h"
 #include "data/ConfigManager.h"
 #include "data/stores/QueueStore.h"
@@ -11,6 +13,9 @@
 #include "support/game/HandlerTest.h"
 #include "ui/ViewController.h"
 #include "ui/goods/GoodsCountDialog.h"
+#include "ui/overlay/GlobalMaskLayer.h"
+#include "ui/widgets/GeneralTitleBar.h"
+#include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 #include "util/json/Parse.h"
 
@@ -191,6 +196,101 @@ TEST_F(TricksTest, AStratagemOnATroopShowsWhatRunsOnItOrWhatItDoes) {
         detail->hideDialog();
         advance(0.6f);
     }
+}
+
+}  // namespace
+
+namespace {
+
+/// The first title bar among the descendants.
+GeneralTitleBar* trickTitleBar(engine::Widget& root) {
+    for (engine::Widget* child : root.widgetChildren()) {
+        if (auto* bar = dynamic_cast<GeneralTitleBar*>(child)) return bar;
+        if (GeneralTitleBar* deeper = trickTitleBar(*child)) return deeper;
+    }
+    return nullptr;
+}
+
+TEST_F(TricksTest, SevenStratagemsStandInThreeRowsWithALineUnderEachButTheLast) {
+    TrickDialog* dialog = open(true, 0);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(ViewController::getInstance().getRunningScene()->globalMask()->isRequestingShown());
+    std::string list = R"({"trickPoint": {"count": 7}, "trickList": [)";
+    for (int id = 1; id <= 7; ++id) {
+        list += fmt::format(R"({}{{"id": {}, "name": "Order {}", "cost": {}, "usetype": 0}})", id > 1 ? "," : "", id,
+                            id, id * 1000);
+    }
+    receive("Trick/getTrickList", list + "]}");
+    receive("Shop/getShopInfoByGids", kOffer);
+    receive("Office/getHeroListWithLargessTime", R"({"heroList": [{"hid": 4, "name": "Ada", "level": 12, "state": 0,
+        "wisdomBase": 100, "wisdomGoodsAddPercent": 15, "braveryBase": 40, "affairsBase": 30, "commandBase": 20,
+        "commandAdd": 5, "leadSkillAddPercent": 20}]})");
+    ASSERT_EQ(dialog->items().size(), 7u);
+    auto* grid = dialog->find<ScrollView>("pnl_trick");
+    const float height = grid->innerContainer()->contentSize().height;
+    EXPECT_FLOAT_EQ(height, 825);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(dialog->items()[i]->position(), Vec2(35 + (i % 3) * 234, height - (i / 3 + 1) * 275)) << i;
+    }
+    EXPECT_EQ(text(dialog->items()[6], "img_back/lbl_count"), "x7000") << "the cost as it stands";
+    std::vector<Vec2> lines;
+    for (Widget* child : grid->innerContainer()->widgetChildren()) {
+        if (dynamic_cast<TrickItem*>(child)) continue;
+        lines.push_back(child->position());
+        EXPECT_EQ(child->contentSize(), Size(720, 10));
+        EXPECT_EQ(child->anchorPoint(), Vec2(0.5f, 0.5f));
+    }
+    EXPECT_THAT(lines, ElementsAre(Vec2(360, height - 275 - 5), Vec2(360, height - 550 - 5)));
+
+    EXPECT_EQ(text(dialog, "pnl_hero_back/pnl_hero_attri/lbl_wisdom"), "115");
+    EXPECT_EQ(dialog->find<Label>("pnl_hero_back/pnl_hero_attri/lbl_wisdom")->color(), Color3(54, 255, 0));
+    EXPECT_EQ(text(dialog, "pnl_hero_back/pnl_hero_attri/lbl_brave"), "40");
+    EXPECT_EQ(dialog->find<Label>("pnl_hero_back/pnl_hero_attri/lbl_brave")->color(), Color3(255, 255, 255));
+    EXPECT_EQ(text(dialog, "pnl_hero_back/pnl_hero_attri/lbl_command"), "30");
+    EXPECT_EQ(text(dialog, "pnl_hero_back/pnl_hero_attri/lbl_hero_level"), tr("hotel_hero_txt_level") + "12");
+    GeneralTitleBar* bar = trickTitleBar(*dialog);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->position().y, 962);
+    EXPECT_EQ(text(*bar, "txt_title"), tr("trick_dialog_txt_title"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TricksTest, ACityStratagemAsksWhatRunsOnTheCityBeforeItTellsOfItself) {
+    TrickDialog* dialog = open(true, 0);
+    ASSERT_NE(dialog, nullptr);
+    receive("Trick/getTrickList", kTricks);
+    receive("Shop/getShopInfoByGids", kOffer);
+    receive("Office/getHeroListWithLargessTime", R"({"heroList": []})");
+    ASSERT_FALSE(dialog->items().empty());
+    advance(0.6f);
+    forget();
+    tapOn(dialog->items()[0], "lbl_name");
+    ASSERT_THAT(requests, ElementsAre("Buffer/getCityBufferByType"));
+    EXPECT_EQ(lastRequest["cityId"].asInt(), kCityId);
+    EXPECT_EQ(lastRequest["bufferType"].asInt(), 1);
+    EXPECT_TRUE(ViewController::getInstance().getRunningScene()->globalMask()->isRequestingShown());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TricksTest, AHeroNamedByTheTroopIsAskedForAndCannotBeChanged) {
+    TrickDialog* dialog = open(true, 40, 3);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_THAT(requests, ElementsAre("Trick/getTrickList", "Office/getHeroListWithLargessTime",
+                                      "Shop/getShopInfoByGids", "Office/getHeroDetail"));
+    EXPECT_EQ(lastRequest["hid"].asInt(), 3);
+    receive("Office/getHeroListWithLargessTime", R"({"heroList": [{"hid": 3, "name": "Ada", "state": 0},
+                                                                  {"hid": 9, "name": "Bo", "state": 0}]})");
+    receive("Office/getHeroDetail", R"({"hero": {"hid": 3, "name": "Ada", "level": 7}})");
+    ASSERT_TRUE(dialog->hero());
+    EXPECT_EQ(dialog->hero()->hid, 3);
+    EXPECT_FALSE(usable(dialog, "pnl_hero_back/btn_change_hero"));
+    EXPECT_EQ(text(dialog, "pnl_hero_back/pnl_hero_attri/lbl_hero_name"), "Ada");
 }
 
 }  // namespace

@@ -196,6 +196,8 @@ void EnemyInfoTroopsPanelDetailPage::bind() {
 }
 
 void EnemyInfoTroopsPanelDetailPage::prepareShow(const MemEnemyReportTroop& march) {
+    // Our layout gives every title a box of one width and every value its column after it, each wide enough for its
+    // text, so nothing is moved or shrunk here to make room.
     march_ = march;
     const bool scouting = march.enemyTroop.task == kScout;
     if (scouting) {

@@ -211,6 +211,8 @@ void WoundedSoldierTabPage::bind() {
                 {.hold = &buying_});
     });
     onTap("pnl_btns/btn_dismiss", [this] { dismiss(); });
+    // The buttons come with the list.
+    setShown("pnl_btns", false);
     setShown("pnl_queen", false);
     empty_ = addEmptyPanel(*this, *place_, 300, "army_wounded_none_content");
     setButtonsUsable(*this, false);

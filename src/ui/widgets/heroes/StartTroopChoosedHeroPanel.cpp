@@ -13,7 +13,9 @@ constexpr engine::Color3 kRaised{54, 255, 0};
 
 HeroAttribute raised(int add, int base, int armor, int percent) {
     const int sum = saturatedInt(static_cast<double>(add) + base + armor);
-    return {sum, saturatedInt((static_cast<double>(percent) + 100) / 100 * sum)};
+    // In single precision, as the stratagems' figures: in double, 100 raised by 15 % came to 114.
+    const float share = (static_cast<float>(percent) + 100) / 100;
+    return {sum, saturatedInt(share * static_cast<float>(sum))};
 }
 
 }  // namespace

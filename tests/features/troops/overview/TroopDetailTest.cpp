@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/events/Queues.h"
+#include "app/events/World.h"
 #include "data/ConfigManager.h"
 #include "data/records/Troop.h"
 #include "data/stores/PlayerStore.h"
@@ -8,6 +9,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
+#include "engine/widgets/LoadingBar.h"
 #include "features/troops/overview/TroopDetailDialog.h"
 #include "features/troops/overview/TroopDetailRules.h"
 #include "routes/Troops.h"
@@ -15,6 +17,7 @@
 #include "ui/dialog/CommonWarningDialog.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
+#include "util/TimeUtil.h"
 #include "util/json/Parse.h"
 
 using namespace engine;
@@ -255,6 +258,73 @@ TEST_F(TroopDetailTest, AnAllysTroopIsSentAwayAndTheWindowClosesOnTheReply) {
     receive("City/kickBackFieldTroop", R"({"troop": {"id": 41}})");
     advance(0.6f);
     EXPECT_EQ(view().getDialog<TroopDetailDialog>(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TroopDetailTest, TheArrivalIsADateAndTheGatheringCountsItsWholeSecondsInColour) {
+    MemReportTroop marching = troop();
+    marching.username = "Rhys";
+    TroopDetailDialog* dialog = open(marching);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(text(dialog->panel(), "panel_top/text_complete_time"),
+              tr("main_troop_detail_txt_finishtime", TimeUtil::formatTimeSecondsToDataTime(marching.endtime)));
+    EXPECT_EQ(text(dialog->panel(), "panel_top/text_username"), tr("main_troop_detail_txt_leader", "Rhys"));
+    EXPECT_EQ(text(dialog->panel(), "panel_top/text_heroname"), tr("main_troop_detail_txt_hero", "Brienne"));
+    dialog->hideDialog();
+    advance(0.6f);
+
+    struct Case {
+        std::int64_t elapsed;
+        int percent;
+        bool enough;
+    };
+    for (const Case& c : {Case{1800, 2, false}, Case{43'200, 50, true}}) {
+        SCOPED_TRACE(c.elapsed);
+        MemReportTroop gathering = troop();
+        gathering.state = TroopState::Guard;
+        gathering.cityType = 3;
+        gathering.isGather = 1;
+        gathering.gatherStartTime = static_cast<int>(serverSeconds() - c.elapsed);
+        dialog = open(gathering);
+        ASSERT_NE(dialog, nullptr);
+        const auto elapsed = static_cast<std::int64_t>(serverSeconds()) - gathering.gatherStartTime;
+        EXPECT_EQ(text(dialog->panel(), "panel_gather/imageview_progress_bg/text_gather_time"),
+                  TimeUtil::getDurationStringSeconds(elapsed));
+        EXPECT_EQ(dialog->panel().find<LoadingBar>("panel_gather/imageview_progress_bg/progress_collect")->percent(),
+                  c.percent);
+        auto* message = dialog->panel().find<Label>("panel_gather/text_gather_message");
+        EXPECT_EQ(message->text(), tr(c.enough ? "main_troop_detail_txt_gather_enough_time"
+                                               : "main_troop_detail_txt_gather_notenough_time"));
+        EXPECT_EQ(message->color(), c.enough ? Color3(0, 129, 6) : Color3(255, 0, 0));
+        dialog->hideDialog();
+        advance(0.6f);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TroopDetailTest, APlaceOfTheDetailTakesTheMapToItsTile) {
+    std::vector<int> tiles;
+    Subscriber watcher;
+    watcher.listen<LogicTriggerEvent::WorldMovedToTile>([&](int tile) { tiles.push_back(tile); });
+    MemReportTroop marching = troop();
+    marching.cid = 56'078;
+    TroopDetailDialog* dialog = open(marching);
+    ASSERT_NE(dialog, nullptr);
+    tapOn(&dialog->panel(), "panel_top/text_destination");
+    EXPECT_THAT(tiles, ElementsAre(kField));
+    advance(0.6f);
+    EXPECT_EQ(view().getDialog<TroopDetailDialog>(), nullptr);
+
+    dialog = open(marching);
+    ASSERT_NE(dialog, nullptr);
+    tapOn(&dialog->panel(), "panel_top/text_origin");
+    EXPECT_THAT(tiles, ElementsAre(kField, 56'078));
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
+#include <algorithm>
+
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "app/events/Queues.h"
+#include "app/events/World.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/QueueStore.h"
 #include "data/stores/Writable.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CheckBox.h"
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "features/troops/overview/TroopInfoDialog.h"
 #include "features/troops/overview/TroopInfoUtil.h"
@@ -14,6 +19,7 @@
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
+#include "util/TimeUtil.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -162,6 +168,76 @@ TEST_F(TroopInfoTest, OnlyANewTabIsReloaded) {
     advance(0.1f);
     ASSERT_NE(row(*dialog, 0), nullptr);
     EXPECT_EQ(row(*dialog, 0)->find<Label>("text_user_name")->text(), "Godric");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TroopInfoTest, TheRowsCountTheirTimesInWholeSecondsAndTheirPlacesLeadToTheMap) {
+    writablePlayer().user.uid = 7;
+    const auto now = static_cast<std::int64_t>(serverSeconds());
+    writableQueues().troopQueues.put(troop(1, TroopState::March, kTroopField));
+    MemReportTroop late = troop(2, TroopState::Back, kOtherField);
+    late.endtime = now - 30;
+    writableQueues().troopQueues.put(late);
+    MemReportTroop stationed = troop(3, TroopState::Guard, kTroopField);
+    stationed.endtime = now - 75;
+    writableQueues().troopQueues.put(stationed);
+    MemReportTroop gathering = troop(4, TroopState::Guard, kOtherField, 1);
+    gathering.gatherStartTime = now - 4000;
+    writableQueues().troopQueues.put(gathering);
+
+    routes::showTroopInfo();
+    EXPECT_THAT(requests, testing::Contains("User/getUnionTroopCountWithMe"));
+    advance(0.6f);
+    TroopInfoDialog* dialog = view().getDialog<TroopInfoDialog>();
+    ASSERT_TRUE(dialog && dialog->panel());
+    EXPECT_EQ(std::ranges::count(requests, "User/getUnionTroopCountWithMe"), 1);
+
+    ASSERT_EQ(dialog->panel()->troops().size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        const MemReportTroop& shown = dialog->panel()->troops()[i];
+        TroopInfoItem* item = row(*dialog, i);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(text(item, "text_duration"),
+                  TimeUtil::getDurationFullStringSeconds(std::max<std::int64_t>(0, shown.endtime - now)))
+            << i;
+        EXPECT_EQ(
+            item->find<ImageView>("imageview_bg")->pictureName(),
+            i % 2 ? "KarthaneUI/world_ui/world_ui_item_bg_dark.png" : "KarthaneUI/world_ui/world_ui_item_bg_light.png");
+    }
+    EXPECT_EQ(text(row(*dialog, dialog->panel()->troops()[0].id == 1 ? 1 : 0), "text_duration"),
+              TimeUtil::getDurationFullStringSeconds(0));
+
+    dialog->switchTo(TroopInfoTabIndex::Guards);
+    advance(0.1f);
+    ASSERT_EQ(dialog->panel()->troops().size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        const MemReportTroop& shown = dialog->panel()->troops()[i];
+        const std::int64_t since = shown.isGather ? now - shown.gatherStartTime : now - shown.endtime;
+        ASSERT_NE(row(*dialog, i), nullptr) << i;
+        EXPECT_EQ(text(row(*dialog, i), "text_duration"), TimeUtil::getDurationFullStringSeconds(since))
+            << "stationed rows count up";
+    }
+
+    dialog->switchTo(TroopInfoTabIndex::Union);
+    receive("Report/getUnionTroops", fmt::format(R"({{"troops": [{{"id": 9, "state": 4, "starttime": {},
+        "targetcid": 120034, "targetcity": "Home", "fromcity": "Ashford", "cid": 56078}}]}})",
+                                                 now + 20));
+    advance(0.1f);
+    ASSERT_NE(row(*dialog, 0), nullptr);
+    EXPECT_EQ(row(*dialog, 0)->find<Label>("text_duration")->text(), TimeUtil::getDurationFullStringSeconds(-20))
+        << "an ally's stay is not bounded below";
+
+    std::vector<int> tiles;
+    listener.listen<LogicTriggerEvent::WorldMovedToTile>([&](int tile) { tiles.push_back(tile); });
+    forget();
+    tapOn(row(*dialog, 0), "text_origin");
+    EXPECT_THAT(tiles, ElementsAre(56'078));
+    advance(0.6f);
+    EXPECT_EQ(view().getDialog<TroopInfoDialog>(), nullptr);
+    ASSERT_THAT(requests, testing::Contains("User/getUnionTroopCountWithMe")) << "asked again on leaving";
 }
 
 }  // namespace
