@@ -9,10 +9,12 @@
 #include "data/BossEventDataManager.h"
 #include "data/TilePosition.h"
 #include "data/stores/AllianceStore.h"
+#include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/WorldStore.h"
 #include "data/stores/Writable.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LoadingBar.h"
 #include "features/cityadmin/cities/CityWarnings.h"
@@ -25,11 +27,13 @@
 #include "features/world/tiles/TileInfoDialog.h"
 #include "features/world/tiles/TileRules.h"
 #include "support/game/HandlerTest.h"
+#include "ui/overlay/GlobalMaskLayer.h"
 #include "ui/widgets/input/EditText.h"
 #include "ui/widgets/lists/RecyclingListView.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 #include "util/StringUtil.h"
+#include "util/TimeUtil.h"
 
 using namespace engine;
 using namespace tile_rules;
@@ -469,6 +473,244 @@ TEST_F(TilesTest, AFieldsGatheringFillsItsBarInADay) {
     EXPECT_EQ(text(dialog->overall(), "btn_func"), tr("world_field_btn_gather"));
     trigger<LogicTriggerEvent::TroopQueueRemoved>(6);
     EXPECT_EQ(dialog->overall().troops().size(), 1u);
+}
+
+// ---- Figures, places and requests, each as its dialog sets them
+
+bool waitingOnServer() {
+    return ViewController::getInstance().getRunningScene()->globalMask()->isRequestingShown();
+}
+
+TEST_F(TilesTest, ACitysLinesAndItsCommandsStandInTheirSlotsAndAWarIsDeclaredUnawaited) {
+    const MemWorldCityInfo city = rival(3);
+    auto* dialog = show<CityTileInfoDialog>(grid(0, 1, city.cid), &city);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(text(*dialog, "text_tile_location"), "(254, 251)");
+    EXPECT_EQ(text(*dialog, "text_hero_name"), tr("world_city_txt_user") + "Brand");
+    EXPECT_EQ(text(*dialog, "text_province"), tr("world_city_txt_province") + trAt("common_province_names", 2));
+    EXPECT_EQ(dialog->find<ImageView>("pnl_city/img_city_ground")->pictureName(),
+              "KarthaneUI/world_ui/world_ui_city_low_bg.png")
+        << "a player's city stands on the low ground";
+    const std::pair<const char*, Vec2> slots[] = {{"pnl_commands/btn_tactic", {140, 172}},
+                                                  {"pnl_commands/btn_war", {337, 172}},
+                                                  {"pnl_commands/btn_scout", {140, 81}}};
+    for (const auto& [path, place] : slots) {
+        ASSERT_TRUE(shown(*dialog, path)) << path;
+        EXPECT_EQ(dialog->find<Widget>(path)->position(), place) << path;
+    }
+
+    forget();
+    tapOn(dialog, "pnl_commands/btn_war");
+    EXPECT_THAT(requests, ElementsAre("World/startWar"));
+    EXPECT_EQ(lastRequest["targetUid"].asInt(), 1200);
+    EXPECT_EQ(lastRequest["targetCid"].asInt(), 248'262);
+    EXPECT_FALSE(waitingOnServer()) << "the answer comes as the war's push";
+    EXPECT_EQ(view().getDialog<CityTileInfoDialog>(), dialog) << "the pop-up stays";
+
+    MemWorldCityInfo camp = rival(4);
+    camp.uid = 894;
+    auto* barbarians = show<CityTileInfoDialog>(grid(0, 1, camp.cid), &camp);
+    ASSERT_NE(barbarians, nullptr);
+    EXPECT_EQ(text(*barbarians, "text_prestige"), tr("world_city_txt_prestige") + "--");
+    EXPECT_EQ(text(*barbarians, "text_union_name"), "--");
+}
+
+TEST_F(TilesTest, AFieldsLinesAndItsTroopsRowsAndTheRequestsOfItsButton) {
+    const MemWorldCityInfo holder{.cid = kCityId, .uid = kUserId, .userName = "Aldric"};
+    auto* dialog = engine::create<FieldTileInfoDialog>();
+    ASSERT_NE(dialog, nullptr);
+    view().showDialog(dialog);
+    forget();
+    dialog->prepareShow(grid(3, 5, kCityId), &holder);
+    EXPECT_THAT(requests, ElementsAre("City/getFieldDetail"));
+    EXPECT_EQ(lastRequest["wid"].asInt(), grid(3).wid);
+    EXPECT_TRUE(waitingOnServer());
+    EXPECT_EQ(text(dialog->overall(), "text_tile_location"), "(254, 251)");
+    EXPECT_EQ(text(dialog->overall(), "text_tile_level"), "Lv.5");
+    receive("City/getFieldDetail",
+            fmt::format(R"({{"troopInfos": [{{"id": 6, "uid": {}, "cid": {}}}]}})", kUserId, kCityId));
+    advance(0.6f);
+    const FieldTroopItem* row = nullptr;
+    std::vector<const Node*> nodes{&dialog->overall()};
+    while (!nodes.empty() && !row) {
+        const Node* node = nodes.back();
+        nodes.pop_back();
+        row = dynamic_cast<const FieldTroopItem*>(node);
+        for (const auto& child : node->children()) nodes.push_back(child.get());
+    }
+    ASSERT_NE(row, nullptr) << "the troop's row";
+    auto* line = const_cast<FieldTroopItem*>(row);
+    EXPECT_EQ(text(*line, "text_hero_name"), "--");
+    EXPECT_EQ(text(*line, "text_source_location"), "(34,120)");
+
+    forget();
+    tapOn(&dialog->overall(), "btn_func");
+    EXPECT_THAT(requests, ElementsAre("City/gatherFieldStart"));
+    EXPECT_EQ(lastRequest["wid"].asInt(), grid(3).wid);
+    EXPECT_EQ(lastRequest["troopId"].asInt(), 0);
+    EXPECT_TRUE(waitingOnServer());
+}
+
+TEST_F(TilesTest, TheDecreesDialogNamesItsCityAndAsksForTheDayAtOnce) {
+    forget();
+    auto* dialog = openDialog<CityCommandDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_THAT(requests, ElementsAre("World/getGovernGeneralInfo"));
+    EXPECT_EQ(lastRequest["cityId"].asInt(), kCityId);
+    EXPECT_TRUE(waitingOnServer());
+    const std::string name = cityStore().city.name;
+    EXPECT_EQ(text(*dialog, "img_city_back/lbl_city_name"), name + "(34, 120)");
+    auto* x = dialog->find<EditText>("panel_position_x/panel_num_x/edit_x");
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(x->editStyle().maxLength, 3);
+    EXPECT_EQ(x->editStyle().filter, 2);
+    EXPECT_EQ(x->editStyle().option, 6);
+    EXPECT_EQ(x->editStyle().fontSize, 30);
+    EXPECT_EQ(x->editStyle().fontColor, 0);
+    receive("World/getGovernGeneralInfo", R"({"governCount": 1, "maxGovernCount": 3})");
+    EXPECT_EQ(text(*dialog, "img_city_back/lbl_remain_time"), tr("command_ui_lbl_remain_time") + "  2");
+    advance(0.6f);
+
+    // The border guard and the disbandment explain themselves with each other's texts.
+    const std::pair<const char*, const char*> methods[] = {{"pnl_command_item/btn_shoubian", "command_ui_detail_des_4"},
+                                                           {"pnl_command_item/btn_caijun", "command_ui_detail_des_3"}};
+    for (const auto& [button, key] : methods) {
+        tapOn(dialog, button);
+        auto* sure = view().getDialog<MakeCommandSureDialog>();
+        ASSERT_NE(sure, nullptr) << button;
+        EXPECT_EQ(text(*sure, "img_back/lbl_intro"), tr(key, 2, "", trAt("rank_name", 0), 3)) << button;
+        sure->instantHideDialog();
+        advance(0.1f);
+    }
+}
+
+TEST_F(TilesTest, TheRanksCountsComeUnawaitedAndTheCitiesPagesToo) {
+    forget();
+    auto* counts = openDialog<CommandCountInfoDialog>();
+    ASSERT_NE(counts, nullptr);
+    EXPECT_THAT(requests, ElementsAre("World/getGovernCountInfo"));
+    EXPECT_FALSE(waitingOnServer());
+    counts->instantHideDialog();
+    forget();
+    auto* cities = openDialog<CommandCityListDialog>();
+    ASSERT_NE(cities, nullptr);
+    EXPECT_EQ(lastRequest["cityId"].asInt(), kCityId);
+    EXPECT_FALSE(waitingOnServer());
+}
+
+TEST_F(TilesTest, AMonstersDropsStandInAStripAndItsAttackIsAMonsterMarch) {
+    forget();
+    auto* dialog = openDialog<MonsterInfoDialog>(1005, 1, TilePosition{248, 247}.gridId());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_THAT(requests, ElementsAre("City/getMonsterInfo"));
+    EXPECT_EQ(lastRequest["sid"].asInt(), 1005);
+    EXPECT_FALSE(waitingOnServer());
+    receive("City/getMonsterInfo", R"({"userAttackLevel": 0, "dropList": [{"type": 0, "image": 3, "name": "Gold"},
+        {"type": 0, "image": 9, "name": "More"}, {"type": 7, "name": "Goods"}]})");
+    EXPECT_EQ(dialog->find<Label>("lbl_toast")->color(), (Color3{54, 255, 0}));
+    std::vector<Vec2> drops;
+    for (const auto& node : dialog->find<Widget>("img_reward_back/pnl_reward")->children()) {
+        if (dynamic_cast<const MonsterInfoRewardItem*>(node.get())) drops.push_back(node->position());
+    }
+    EXPECT_THAT(drops, ElementsAre(Vec2{0, 0}, Vec2{150, 0}, Vec2{300, 0}));
+    advance(0.6f);
+    tapOn(dialog, "btn_attack");
+    auto* march = view().getDialog<StartTroopDialog>();
+    ASSERT_NE(march, nullptr);
+    EXPECT_EQ(march->order(), StartTroopOrder::Monster);
+
+    auto* higher = openDialog<MonsterInfoDialog>(1005, 5, TilePosition{248, 247}.gridId());
+    receive("City/getMonsterInfo", R"({"userAttackLevel": 1, "dropList": []})");
+    EXPECT_EQ(higher->find<Label>("lbl_toast")->color(), (Color3{255, 0, 0}));
+}
+
+TEST_F(TilesTest, AWholeBossShows100AndItsGateAsksForTheRankingOnceItIsIn) {
+    writableWorld().bosses().refreshBoss({{.wid = 250'244, .hp = 7, .oriHp = 7, .name = "Tyrant"}});
+    auto* boss = openDialog<BossInfoDialog>(250'244);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(text(*boss, "img_dialog_bg/img_blood_bar/lbl_progress"), "100%");
+
+    forget();
+    auto* gate = prepareDialog<BossKillDetailDialog>(MemBoss{.wid = 250'244, .type = 0});
+    ASSERT_NE(gate, nullptr);
+    EXPECT_TRUE(requests.empty()) << "not before it is in";
+    view().showDialog(gate);
+    advance(0.8f);
+    EXPECT_THAT(requests, ElementsAre("Boss/getABossUnionRank"));
+    EXPECT_EQ(lastRequest["wid"].asInt(), 250'244);
+    EXPECT_TRUE(waitingOnServer());
+    receive("Boss/getABossUnionRank", R"({"unionRankList": [{"unionName": "A", "unionTag": "a", "damage": 9},
+        {"unionName": "B", "unionTag": "b", "damage": 3}], "finalBlowUserName": "Brand", "finalBlowGold": 1200})");
+    std::vector<const Widget*> rows;
+    for (const auto& node : gate->find<Widget>("img_content_back/pnl_content/pnl_rank_list")->children()) {
+        if (const auto* row = dynamic_cast<const BossKillRankItem*>(node.get())) rows.push_back(row);
+    }
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_FLOAT_EQ(rows[0]->position().y, 105 - rows[0]->size().height);
+    EXPECT_FLOAT_EQ(rows[1]->position().y, rows[0]->position().y - rows[1]->size().height);
+    EXPECT_EQ(text(*gate, "img_content_back/pnl_content/lbl_reward"), StringUtil::formatIntWithComma(1200));
+    EXPECT_EQ(text(*gate, "img_content_back/pnl_content/lbl_final_blow_name"), "Brand");
+}
+
+TEST_F(TilesTest, TheTwentyLevelsStandInRowsOfSevenAndTheSearchStartsFromTheCurrentCity) {
+    forget();
+    auto* dialog = openDialog<FindMonsterDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_THAT(requests, ElementsAre("City/getMonsterInfo"));
+    EXPECT_EQ(lastRequest["sid"].asInt(), 0);
+    EXPECT_EQ(lastRequest["level"].asInt(), 1);
+    EXPECT_FALSE(waitingOnServer());
+    std::vector<const FindMonsterLevelItem*> items;
+    for (const auto& node : dialog->find<Widget>("pnl_level")->children()) {
+        if (const auto* item = dynamic_cast<const FindMonsterLevelItem*>(node.get())) items.push_back(item);
+    }
+    ASSERT_EQ(items.size(), 20u);
+    for (int i = 0; i < 20; ++i) {
+        const FindMonsterLevelItem* item = items[static_cast<std::size_t>(i)];
+        EXPECT_EQ(item->getLevel(), i + 1);
+        EXPECT_EQ(item->position(),
+                  (Vec2{92.0f * static_cast<float>(i % 7), 210.0f - 70.0f * static_cast<float>(i / 7 + 1)}))
+            << i;
+        EXPECT_EQ(text(*const_cast<FindMonsterLevelItem*>(item), "btn_confirm"), "Lv." + std::to_string(i + 1));
+    }
+    receive("City/getMonsterInfo", R"({"userAttackLevel": 2})");
+    advance(0.6f);
+    forget();
+    tapOn(dialog, "btn_search");
+    EXPECT_THAT(requests, ElementsAre("World/findAdjacentMonster"));
+    EXPECT_EQ(lastRequest["x"].asInt(), 34);
+    EXPECT_EQ(lastRequest["y"].asInt(), 120);
+    EXPECT_EQ(lastRequest["level"].asInt(), 3);
+    EXPECT_FALSE(waitingOnServer());
+}
+
+TEST_F(TilesTest, TheStaminaTellsItsPaceAndCountsDownToTheNextPoint) {
+    struct Case {
+        bool inWindow;
+        int minutes;
+    };
+    for (const Case& one : {Case{false, 6}, Case{true, 3}}) {
+        SCOPED_TRACE(one.minutes);
+        forget();
+        auto* dialog = openDialog<ManageUserPhDialog>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_THAT(requests, ElementsAre("User/getUserPh"));
+        EXPECT_FALSE(waitingOnServer());
+        const std::int64_t now = serverSeconds();
+        const std::string window =
+            one.inWindow
+                ? fmt::format(R"(, "eventTimeShort": {{"starttime": {}, "endtime": {}}})", now - 60, now + 3600)
+                : "";
+        receive("User/getUserPh", fmt::format(R"({{"userPh": 40, "maxUserPh": 80, "buyPh": 0, "recoverTime": {}{}}})",
+                                              now + 125, window));
+        EXPECT_EQ(text(*dialog, "img_back/lbl_description"), tr("monster_user_ph_lbl_description", one.minutes));
+        EXPECT_EQ(text(*dialog, "img_back/img_loading_back/loading_bar/lbl_process"), "40 / 80");
+        EXPECT_NEAR(dialog->find<LoadingBar>("img_back/img_loading_back/loading_bar")->percent(), 50, 0.01);
+        EXPECT_TRUE(shown(*dialog, "img_back/lbl_time"));
+        EXPECT_EQ(text(*dialog, "img_back/lbl_time"), TimeUtil::formatTimeSecondsToHMS(125));
+        dialog->instantHideDialog();
+        advance(0.1f);
+    }
 }
 
 }  // namespace
