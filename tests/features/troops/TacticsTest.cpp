@@ -10,6 +10,7 @@
 #include "features/troops/school/TacticPanel.h"
 #include "routes/City.h"
 #include "ui/GameWidget.h"
+#include "ui/overlay/GlobalMaskLayer.h"
 #include "ui/tactic/SoldierTacticDialog.h"
 #include "util/LocalizationManager.h"
 #include "util/json/Parse.h"
@@ -508,6 +509,72 @@ TEST_F(TacticsTest, AnEditorWithoutAJoinRaisesItsOtherRows) {
     EXPECT_FALSE(defence->combo(ChooseType::Join)->isShown());
     EXPECT_FALSE(defence->combo(ChooseType::Action)->canOpen()) << "a defence work's action is fixed";
     EXPECT_TRUE(defence->combo(ChooseType::Target)->canOpen());
+}
+
+TEST_F(TacticsTest, TheThreeLoadsAreAwaitedAndASwitchIsStoredWithoutWaiting) {
+    FeatureTabsDialog* window = openSchool();
+    ASSERT_NE(window, nullptr);
+    receive("Ground/getWoundedSoldier", R"({"soldiers": [], "woundedQueue": [{"qid": 0}]})");
+    forget();
+    tapOn(window->tabGroup()->getButtonAt(kTacticTab));
+    const auto busy = [] { return view().getRunningScene()->globalMask()->isRequestingShown(); };
+    EXPECT_TRUE(busy());
+    receive("Ground/getResistTactics", kResist);
+    receive("Ground/getAttackTactics", R"({"cityId": 1, "plunders": [{"stype": 1, "action": 1, "target": 2}]})");
+    EXPECT_TRUE(busy()) << "the switches are still awaited";
+    receive("Ground/getBattleOperation", R"({"battleOpration": {"field": 0}})");
+    EXPECT_FALSE(busy());
+
+    auto* tab = dynamic_cast<TacticPanel*>(window->featureTab());
+    ASSERT_NE(tab, nullptr);
+    tapOn(tab, "pnl_back/btn_troop_wild");
+    TacticDialog* field = overview(tab);
+    ASSERT_NE(field, nullptr);
+    advance(0.6f);
+    SetBattleOperationItem* row = nullptr;
+    for (Node* child : field->find<Widget>("pnl_back")->children()) {
+        if (auto* found = dynamic_cast<SetBattleOperationItem*>(child)) row = found;
+    }
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(text(*row, "lbl_intro"), tr("army_tactic_operarion_field"));
+    forget();
+    tapOn(row, "chk_operation");
+    EXPECT_THAT(requests, ElementsAre("Ground/setBattleOperation"));
+    EXPECT_EQ(lastRequest["field"], 1);
+    EXPECT_FALSE(busy()) << "the switch is not awaited";
+}
+
+TEST_F(TacticsTest, TheEditorsEntriesNameTheirValuesFromTheirLists) {
+    TacticPanel* tab = open();
+    ASSERT_NE(tab, nullptr);
+    tapOn(tab, "pnl_back/btn_resist_rob");
+    ASSERT_NE(overview(tab), nullptr);
+    tapOn(overview(tab)->tiles()[1], "");
+    advance(0.6f);
+    auto* editor = view().getDialog<SoldierTacticDialog>();
+    ASSERT_NE(editor, nullptr);
+    const auto names = [](TacticCombo* combo) {
+        std::vector<std::string> found;
+        for (TacticComboItem* item : combo->items()) found.push_back(text(*item, "img_back/lbl_name"));
+        return found;
+    };
+    EXPECT_THAT(
+        names(editor->combo(ChooseType::Action)),
+        ElementsAre(trAt("army_tactic_action", 0), trAt("army_tactic_action", 1), trAt("army_tactic_action", 2)));
+    EXPECT_THAT(names(editor->combo(ChooseType::Join)),
+                ElementsAre(trAt("army_tactic_jion", 0), trAt("army_tactic_jion", 1)));
+    const auto face = [](TacticCombo* combo) -> TacticComboItemSelect* {
+        for (Node* child : combo->children()) {
+            if (auto* found = dynamic_cast<TacticComboItemSelect*>(child)) return found;
+        }
+        return nullptr;
+    };
+    ASSERT_NE(face(editor->combo(ChooseType::Action)), nullptr);
+    EXPECT_FLOAT_EQ(face(editor->combo(ChooseType::Action))->find<Widget>("img_icon")->scaleX(), 0.8f);
+    EXPECT_FLOAT_EQ(face(editor->combo(ChooseType::Target))->find<Widget>("img_icon")->scaleX(), 1);
+    EXPECT_FALSE(shown(face(editor->combo(ChooseType::Action)), "img_back_icon"));
+    EXPECT_TRUE(shown(face(editor->combo(ChooseType::Join)), "img_back_icon"));
+    EXPECT_EQ(text(face(editor->combo(ChooseType::Join)), "lbl_name"), trAt("army_tactic_jion", 1));
 }
 
 }  // namespace

@@ -713,4 +713,76 @@ TEST_F(TilesTest, TheStaminaTellsItsPaceAndCountsDownToTheNextPoint) {
     }
 }
 
+TEST_F(TilesTest, TheRanksRowsAlternateWithTheirParityTurnedAfterThePlayersOwn) {
+    writablePlayer().realNobilityInfo = MemNobilityInfo{.id = 2};
+    const std::string light = "KarthaneUI/world_ui/world_ui_item_bg_light.png";
+    const std::string dark = "KarthaneUI/world_ui/world_ui_item_bg_dark.png";
+    const std::string own = "KarthaneUI/main_ui/building_level_detail.png";
+    const std::string expected[] = {light, dark, own, light, dark, light};
+    for (int row = 0; row < 6; ++row) {
+        auto* item = addWidget<CommandCountInfoItem>();
+        ASSERT_NE(item, nullptr);
+        item->prepareShow(MemCommandCount{.nobility = row, .county = 3, .shire = 40}, row);
+        EXPECT_EQ(item->find<ImageView>("img_back")->pictureName(), expected[row]) << "row " << row;
+        EXPECT_EQ(text(*item, "lbl_nobility"), trAt("rank_name", row));
+        EXPECT_EQ(text(*item, "lbl_large"), "40");
+    }
+    auto* high = addWidget<CommandCountInfoItem>();
+    high->prepareShow(MemCommandCount{.nobility = 12}, 7);
+    EXPECT_EQ(text(*high, "lbl_nobility"), trAt("rank_name", 0)) << "a rank beyond the names";
+
+    auto* city = addWidget<CommandCityItem>();
+    ASSERT_NE(city, nullptr);
+    city->prepareShow(MemControlCity{.cid = 34'012, .unionTag = "TWR", .userName = "Brand", .cityName = "Wynd"}, 1);
+    EXPECT_EQ(text(*city, "lbl_city_coor"), "(12, 34)");
+    EXPECT_EQ(text(*city, "lbl_union"), "--") << "no alliance's name";
+    EXPECT_EQ(city->find<ImageView>("img_back")->pictureName(), dark) << "an odd row";
+}
+
+TEST_F(TilesTest, TheGateTellsTheEventsStateAndCountsDownToTheNextWave) {
+    const std::int64_t now = serverSeconds();
+    struct Case {
+        int state;
+        MemBoss boss;
+        const char* stateKey;  // null: hidden
+        std::string countdown;
+    };
+    const Case cases[] = {
+        {0, {.wid = 250'244, .hp = 5}, "boss_event_ui_lbl_boss_state_end", "-- : -- : --"},
+        {2, {.wid = 250'244, .type = 0}, "boss_event_ui_lbl_boss_state_killed", "-- : -- : --"},
+        {3, {.wid = 250'244, .hp = 0}, "boss_event_ui_lbl_boss_state_killed", "-- : -- : --"},
+        {3, {.wid = 250'244, .hp = 9}, "boss_event_ui_lbl_boss_state_end", "-- : -- : --"},
+        {4, {.wid = 250'244, .hp = 0}, nullptr, TimeUtil::formatTimeSecondsToHMS(3725)},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.state);
+        writableWorld().bosses().curState = static_cast<BossEventState>(one.state);
+        writableWorld().bosses().nextBossFreshTime = now + 3725;
+        auto* gate = prepareDialog<BossKillDetailDialog>(one.boss);
+        ASSERT_NE(gate, nullptr);
+        EXPECT_EQ(shown(*gate, "img_top/lbl_state"), one.stateKey != nullptr);
+        if (one.stateKey) EXPECT_EQ(text(*gate, "img_top/lbl_state"), tr(one.stateKey));
+        EXPECT_EQ(text(*gate, "img_top/lbl_next_wave"), one.countdown);
+        gate->instantHideDialog();
+    }
+}
+
+TEST_F(TilesTest, TheSelectedLevelIsLitAndTheOthersDim) {
+    auto* dialog = openDialog<FindMonsterDialog>();
+    ASSERT_NE(dialog, nullptr);
+    receive("City/getMonsterInfo", R"({"userAttackLevel": 4})");
+    int lit = 0;
+    for (const auto& node : dialog->find<Widget>("pnl_level")->children()) {
+        auto* item = dynamic_cast<FindMonsterLevelItem*>(node.get());
+        if (!item) continue;
+        const auto* button = item->find<Button>("btn_confirm");
+        ASSERT_NE(button, nullptr);
+        const bool selected = item->getLevel() == 5;
+        lit += selected;
+        EXPECT_EQ(button->titleLabel()->color(), selected ? (Color3{255, 233, 46}) : (Color3{232, 211, 181}))
+            << item->getLevel();
+    }
+    EXPECT_EQ(lit, 1);
+}
+
 }  // namespace
