@@ -533,4 +533,25 @@ TEST_F(OverviewTest, PinsProvincesAndTheFarLandsStandWhereTheirTilesAre) {
     EXPECT_EQ(tag->color(), (Color3{255, 255, 255}));
 }
 
+TEST_F(OverviewTest, ASecondDoubleTapReturnsToTheFittedView) {
+    Settings::kPowerMapLayers.set("0,0,0,0,0,0");
+    WorldMapDialog* dialog = openOverview();
+    MapSprite& map = dialog->map();
+    const Vec2 middle = map.convertToWorldSpace({0, 0}) + Vec2{200, 200};
+    tap(middle);
+    advance(0.1f);
+    tap(middle);
+    advance(0.3f);
+    ASSERT_FLOAT_EQ(map.picture().scaleX(), 1);
+    EXPECT_NE(map.picture().position(), (Vec2{0, 0})) << "zoomed about the tap";
+    advance(0.5f);
+    tap(middle);
+    advance(0.1f);
+    tap(middle);
+    advance(0.3f);
+    EXPECT_FLOAT_EQ(map.picture().scaleX(), 0.66f);
+    EXPECT_EQ(map.picture().position(), (Vec2{0, 0}));
+    EXPECT_THAT(moved, IsEmpty());
+}
+
 }  // namespace

@@ -785,4 +785,56 @@ TEST_F(TilesTest, TheSelectedLevelIsLitAndTheOthersDim) {
     EXPECT_EQ(lit, 1);
 }
 
+TEST_F(TilesTest, ACitysDecreeAimsAtItAndEnteringAnOwnCityGoesInThere) {
+    writableCity().city.type = CityType::County;
+    const MemWorldCityInfo city = rival(3);
+    auto* dialog = show<CityTileInfoDialog>(grid(0, 1, city.cid), &city);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(shown(*dialog, "pnl_commands/btn_decree")) << "the player governs from a county";
+    EXPECT_EQ(dialog->find<Widget>("pnl_commands/btn_decree")->position(), (Vec2{535, 172}));
+    tapOn(dialog, "pnl_commands/btn_decree");
+    advance(0.6f);
+    auto* decree = view().getDialog<CityCommandDialog>();
+    ASSERT_NE(decree, nullptr);
+    EXPECT_EQ(decree->target().x, 254);
+    EXPECT_EQ(decree->target().y, 251);
+    decree->instantHideDialog();
+    dialog->instantHideDialog();
+    advance(0.1f);
+
+    std::vector<CitySwitch> switches;
+    listener.listen<LogicTriggerEvent::CitySwitched>([&](const CitySwitch& to) { switches.push_back(to); });
+    MemWorldCityInfo own = rival(0);
+    own.uid = kUserId;
+    const MemWorldGridInfo tile = grid(0, 1, own.cid);
+    auto* home = show<CityTileInfoDialog>(tile, &own);
+    ASSERT_NE(home, nullptr);
+    tapOn(home, "pnl_commands/btn_enter");
+    ASSERT_EQ(switches.size(), 1u);
+    EXPECT_EQ(switches[0].cityId, (TilePosition{254, 251}.tileId()));
+    EXPECT_EQ(switches[0].ground, CitySceneType::InCity);
+}
+
+TEST_F(TilesTest, AFieldsDetailComesInInHalfASecondAndGoesBackInAQuarter) {
+    const MemWorldCityInfo holder{.cid = kCityId, .uid = kUserId, .userName = "Aldric"};
+    auto* dialog = engine::create<FieldTileInfoDialog>();
+    ASSERT_NE(dialog, nullptr);
+    view().showDialog(dialog);
+    dialog->prepareShow(grid(3, 5, kCityId), &holder);
+    receive("City/getFieldDetail",
+            fmt::format(R"({{"troopInfos": [{{"id": 6, "uid": {}, "cid": {}}}]}})", kUserId, kCityId));
+    advance(0.6f);
+    const float w = dialog->overall().size().width;
+    dialog->viewTroop(false, dialog->overall().troops().at(0));
+    advance(0.3f);
+    EXPECT_GT(dialog->detail().position().x, 0) << "still on its way after 0.3 s";
+    advance(0.25f);
+    EXPECT_EQ(dialog->detail().position(), (Vec2{0, 0}));
+    EXPECT_EQ(dialog->overall().position(), (Vec2{-w, 0}));
+    tapOn(&dialog->detail(), "btn_back");
+    advance(0.3f);
+    EXPECT_EQ(dialog->overall().position(), (Vec2{0, 0}));
+    EXPECT_EQ(dialog->detail().position(), (Vec2{w, 0}));
+}
+
 }  // namespace
