@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "app/events/Queues.h"
 #include "app/events/World.h"
 #include "data/BossEventDataManager.h"
 #include "data/stores/CityStore.h"
@@ -22,6 +23,7 @@
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Events.h"
 #include "ui/dialog/types/World.h"
+#include "ui/overlay/GlobalMaskLayer.h"
 #include "ui/widgets/world/WorldUnionFlag.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
@@ -793,6 +795,46 @@ TEST(WorldView, TheViewCentreStopsOnTheEdgeOfTheWorld) {
     // Inside, and a move too small to count, change nothing.
     EXPECT_EQ(world_view::restrainViewPosition(from, {5, 5}, scale), from);
     EXPECT_EQ(world_view::restrainViewPosition(to, {0.001f, 0}, scale), to);
+}
+
+TEST_F(WorldGroundTest, TheGroundStandsAtItsPlaceAndAJumpOffTheWorldLeavesTheView) {
+    EXPECT_EQ(ground->position(), (Vec2{360, 723}));
+    EXPECT_FLOAT_EQ(ground->content()->scaleX(), 0.9f);
+    EXPECT_FLOAT_EQ(ground->arrow()->scaleX(), 0.9f);
+    rest();
+    const Vec2 before = ground->content()->position();
+    for (const int tile : {0, 501'250, 250'501, 250'000}) {
+        forget();
+        ground->load(tile);
+        EXPECT_EQ(ground->content()->position(), before) << tile;
+        EXPECT_EQ(count(requests, kFriends), 1) << "the alliance's friends are asked for all the same";
+    }
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown()) << "and awaited";
+}
+
+TEST_F(WorldGroundTest, TheMarchesAreAskedForAboutTheViewsCentreUnawaited) {
+    rest();
+    receive(kFriends, R"({"friendList": []})");
+    forget();
+    trigger<TroopQueueAdded>(MemReportTroop{});
+    advance(0.1f);
+    EXPECT_EQ(count(requests, "World/getTroopsInWorld"), 1);
+    EXPECT_EQ(count(requests, kFields), 1);
+    EXPECT_EQ(count(requests, kBlock), 0);
+    EXPECT_FALSE(view().getRunningScene()->globalMask()->isRequestingShown());
+
+    // A dispatch that ends asks again for the marches, and for no block.
+    forget();
+    MemReportTroop dispatch{};
+    dispatch.task = StartTroopOrder::Dispatch;
+    dispatch.targetcid = kMiddleOfTheWorld;
+    trigger<TroopQueueCompleted>(&dispatch, nullptr);
+    advance(0.4f);
+    EXPECT_EQ(count(requests, "World/getTroopsInWorld"), 1);
+    EXPECT_EQ(lastRequest["centerX"].asInt(), 250);
+    EXPECT_EQ(lastRequest["centerY"].asInt(), 250);
+    EXPECT_EQ(lastRequest["radius"].asInt(), 5);
+    EXPECT_EQ(count(requests, kBlock), 0);
 }
 
 }  // namespace
