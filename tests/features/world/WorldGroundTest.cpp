@@ -837,4 +837,19 @@ TEST_F(WorldGroundTest, TheMarchesAreAskedForAboutTheViewsCentreUnawaited) {
     EXPECT_EQ(count(requests, kBlock), 0);
 }
 
+TEST_F(WorldGroundTest, ALakesShineStandsBelowItsTileAndAMonsterALittleUpAndLeftOfIts) {
+    rest();
+    const int block = blockOfTileId(kMiddleOfTheWorld);
+    const int wid = block * 100 + 42;
+    receive(kBlock, blockReply(block, 0, 6, fmt::format(R"([{{"wid": {}, "sid": 1003, "level": 3}}])", wid)));
+    step(4);
+    const int lake = widToTileId(block * 100 + 1);
+    ASSERT_NE(ground->effectOf(lake), nullptr);
+    ASSERT_NE(ground->getLoadedTile(lake), nullptr);
+    EXPECT_EQ(ground->effectOf(lake)->position(), (ground->getLoadedTile(lake)->position() + Vec2{0, -75}));
+    const int monster = widToTileId(wid);
+    ASSERT_NE(ground->monsterAt(monster), nullptr);
+    EXPECT_EQ(ground->monsterAt(monster)->position(), (ground->getLoadedTile(monster)->position() + Vec2{-10, 10}));
+}
+
 }  // namespace
