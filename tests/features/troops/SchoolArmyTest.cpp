@@ -188,4 +188,35 @@ TEST_F(SchoolArmyTest, OnlyTheSchoolsOwnFallToLevelZeroClosesItsWindow) {
     EXPECT_EQ(view().getDialog<FeatureTabsDialog>(), nullptr);
 }
 
+TEST_F(SchoolArmyTest, ACellPicturesASoldierOrADefenceAndTheFavouritesOpenToChoose) {
+    auto* cell = addWidget<SchoolFliedArmyItem>();
+    ASSERT_NE(cell, nullptr);
+    struct Case {
+        int type;
+        const char* picture;
+        const char* icon;
+    };
+    const Case cases[] = {
+        {3, "KarthaneUI/barrack_ui/army_3_big.png", "KarthaneUI/battlecontrol_ui/soldier_gold_icon_small_3.png"},
+        {14, "KarthaneUI/barrack_ui/defence_2_big.jpg", "KarthaneUI/battlecontrol_ui/defence_gold_icon_small_2.png"},
+    };
+    for (const Case& one : cases) {
+        cell->prepareShow(one.type, 2500);
+        EXPECT_EQ(cell->find<ImageView>("img_avatar")->pictureName(), one.picture) << one.type;
+        EXPECT_EQ(cell->find<ImageView>("img_icon")->pictureName(), one.icon) << one.type;
+        EXPECT_EQ(text(*cell, "lbl_army_amount"), "2.5k");
+    }
+
+    ArmyPanel* tab = open();
+    ASSERT_NE(tab, nullptr);
+    receive("City/getCitySoldier", R"({"soliderList": []})");
+    auto* scroll = tab->find<ScrollView>("scr_back");
+    scroll->jumpToPercentVertical(80);
+    advance(0.1f);
+    forget();
+    tapOn(tab, "scr_back/img_troop_back/btn_favor");
+    EXPECT_FLOAT_EQ(scroll->innerContainer()->position().y, 0) << "down at once";
+    EXPECT_THAT(requests, testing::Contains("World/getFavouritesList"));
+}
+
 }  // namespace

@@ -577,4 +577,29 @@ TEST_F(TacticsTest, TheEditorsEntriesNameTheirValuesFromTheirLists) {
     EXPECT_EQ(text(face(editor->combo(ChooseType::Join)), "lbl_name"), trAt("army_tactic_jion", 1));
 }
 
+TEST_F(TacticsTest, ScrollingHidesTheTilesOutOfTheViewAndShowsThoseInIt) {
+    TacticPanel* tab = open(true, R"({"deplunders": [], "deinvades": [{"stype": 1, "join": 1, "action": 1, "target": 2,
+        "action2": 1, "target2": 2}], "defences": [{"stype": 15, "action": 2, "target": 7}]})");
+    ASSERT_NE(tab, nullptr);
+    tapOn(tab, "pnl_back/btn_resist_city");
+    TacticDialog* dialog = overview(tab);
+    ASSERT_NE(dialog, nullptr);
+    auto* scroll = dialog->find<ScrollView>("pnl_back/scr_back");
+    ASSERT_NE(scroll, nullptr);
+    const auto sighted = [&](BattleType type) {
+        for (const TacticSoldierItem* tile : dialog->tiles()) {
+            if (tile->battleType() == type) return tile->isVisible();
+        }
+        return false;
+    };
+    scroll->scrollToPercentVertical(1, 0.1f);
+    advance(0.3f);
+    EXPECT_TRUE(sighted(BattleType::DeinvadeWall)) << "at the top, the wall's phase";
+    EXPECT_FALSE(sighted(BattleType::DeinvadeStreet)) << "the streets' lie far below";
+    scroll->scrollToBottom(0.1f);
+    advance(0.3f);
+    EXPECT_FALSE(sighted(BattleType::DeinvadeWall));
+    EXPECT_TRUE(sighted(BattleType::DeinvadeStreet));
+}
+
 }  // namespace

@@ -27,6 +27,7 @@
 #include "features/world/tiles/TileInfoDialog.h"
 #include "features/world/tiles/TileRules.h"
 #include "support/game/HandlerTest.h"
+#include "ui/dialog/CommonWarningDialog.h"
 #include "ui/overlay/GlobalMaskLayer.h"
 #include "ui/widgets/input/EditText.h"
 #include "ui/widgets/lists/RecyclingListView.h"
@@ -835,6 +836,57 @@ TEST_F(TilesTest, AFieldsDetailComesInInHalfASecondAndGoesBackInAQuarter) {
     advance(0.3f);
     EXPECT_EQ(dialog->overall().position(), (Vec2{0, 0}));
     EXPECT_EQ(dialog->detail().position(), (Vec2{w, 0}));
+}
+
+TEST_F(TilesTest, GivingAFieldUpIsWarnedOfAndReinforcingItIsADispatchFromTheCity) {
+    const MemWorldCityInfo holder{.cid = kCityId, .uid = kUserId, .userName = "Aldric"};
+    auto* dialog = engine::create<FieldTileInfoDialog>();
+    ASSERT_NE(dialog, nullptr);
+    view().showDialog(dialog);
+    dialog->prepareShow(grid(3, 5, 130'040), &holder);
+    receive("City/getFieldDetail", R"({"troopInfos": []})");
+    advance(0.6f);
+    forget();
+    tapOn(&dialog->overall(), "btn_giveup");
+    advance(0.6f);
+    auto* warning = view().getDialog<CommonWarningDialog>();
+    ASSERT_NE(warning, nullptr);
+    EXPECT_TRUE(requests.empty()) << "nothing before the answer";
+    EXPECT_EQ(text(*warning, "img_back/txt_context"), tr("worning_giveup_wild_content"));
+    EXPECT_EQ(text(*warning, "img_back/lbl_title"), tr("union_warning_lbl_title")) << "the warning's own title";
+    EXPECT_TRUE(shown(*warning, "img_back/btn_cancel"));
+    tapOn(warning, "img_back/btn_ok");
+    EXPECT_THAT(requests, ElementsAre("City/discardField"));
+    EXPECT_EQ(lastRequest["cityId"].asInt(), 130'040) << "the tile's holder";
+    EXPECT_EQ(lastRequest["wid"].asInt(), grid(3).wid);
+    EXPECT_TRUE(waitingOnServer());
+    receive("City/discardField", "{}");
+    advance(0.6f);
+    EXPECT_EQ(view().getDialog<FieldTileInfoDialog>(), nullptr);
+
+    auto* again = engine::create<FieldTileInfoDialog>();
+    view().showDialog(again);
+    again->prepareShow(grid(3, 5, kCityId), &holder);
+    receive("City/getFieldDetail", R"({"troopInfos": []})");
+    advance(0.6f);
+    tapOn(&again->overall(), "btn_dispatch");
+    auto* march = view().getDialog<StartTroopDialog>();
+    ASSERT_NE(march, nullptr);
+    EXPECT_EQ(march->order(), StartTroopOrder::Dispatch);
+    advance(0.1f);
+    EXPECT_EQ(view().getDialog<FieldTileInfoDialog>(), nullptr) << "closed at once";
+}
+
+TEST_F(TilesTest, TheBossIsAttackedWithABossMarch) {
+    writableWorld().bosses().refreshBoss({{.wid = 250'244, .hp = 3, .oriHp = 7, .name = "Tyrant"}});
+    auto* boss = openDialog<BossInfoDialog>(250'244);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(text(*boss, "img_dialog_bg/img_blood_bar/lbl_progress"), "43%") << "1 + 3/7 of 99, cut";
+    advance(0.6f);
+    tapOn(boss, "btn_attack");
+    auto* march = view().getDialog<StartTroopDialog>();
+    ASSERT_NE(march, nullptr);
+    EXPECT_EQ(march->order(), StartTroopOrder::Boss);
 }
 
 }  // namespace
