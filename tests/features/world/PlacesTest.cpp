@@ -4,6 +4,7 @@
 #include "app/events/World.h"
 #include "app/settings/Settings.h"
 #include "data/TilePosition.h"
+#include "data/stores/AllianceStore.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/Writable.h"
 #include "engine/render/Sprite.h"
@@ -552,6 +553,46 @@ TEST_F(OverviewTest, ASecondDoubleTapReturnsToTheFittedView) {
     EXPECT_FLOAT_EQ(map.picture().scaleX(), 0.66f);
     EXPECT_EQ(map.picture().position(), (Vec2{0, 0}));
     EXPECT_THAT(moved, IsEmpty());
+}
+
+TEST_F(OverviewTest, AHeldProvinceFlashesUnderTheFingerAndTheMapWaitsForItsOverview) {
+    Settings::kPowerMapLayers.set("1,1,1,1,1,1");
+    writableAlliance().unionInfo.id = 12;
+    auto* dialog = openDialog<WorldMapDialog>(204, 200, 204, 200);
+    ASSERT_NE(dialog, nullptr);
+    advance(0.6f);
+    MapSprite& map = dialog->map();
+    const Vec2 origin = map.convertToWorldSpace({0, 0});
+    tap(origin + Vec2{100, 100});
+    advance(0.5f);
+    EXPECT_THAT(moved, IsEmpty()) << "no touch before the overview";
+
+    receive("World/getWorldMapOverview", kOverview);
+    receive("World/getUnionPowers", kPowers);
+    advance(0.1f);
+    // The own alliance's capital is named in its colour.
+    const Label* owner = nullptr;
+    for (const auto& node : map.picture().children()) {
+        if (const auto* label = dynamic_cast<const Label*>(node.get()); label && label->text() == "Brand")
+            owner = label;
+    }
+    ASSERT_NE(owner, nullptr);
+    EXPECT_EQ(owner->color(), (Color3{30, 231, 255}));
+
+    const PowerMapSprite& powers = map.powers();
+    const PowerSprite* province = powers.province(225'175);
+    ASSERT_NE(province, nullptr);
+    ASSERT_TRUE(province->isVisible());
+    const Vec2 at =
+        province->convertToWorldSpace({province->contentSize().width / 2, province->contentSize().height / 2});
+    ASSERT_EQ(powers.getTouchedPowerCityId(at), 225'175);
+    touchDown(at);
+    step();
+    EXPECT_EQ(province->opacity(), 64) << "held";
+    touchUp(at);
+    EXPECT_EQ(province->opacity(), 255);
+    advance(0.4f);
+    EXPECT_THAT(moved, ElementsAre(225'175)) << "the province's own id";
 }
 
 }  // namespace
