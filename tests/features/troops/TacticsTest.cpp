@@ -2,6 +2,7 @@
 
 #include "engine/base/Missing.h"
 #include "engine/widgets/CheckBox.h"
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/city/windows/FeatureTabsDialog.h"
@@ -575,6 +576,14 @@ TEST_F(TacticsTest, TheEditorsEntriesNameTheirValuesFromTheirLists) {
     EXPECT_FALSE(shown(face(editor->combo(ChooseType::Action)), "img_back_icon"));
     EXPECT_TRUE(shown(face(editor->combo(ChooseType::Join)), "img_back_icon"));
     EXPECT_EQ(text(face(editor->combo(ChooseType::Join)), "lbl_name"), trAt("army_tactic_jion", 1));
+    // The entries of an action show small pictures; its face shows the editor's own.
+    EXPECT_EQ(editor->combo(ChooseType::Action)->items()[0]->find<ImageView>("img_back/img_icon")->pictureName(),
+              "KarthaneUI/school_ui/school_ui_tantic_action_forward_small.png");
+    EXPECT_EQ(face(editor->combo(ChooseType::Action))->find<ImageView>("img_icon")->pictureName(),
+              "KarthaneUI/battlecontrol_ui/battlecontrol_ui_edit_item_action_icon_defense.png")
+        << "the second kind holds";
+    EXPECT_EQ(editor->combo(ChooseType::Join)->items()[0]->find<ImageView>("img_back/img_icon")->pictureName(),
+              "KarthaneUI/school_ui/school_ui_tantic_order_stay_small.png");
 }
 
 TEST_F(TacticsTest, ScrollingHidesTheTilesOutOfTheViewAndShowsThoseInIt) {

@@ -23,6 +23,7 @@
 #include "ui/widgets/input/EditText.h"
 #include "ui/widgets/lists/RecyclingListView.h"
 #include "util/LocalizationManager.h"
+#include "util/StringUtil.h"
 
 using namespace engine;
 using namespace place_rules;
@@ -593,6 +594,24 @@ TEST_F(OverviewTest, AHeldProvinceFlashesUnderTheFingerAndTheMapWaitsForItsOverv
     EXPECT_EQ(province->opacity(), 255);
     advance(0.4f);
     EXPECT_THAT(moved, ElementsAre(225'175)) << "the province's own id";
+}
+
+TEST_F(PlacesTest, AFieldIsProposedUnderItsKindsNameAndACityWithoutItsRecordToo) {
+    const MemWorldGridInfo forest{.wid = TilePosition{7, 480}.gridId(), .type = TileKind::Forest, .level = 3};
+    auto* dialog = openDialog<FavoriteEditDialog>(forest, nullptr);
+    ASSERT_NE(dialog, nullptr);
+    advance(0.6f);
+    EXPECT_EQ(dialog->favourite().name, StringUtil::getTileTypeString(TileKind::Forest));
+    EXPECT_EQ(dialog->favourite().cid, 480'007);
+    EXPECT_EQ(dialog->favourite().favourType, 1);
+    EXPECT_EQ(text(*dialog, "text_location"), "(7, 480)");
+    dialog->instantHideDialog();
+    advance(0.1f);
+
+    const MemWorldGridInfo city{.wid = TilePosition{7, 480}.gridId(), .type = TileKind::City, .level = 3};
+    dialog = openDialog<FavoriteEditDialog>(city, nullptr);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->favourite().name, StringUtil::getTileTypeString(TileKind::City));
 }
 
 }  // namespace
