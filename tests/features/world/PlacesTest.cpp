@@ -614,4 +614,15 @@ TEST_F(PlacesTest, AFieldIsProposedUnderItsKindsNameAndACityWithoutItsRecordToo)
     EXPECT_EQ(dialog->favourite().name, StringUtil::getTileTypeString(TileKind::City));
 }
 
+TEST_F(PlacesTest, TheFavouritesSayTheyAreEmptyOnlyOnceTheListHasCome) {
+    auto* dialog = openDialog<FavoriteDialog>(false);
+    ASSERT_NE(dialog, nullptr);
+    auto* list = dialog->find<RecyclingListView>("panel_content/list_favorite");
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->isEmptyPanelEnabled());
+    receive("World/getFavouritesList", R"({"maxCount": 30, "cityList": [], "favourList": []})");
+    EXPECT_TRUE(list->isEmptyPanelEnabled());
+    EXPECT_EQ(text(*dialog, "imageview_percent_bg/text_percent"), "0/30");
+}
+
 }  // namespace

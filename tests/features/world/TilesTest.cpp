@@ -889,4 +889,41 @@ TEST_F(TilesTest, TheBossIsAttackedWithABossMarch) {
     EXPECT_EQ(march->order(), StartTroopOrder::Boss);
 }
 
+TEST_F(TilesTest, BeforeTheirRepliesTheDialogsShowNothingTheyHaveNotBeenTold) {
+    auto* stamina = openDialog<ManageUserPhDialog>();
+    ASSERT_NE(stamina, nullptr);
+    EXPECT_FALSE(shown(*stamina, "img_back/lbl_time"));
+    EXPECT_FALSE(usable(*stamina, "img_back/btn_buy"));
+    EXPECT_FLOAT_EQ(stamina->find<LoadingBar>("img_back/img_loading_back/loading_bar")->percent(), 0);
+    stamina->instantHideDialog();
+
+    auto* monster = openDialog<MonsterInfoDialog>(1005, 2, TilePosition{248, 247}.gridId());
+    ASSERT_NE(monster, nullptr);
+    EXPECT_FALSE(usable(*monster, "btn_attack"));
+    monster->instantHideDialog();
+
+    auto* find = openDialog<FindMonsterDialog>();
+    ASSERT_NE(find, nullptr);
+    EXPECT_FALSE(find->find<Widget>("img_monster")->isVisible());
+    find->instantHideDialog();
+
+    auto* decrees = openDialog<CommandCityListDialog>();
+    ASSERT_NE(decrees, nullptr);
+    auto* list = decrees->find<RecyclingListView>("img_back/pnl_city_list/list_city");
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->isEmptyPanelEnabled()) << "no word of emptiness before the answer";
+    receive("World/getGovernCityList", R"({"cityList": []})");
+    EXPECT_TRUE(list->isEmptyPanelEnabled());
+    decrees->instantHideDialog();
+
+    auto* counts = openDialog<CommandCountInfoDialog>();
+    ASSERT_NE(counts, nullptr);
+    auto* rows = counts->find<RecyclingListView>("img_back/pnl_count_list/list_count");
+    ASSERT_NE(rows, nullptr);
+    EXPECT_FALSE(rows->isEmptyPanelEnabled());
+    receive("World/getGovernCountInfo", R"({"countInfoList": []})");
+    EXPECT_TRUE(rows->isEmptyPanelEnabled());
+    EXPECT_EQ(rows->getItemCount(), 12) << "a row for each rank all the same";
+}
+
 }  // namespace
