@@ -8,6 +8,7 @@
 #include "app/events/World.h"
 #include "data/BossEventDataManager.h"
 #include "data/TilePosition.h"
+#include "data/kinds/UserState.h"
 #include "data/stores/AllianceStore.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
@@ -19,6 +20,7 @@
 #include "engine/widgets/LoadingBar.h"
 #include "features/cityadmin/cities/CityWarnings.h"
 #include "features/troops/march/StartTroopDialog.h"
+#include "features/world/places/FavoriteEditDialog.h"
 #include "features/world/tiles/CityCommandDialog.h"
 #include "features/world/tiles/FieldTileInfoDialog.h"
 #include "features/world/tiles/FindMonsterDialog.h"
@@ -924,6 +926,33 @@ TEST_F(TilesTest, BeforeTheirRepliesTheDialogsShowNothingTheyHaveNotBeenTold) {
     receive("World/getGovernCountInfo", R"({"countInfoList": []})");
     EXPECT_TRUE(rows->isEmptyPanelEnabled());
     EXPECT_EQ(rows->getItemCount(), 12) << "a row for each rank all the same";
+}
+
+TEST_F(TilesTest, UnderAShieldAWarIsAskedAboutFirstAndAFavouriteReplacesThePopUp) {
+    writablePlayer().user.state = UserState::ShieldAgain;
+    const MemWorldCityInfo city = rival(3);
+    auto* dialog = show<CityTileInfoDialog>(grid(0, 1, city.cid), &city);
+    ASSERT_NE(dialog, nullptr);
+    forget();
+    tapOn(dialog, "pnl_commands/btn_war");
+    advance(0.6f);
+    EXPECT_TRUE(requests.empty()) << "not before the answer";
+    auto* warning = view().getDialog<CommonWarningDialog>();
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(text(*warning, "img_back/lbl_title"), tr("start_troop_under_protect_good_title"));
+    EXPECT_EQ(text(*warning, "img_back/txt_context"), tr("declarewar_under_protect_good_content"));
+    EXPECT_TRUE(shown(*warning, "img_back/btn_cancel"));
+    tapOn(warning, "img_back/btn_ok");
+    EXPECT_THAT(requests, ElementsAre("World/startWar"));
+    advance(0.6f);
+    EXPECT_EQ(view().getDialog<CityTileInfoDialog>(), dialog) << "the pop-up stays";
+
+    tapOn(dialog, "btn_favorite");
+    advance(0.1f);
+    auto* favourite = view().getDialog<FavoriteEditDialog>();
+    ASSERT_NE(favourite, nullptr);
+    EXPECT_EQ(favourite->favourite().name, "Wynd<hold>");
+    EXPECT_EQ(view().getDialog<CityTileInfoDialog>(), nullptr) << "closed at once";
 }
 
 }  // namespace
