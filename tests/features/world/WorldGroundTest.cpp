@@ -852,4 +852,33 @@ TEST_F(WorldGroundTest, ALakesShineStandsBelowItsTileAndAMonsterALittleUpAndLeft
     EXPECT_EQ(ground->monsterAt(monster)->position(), (ground->getLoadedTile(monster)->position() + Vec2{-10, 10}));
 }
 
+TEST_F(WorldGroundTest, TheBossStandsAboveItsTileAsOneOrTwoFiguresAndItsGateOnTheTile) {
+    const std::int64_t now = serverSeconds();
+    writablePlayer().bossEventStartTime = static_cast<int>(now - 60);
+    writablePlayer().bossEventEndTime = static_cast<int>(now + 86'400);
+    const int wid = tileIdToWid(kMiddleOfTheWorld);
+    const MemBoss boss{.wid = wid, .hp = 50, .type = 1, .face = 9002, .oriHp = 100, .name = "Grimfang"};
+    writableWorld().bosses().refreshBoss({boss});
+    rest();
+    const int block = blockOfTileId(kMiddleOfTheWorld);
+    receive(kBlock, blockReply(block, 0, 4, "[]", wid));
+    step(4);
+    ASSERT_TRUE(ground->boss()->isVisible());
+    const Vec2 layer = tile_geometry::layerPoint(TilePosition::fromTileId(kMiddleOfTheWorld));
+    EXPECT_EQ(ground->boss()->position(), (layer + Vec2{-10, 235}));
+    EXPECT_EQ(ground->boss()->getAnimation()->position(), (Vec2{0, 0})) << "the great boss alone, in the middle";
+    ground->boss()->refreshBossInfo(MemBoss{.wid = wid, .type = 0, .face = 9002});
+    EXPECT_EQ(ground->boss()->getAnimation()->position(), (Vec2{-100, -100}));
+    EXPECT_EQ(ground->boss()->getSecondAnimation()->position(), (Vec2{100, -100}));
+
+    writableWorld().bosses().onBossKilled(MemBoss{boss.wid, 0, 0, 0, 1, 9002, 100}, now + 90);
+    trigger<BossKilled>(wid);
+    rest();
+    receive(kBlock, blockReply(block, 0, 4, "[]", wid));
+    step(4);
+    ASSERT_TRUE(ground->bossDoor()->isVisible());
+    ASSERT_NE(ground->getLoadedTile(kMiddleOfTheWorld), nullptr);
+    EXPECT_EQ(ground->bossDoor()->position(), (ground->getLoadedTile(kMiddleOfTheWorld)->position() + Vec2{0, 60}));
+}
+
 }  // namespace
