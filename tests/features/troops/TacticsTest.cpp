@@ -611,4 +611,33 @@ TEST_F(TacticsTest, ScrollingHidesTheTilesOutOfTheViewAndShowsThoseInIt) {
     EXPECT_TRUE(sighted(BattleType::DeinvadeStreet));
 }
 
+TEST_F(TacticsTest, ASecondSwitchRowGrowsTheTopAndShrinksTheScrollByItsHeight) {
+    TacticPanel* tab = open();
+    ASSERT_NE(tab, nullptr);
+    struct Measure {
+        float top = 0;
+        float scroll = 0;
+        float row = 0;
+    };
+    const auto measure = [&](const char* button) {
+        Measure found;
+        tapOn(tab, button);
+        TacticDialog* dialog = overview(tab);
+        if (!dialog) return found;
+        found.top = dialog->find<Widget>("pnl_back/img_topback")->size().height;
+        found.scroll = dialog->find<Widget>("pnl_back/scr_back")->size().height;
+        for (Node* child : dialog->find<Widget>("pnl_back")->children()) {
+            if (auto* row = dynamic_cast<SetBattleOperationItem*>(child)) found.row = row->size().height;
+        }
+        dialog->slideOut();
+        advance(0.6f);
+        return found;
+    };
+    const Measure one = measure("pnl_back/btn_troop_wild");
+    const Measure two = measure("pnl_back/btn_troop_rob");
+    ASSERT_GT(two.row, 0);
+    EXPECT_FLOAT_EQ(two.top, one.top + two.row);
+    EXPECT_FLOAT_EQ(two.scroll, one.scroll - two.row);
+}
+
 }  // namespace
