@@ -955,4 +955,32 @@ TEST_F(TilesTest, UnderAShieldAWarIsAskedAboutFirstAndAFavouriteReplacesThePopUp
     EXPECT_EQ(view().getDialog<CityTileInfoDialog>(), nullptr) << "closed at once";
 }
 
+TEST_F(TilesTest, FewerThanTenCitiesEndThePagingAndATappedLevelIsChosen) {
+    auto* dialog = openDialog<CommandCityListDialog>();
+    ASSERT_NE(dialog, nullptr);
+    std::string cities;
+    for (int i = 0; i < 9; ++i) cities += fmt::format(R"({}{{"cid": {}, "cityName": "C{}"}})", i ? "," : "", i + 1, i);
+    forget();
+    receive("World/getGovernCityList", R"({"cityList": [)" + cities + "]}");
+    auto* list = dialog->find<RecyclingListView>("img_back/pnl_city_list/list_city");
+    ASSERT_NE(list, nullptr);
+    list->scrollToItem(8);
+    advance(0.6f);
+    EXPECT_TRUE(requests.empty()) << "the tenth row never shows";
+    dialog->instantHideDialog();
+
+    auto* levels = openDialog<FindMonsterDialog>();
+    ASSERT_NE(levels, nullptr);
+    receive("City/getMonsterInfo", R"({"userAttackLevel": 2})");
+    advance(0.6f);
+    FindMonsterLevelItem* seventh = nullptr;
+    for (const auto& node : levels->find<Widget>("pnl_level")->children()) {
+        if (auto* item = dynamic_cast<FindMonsterLevelItem*>(node.get()); item && item->getLevel() == 7) seventh = item;
+    }
+    ASSERT_NE(seventh, nullptr);
+    tapOn(seventh, "btn_confirm");
+    EXPECT_EQ(levels->monsterLevel(), 7);
+    EXPECT_TRUE(levels->find<Widget>("img_monster")->isVisible());
+}
+
 }  // namespace
