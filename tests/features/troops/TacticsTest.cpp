@@ -640,4 +640,30 @@ TEST_F(TacticsTest, ASecondSwitchRowGrowsTheTopAndShrinksTheScrollByItsHeight) {
     EXPECT_FLOAT_EQ(two.scroll, one.scroll - two.row);
 }
 
+TEST_F(TacticsTest, TheServersAnswerToASwitchIsWhatTheRowsShowNext) {
+    TacticPanel* tab = open();
+    ASSERT_NE(tab, nullptr);
+    const auto fieldRow = [&]() -> SetBattleOperationItem* {
+        tapOn(tab, "pnl_back/btn_troop_wild");
+        TacticDialog* dialog = overview(tab);
+        if (!dialog) return nullptr;
+        for (Node* child : dialog->find<Widget>("pnl_back")->children()) {
+            if (auto* row = dynamic_cast<SetBattleOperationItem*>(child)) return row;
+        }
+        return nullptr;
+    };
+    SetBattleOperationItem* row = fieldRow();
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->find<CheckBox>("chk_operation")->isSelected()) << "field is 1";
+    tapOn(row, "chk_operation");
+    EXPECT_EQ(lastRequest["field"], 0);
+    receive("Ground/setBattleOperation", R"({"battleOpration": {"plunderNpcCity": 0, "plunderPlayerCity": 1,
+        "antiPlunder": 1, "invadeNpcCity": 0, "invadePlayerCity": 1, "antiInvade": 0, "field": 1}})");
+    overview(tab)->slideOut();
+    advance(0.6f);
+    row = fieldRow();
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->find<CheckBox>("chk_operation")->isSelected()) << "the server kept it on";
+}
+
 }  // namespace
