@@ -881,4 +881,23 @@ TEST_F(WorldGroundTest, TheBossStandsAboveItsTileAsOneOrTwoFiguresAndItsGateOnTh
     EXPECT_EQ(ground->bossDoor()->position(), (ground->getLoadedTile(kMiddleOfTheWorld)->position() + Vec2{0, 60}));
 }
 
+TEST_F(WorldGroundTest, AnAttackThatEndsReloadsItsTargetsBlockUnlessItsStateStood) {
+    rest();
+    const int block = blockOfTileId(kMiddleOfTheWorld);
+    receive(kBlock, blockReply(block));
+    step(4);
+    ASSERT_TRUE(ground->loadedBlocks().contains(block));
+    MemReportTroop plunder{};
+    plunder.task = StartTroopOrder::Plunder;
+    plunder.targetcid = kMiddleOfTheWorld;
+    plunder.state = static_cast<TroopState>(0);
+    MemReportTroop same = plunder;
+    trigger<TroopQueueCompleted>(&plunder, &same);
+    EXPECT_TRUE(ground->loadedBlocks().contains(block)) << "the state has not moved";
+    MemReportTroop back = plunder;
+    back.state = static_cast<TroopState>(1);
+    trigger<TroopQueueCompleted>(&plunder, &back);
+    EXPECT_FALSE(ground->loadedBlocks().contains(block)) << "to be asked for again";
+}
+
 }  // namespace
