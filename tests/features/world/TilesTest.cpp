@@ -983,4 +983,33 @@ TEST_F(TilesTest, FewerThanTenCitiesEndThePagingAndATappedLevelIsChosen) {
     EXPECT_TRUE(levels->find<Widget>("img_monster")->isVisible());
 }
 
+TEST_F(TilesTest, EachKindOfTownDescribesItselfAndTheRegionItGoverns) {
+    struct Case {
+        CityType type;
+        const char* description;
+        std::string region;
+        const char* badge;
+    };
+    const Case cases[] = {
+        {CityType::County, "world_city_txt_county_description", "10*10", "city_type_countycity"},
+        {CityType::Shire, "world_city_txt_shire_description", "50*50", "city_type_chow"},
+        {CityType::Province, "world_city_txt_province_description", "Wynd<hold>", "city_type_provincialcity"},
+        {CityType::Capital, "world_city_txt_capital_description", tr("world_city_txt_capital_govern_region"),
+         "city_type_capitalcity"},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.description);
+        MemWorldCityInfo city = rival(5);
+        city.type = one.type;
+        auto* dialog = show<AdvanceCityTileInfoDialog>(grid(0, 1, city.cid), &city);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(text(*dialog, "pnl_description/text_description"), tr(one.description));
+        EXPECT_EQ(text(*dialog, "pnl_description/text_region"), one.region);
+        EXPECT_TRUE(shown(*dialog, "img_type_back"));
+        EXPECT_EQ(text(*dialog, "img_type_back/lbl_city_type"), tr(one.badge));
+        dialog->instantHideDialog();
+        advance(0.1f);
+    }
+}
+
 }  // namespace
