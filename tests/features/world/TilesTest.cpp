@@ -1012,4 +1012,23 @@ TEST_F(TilesTest, EachKindOfTownDescribesItselfAndTheRegionItGoverns) {
     }
 }
 
+TEST_F(TilesTest, ADropOfTheGamesOwnIsPicturedByItsImageNumber) {
+    const std::string folder = "KarthaneUI/world_ui/";
+    const std::pair<MemDropListItem, std::string> cases[] = {
+        {{.type = 0, .image = 2, .name = "Event"}, folder + "world_ui_pve_reward_event.jpg"},
+        {{.type = 0, .image = 3, .name = "Gold"}, folder + "world_ui_pve_reward_gold.jpg"},
+        {{.type = 0, .image = 4, .name = "Feast"}, folder + "world_ui_pve_reward_halloween.jpg"},
+        {{.type = 0, .image = 9, .name = "More"}, folder + "world_ui_pve_reward_more.jpg"},
+        {{.type = 0, .image = 5, .name = "Other"}, folder + "world_ui_pve_reward_goods.jpg"},
+        {{.type = 7, .image = 3, .name = "Unknown"}, folder + "world_ui_pve_reward_goods.jpg"},
+    };
+    for (const auto& [drop, picture] : cases) {
+        auto* item = addWidget<MonsterInfoRewardItem>();
+        ASSERT_NE(item, nullptr);
+        item->prepareShow(drop);
+        EXPECT_EQ(item->find<ImageView>("img_item")->pictureName(), picture) << drop.name;
+        EXPECT_EQ(text(*item, "lbl_name"), drop.name);
+    }
+}
+
 }  // namespace
