@@ -1,6 +1,11 @@
+#include <functional>
+
 #include <fmt/format.h>
 
+#include "app/events/CityAdmin.h"
+#include "app/events/Player.h"
 #include "app/events/Queues.h"
+#include "app/events/Troops.h"
 #include "app/events/World.h"
 #include "data/BossEventDataManager.h"
 #include "data/stores/CityStore.h"
@@ -898,6 +903,33 @@ TEST_F(WorldGroundTest, AnAttackThatEndsReloadsItsTargetsBlockUnlessItsStateStoo
     back.state = static_cast<TroopState>(1);
     trigger<TroopQueueCompleted>(&plunder, &back);
     EXPECT_FALSE(ground->loadedBlocks().contains(block)) << "to be asked for again";
+}
+
+TEST_F(WorldGroundTest, TheEventsThatChangeTheMapAskAgainForTheirBlockOrForAll) {
+    const int block = blockOfTileId(kMiddleOfTheWorld);
+    const int tile = widToTileId(block * 100 + 7);
+    struct Case {
+        const char* what;
+        std::function<void()> fire;
+        bool reloads;
+    };
+    const Case cases[] = {
+        {"a field given up", [&] { trigger<FieldDiscarded>(MemCityField{.wid = block * 100 + 7}); }, true},
+        {"a city given up", [&] { trigger<CityDiscarded>(MemCity{.cid = tile}); }, true},
+        {"a monster killed", [&] { trigger<MonsterKilled>(block * 100 + 7); }, true},
+        {"the player's war", [&] { trigger<WarDeclared>(98, kUserId, 0); }, true},
+        {"a war of others", [&] { trigger<WarDeclared>(98, 99, 0); }, false},
+        {"the player's state", [&] { trigger<UserStateChanged>(UserState::Shield); }, true},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.what);
+        rest();
+        receive(kBlock, blockReply(block));
+        step(4);
+        ASSERT_TRUE(ground->loadedBlocks().contains(block));
+        one.fire();
+        EXPECT_EQ(!ground->loadedBlocks().contains(block), one.reloads);
+    }
 }
 
 }  // namespace
