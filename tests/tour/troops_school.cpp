@@ -62,6 +62,13 @@ void openTactics(GameDriver& game, const char* overview) {
 const tour::Feature feature("troops_school",
                             {
                                 {"soldiers", openSoldiers},
+                                {"soldiers-march",
+                                 [](GameDriver& game) {
+                                     openSoldiers(game);
+                                     // Up to the box of the march, below the soldiers.
+                                     game.drag({360, 500}, {360, 1000});
+                                     game.sleep(1);
+                                 }},
                                 {"wounded", openSchool},
                                 {"wounded-dismiss",
                                  [](GameDriver& game) {

@@ -2,13 +2,18 @@
 
 #include "engine/base/Missing.h"
 #include "engine/widgets/CheckBox.h"
+#include "engine/widgets/ImageView.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
 #include "features/city/windows/FeatureTabsDialog.h"
 #include "features/troops/SchoolWindowTest.h"
 #include "features/troops/school/TacticDialog.h"
 #include "features/troops/school/TacticPanel.h"
 #include "routes/City.h"
 #include "ui/GameWidget.h"
+#include "ui/overlay/GlobalMaskLayer.h"
 #include "ui/tactic/SoldierTacticDialog.h"
+#include "util/LocalizationManager.h"
 #include "util/json/Parse.h"
 
 using namespace engine;
@@ -285,6 +290,380 @@ TEST_F(TacticsTest, KindsAndValuesThatNoListKnowsAreLeftOut) {
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->combo(ChooseType::Action)->value(), -2147483648);
     EXPECT_THAT(engine::missingThings(), testing::IsEmpty()) << "no picture is asked for a value that is none";
+}
+
+TEST_F(TacticsTest, EachKindOfBattleLaysItsSectionsOutAtItsOwnHeights) {
+    TacticPanel* tab = open();
+    ASSERT_NE(tab, nullptr);
+    struct Heading {
+        const char* key;
+        float y;  // below the top of a scroll view that keeps its height when negative
+    };
+    struct Case {
+        const char* button;
+        const char* title;
+        float inner;         // 0: the scroll view's own height
+        float scrollHeight;  // 0: as laid out
+        std::vector<Heading> headings;
+    };
+    const Case cases[] = {
+        {"pnl_back/btn_resist_rob",
+         "army_tactic_txt_antispoilbattle",
+         720,
+         0,
+         {{"army_tactic_txt_inner_deplunder", 670}}},
+        {"pnl_back/btn_resist_city",
+         "army_tactic_txt_defencebattle",
+         1740,
+         640,
+         {{"army_tactic_txt_inner_wall", 1660},
+          {"army_tactic_txt_inner_defence", 930},
+          {"army_tactic_txt_inner_street", 680}}},
+        {"pnl_back/btn_resist_detect",
+         "army_tactic_txt_antidetectbattle",
+         0,
+         0,
+         {{"army_tactic_txt_inner_depatrol", -50}}},
+        {"pnl_back/btn_troop_rob", "army_tactic_txt_spoilbattle", 720, 0, {{"army_tactic_txt_inner_spoilbattle", 670}}},
+        {"pnl_back/btn_troop_city",
+         "army_tactic_txt_siegebattle",
+         1430,
+         0,
+         {{"army_tactic_txt_inner_wall", 1380}, {"army_tactic_txt_inner_street", 680}}},
+        {"pnl_back/btn_troop_wild", "army_tactic_txt_wildbattle", 720, 0, {{"army_tactic_txt_inner_field", 670}}},
+        {"pnl_back/btn_troop_detect", "army_tactic_txt_detectbattle", 0, 0, {{"army_tactic_txt_inner_patrol", -50}}},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.button);
+        tapOn(tab, one.button);
+        TacticDialog* dialog = overview(tab);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(text(dialog, "pnl_back/lbl_title"), tr(one.title));
+        auto* scroll = dialog->find<ScrollView>("pnl_back/scr_back");
+        ASSERT_NE(scroll, nullptr);
+        const float h = scroll->size().height;
+        if (one.scrollHeight > 0) EXPECT_FLOAT_EQ(h, one.scrollHeight);
+        EXPECT_FLOAT_EQ(scroll->innerContainer()->size().height, one.inner > 0 ? one.inner : h);
+        std::vector<std::pair<std::string, Vec2>> headings;
+        for (const Node* child : scroll->innerContainer()->children()) {
+            if (const auto* heading = dynamic_cast<const TacticDialogTitleItem*>(child))
+                headings.emplace_back(text(*const_cast<TacticDialogTitleItem*>(heading), "img_back/lbl_title"),
+                                      heading->position());
+        }
+        ASSERT_EQ(headings.size(), one.headings.size());
+        for (std::size_t i = 0; i < headings.size(); ++i) {
+            EXPECT_EQ(headings[i].first, tr(one.headings[i].key));
+            const float y = one.headings[i].y < 0 ? h + one.headings[i].y : one.headings[i].y;
+            EXPECT_EQ(headings[i].second, (Vec2{0, y})) << one.headings[i].key;
+        }
+        if (one.inner == 0) {
+            ASSERT_EQ(dialog->tiles().size(), 1u) << "the single setting of the scouts";
+            EXPECT_EQ(dialog->tiles()[0]->position(), (Vec2{18, h - 210}));
+        }
+        dialog->slideOut();
+        advance(0.6f);
+    }
+}
+
+TEST_F(TacticsTest, TheAntiScoutOverviewExplainsUnderItsHeadingAndTilesFrameTheirValues) {
+    TacticPanel* tab = open();
+    ASSERT_NE(tab, nullptr);
+    tapOn(tab, "pnl_back/btn_resist_detect");
+    TacticDialog* dialog = overview(tab);
+    ASSERT_NE(dialog, nullptr);
+    const Widget* place = dialog->find<Widget>("pnl_back/pnl_set");
+    ASSERT_NE(place, nullptr);
+    const Label* description = nullptr;
+    for (const Node* child : dialog->find<Widget>("pnl_back")->children()) {
+        if (const auto* label = dynamic_cast<const Label*>(child); label && label->fontSize() == 20)
+            description = label;
+    }
+    ASSERT_NE(description, nullptr) << "the description";
+    EXPECT_EQ(description->size(), (Size{660, 100}));
+    EXPECT_EQ(description->anchorPoint(), (Vec2{0, 0.5f}));
+    EXPECT_EQ(description->position(), place->position());
+
+    TacticSoldierItem* tile = dialog->tiles().at(0);
+    const auto* target = tile->find<Widget>("img_prop_back/img_target_back");
+    const auto* action = tile->find<Widget>("img_prop_back/img_action_back");
+    ASSERT_NE(target, nullptr);
+    ASSERT_NE(action, nullptr);
+    // The two frames, one above the other (where our tile's layout puts them, clear of each other).
+    EXPECT_FLOAT_EQ(target->position().x, action->position().x);
+    EXPECT_GE(target->position().y - action->position().y, 54);
+    EXPECT_EQ(target->size(), (Size{82, 54}));
+    EXPECT_EQ(action->size(), (Size{82, 54}));
+    EXPECT_FALSE(shown(tile, "img_prop_back/img_jion_back"));
+}
+
+TEST_F(TacticsTest, TheOverviewSlidesInFromTheRightEdgeInHalfASecond) {
+    TacticPanel* tab = open();
+    ASSERT_NE(tab, nullptr);
+    tapOn(tab, "pnl_back/btn_resist_rob");
+    TacticDialog* dialog = overview(tab);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->zOrder(), 10);
+    const Widget* container = dialog->find<Widget>("pnl_back");
+    EXPECT_FLOAT_EQ(container->position().x, 720) << "from the right edge";
+    advance(0.25f);
+    EXPECT_GT(container->position().x, 0);
+    EXPECT_TRUE(tab->find<Widget>("pnl_back")->isVisible()) << "the tab stays until the slide ends";
+    advance(0.3f);
+    EXPECT_EQ(container->position(), (Vec2{0, 0}));
+    EXPECT_FALSE(tab->find<Widget>("pnl_back")->isVisible());
+}
+
+TEST_F(TacticsTest, TheTipsShareTheWidthOfARowWithTheirHeadings) {
+    TacticPanel* tab = open();
+    ASSERT_NE(tab, nullptr);
+    for (const char* side : {"img_attack_title_back/lbl_troop_tactic_title|img_attack_title_back/lbl_attack_tip",
+                             "img_resist_title_back/lbl_resist_tactic_title|img_resist_title_back/lbl_resist_tip"}) {
+        const std::string paths = side;
+        const std::string heading = paths.substr(0, paths.find('|'));
+        const std::string tip = paths.substr(paths.find('|') + 1);
+        const auto* title = tab->find<Widget>("pnl_back/" + heading);
+        const auto* label = tab->find<Widget>("pnl_back/" + tip);
+        ASSERT_NE(title, nullptr) << heading;
+        ASSERT_NE(label, nullptr) << tip;
+        EXPECT_FLOAT_EQ(label->size().width, 640 - title->size().width) << tip;
+    }
+}
+
+TEST_F(TacticsTest, AListOpensToItsOwnHeightAndHangsBelowItsFace) {
+    TacticPanel* tab = open();
+    ASSERT_NE(tab, nullptr);
+    tapOn(tab, "pnl_back/btn_resist_rob");
+    ASSERT_NE(overview(tab), nullptr);
+    tapOn(overview(tab)->tiles()[1], "");
+    advance(0.6f);
+    auto* editor = view().getDialog<SoldierTacticDialog>();
+    ASSERT_NE(editor, nullptr);
+    struct Case {
+        ChooseType choose;
+        std::size_t entries;
+        int shownRows;  // 0: the targets' cap of 250
+    };
+    for (const Case& one :
+         {Case{ChooseType::Action, 3, 3}, Case{ChooseType::Target, 12, 0}, Case{ChooseType::Join, 2, 2}}) {
+        SCOPED_TRACE(static_cast<int>(one.choose));
+        TacticCombo* combo = editor->combo(one.choose);
+        ASSERT_EQ(combo->items().size(), one.entries);
+        const float h = combo->items()[0]->size().height;
+        auto* list = combo->find<Widget>("pnl_combo");
+        ASSERT_NE(list, nullptr);
+        const float inner = static_cast<float>(one.entries) * h;
+        ASSERT_NE(combo->items()[0]->parent(), nullptr);
+        EXPECT_FLOAT_EQ(static_cast<const Widget*>(combo->items()[0]->parent())->size().height, inner);
+        for (std::size_t i = 0; i < one.entries; ++i)
+            EXPECT_EQ(combo->items()[i]->position(), (Vec2{0, inner - static_cast<float>(i + 1) * h})) << i;
+        combo->showList();
+        advance(1);
+        const float open = one.shownRows ? static_cast<float>(one.shownRows) * h : std::min(inner, 250.0f);
+        EXPECT_FLOAT_EQ(list->size().height, open);
+        EXPECT_FLOAT_EQ(list->position().y, -open);
+        combo->hideList();
+        advance(1);
+        EXPECT_FLOAT_EQ(list->size().height, 0);
+        EXPECT_FALSE(list->isEnabled());
+    }
+}
+
+TEST_F(TacticsTest, AnEditorWithoutAJoinRaisesItsOtherRows) {
+    TacticPanel* tab = open();
+    ASSERT_NE(tab, nullptr);
+    const auto edit = [&](const char* button, BattleType type) -> SoldierTacticDialog* {
+        tapOn(tab, button);
+        TacticDialog* dialog = overview(tab);
+        if (!dialog) return nullptr;
+        for (TacticSoldierItem* tile : dialog->tiles()) {
+            if (tile->battleType() != type) continue;
+            if (tile->position().y < 300) continue;  // in sight of a scroll view at its top
+            dialog->find<ScrollView>("pnl_back/scr_back")->jumpToPercentVertical(50);
+            advance(0.1f);
+            tapOn(tile, "");
+            advance(0.6f);
+            return view().getDialog<SoldierTacticDialog>();
+        }
+        return nullptr;
+    };
+    const auto y = [](SoldierTacticDialog* editor, const char* path) {
+        return editor->find<Widget>(std::string("img_dlg_container/") + path)->convertToWorldSpace({}).y;
+    };
+    SoldierTacticDialog* joined = edit("pnl_back/btn_resist_rob", BattleType::Deplunder);
+    ASSERT_NE(joined, nullptr);
+    const float action = y(joined, "lbl_action");
+    const float target = y(joined, "lbl_target");
+    const float actionCombo = joined->combo(ChooseType::Action)->convertToWorldSpace({}).y;
+    const float targetCombo = joined->combo(ChooseType::Target)->convertToWorldSpace({}).y;
+    joined->hideDialog();
+    advance(0.6f);
+    overview(tab)->slideOut();
+    advance(0.6f);
+
+    SoldierTacticDialog* defence = edit("pnl_back/btn_resist_city", BattleType::Defence);
+    ASSERT_NE(defence, nullptr);
+    EXPECT_FLOAT_EQ(y(defence, "lbl_action"), action + 40);
+    EXPECT_FLOAT_EQ(y(defence, "lbl_target"), target + 60);
+    EXPECT_FLOAT_EQ(defence->combo(ChooseType::Action)->convertToWorldSpace({}).y, actionCombo + 40);
+    EXPECT_FLOAT_EQ(defence->combo(ChooseType::Target)->convertToWorldSpace({}).y, targetCombo + 60);
+    EXPECT_FALSE(shown(defence, "img_dlg_container/lbl_jion"));
+    EXPECT_FALSE(defence->combo(ChooseType::Join)->isShown());
+    EXPECT_FALSE(defence->combo(ChooseType::Action)->canOpen()) << "a defence work's action is fixed";
+    EXPECT_TRUE(defence->combo(ChooseType::Target)->canOpen());
+}
+
+TEST_F(TacticsTest, TheThreeLoadsAreAwaitedAndASwitchIsStoredWithoutWaiting) {
+    FeatureTabsDialog* window = openSchool();
+    ASSERT_NE(window, nullptr);
+    receive("Ground/getWoundedSoldier", R"({"soldiers": [], "woundedQueue": [{"qid": 0}]})");
+    forget();
+    tapOn(window->tabGroup()->getButtonAt(kTacticTab));
+    const auto busy = [] { return view().getRunningScene()->globalMask()->isRequestingShown(); };
+    EXPECT_TRUE(busy());
+    receive("Ground/getResistTactics", kResist);
+    receive("Ground/getAttackTactics", R"({"cityId": 1, "plunders": [{"stype": 1, "action": 1, "target": 2}]})");
+    EXPECT_TRUE(busy()) << "the switches are still awaited";
+    receive("Ground/getBattleOperation", R"({"battleOpration": {"field": 0}})");
+    EXPECT_FALSE(busy());
+
+    auto* tab = dynamic_cast<TacticPanel*>(window->featureTab());
+    ASSERT_NE(tab, nullptr);
+    tapOn(tab, "pnl_back/btn_troop_wild");
+    TacticDialog* field = overview(tab);
+    ASSERT_NE(field, nullptr);
+    advance(0.6f);
+    SetBattleOperationItem* row = nullptr;
+    for (Node* child : field->find<Widget>("pnl_back")->children()) {
+        if (auto* found = dynamic_cast<SetBattleOperationItem*>(child)) row = found;
+    }
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(text(*row, "lbl_intro"), tr("army_tactic_operarion_field"));
+    forget();
+    tapOn(row, "chk_operation");
+    EXPECT_THAT(requests, ElementsAre("Ground/setBattleOperation"));
+    EXPECT_EQ(lastRequest["field"], 1);
+    EXPECT_FALSE(busy()) << "the switch is not awaited";
+}
+
+TEST_F(TacticsTest, TheEditorsEntriesNameTheirValuesFromTheirLists) {
+    TacticPanel* tab = open();
+    ASSERT_NE(tab, nullptr);
+    tapOn(tab, "pnl_back/btn_resist_rob");
+    ASSERT_NE(overview(tab), nullptr);
+    tapOn(overview(tab)->tiles()[1], "");
+    advance(0.6f);
+    auto* editor = view().getDialog<SoldierTacticDialog>();
+    ASSERT_NE(editor, nullptr);
+    const auto names = [](TacticCombo* combo) {
+        std::vector<std::string> found;
+        for (TacticComboItem* item : combo->items()) found.push_back(text(*item, "img_back/lbl_name"));
+        return found;
+    };
+    EXPECT_THAT(
+        names(editor->combo(ChooseType::Action)),
+        ElementsAre(trAt("army_tactic_action", 0), trAt("army_tactic_action", 1), trAt("army_tactic_action", 2)));
+    EXPECT_THAT(names(editor->combo(ChooseType::Join)),
+                ElementsAre(trAt("army_tactic_jion", 0), trAt("army_tactic_jion", 1)));
+    const auto face = [](TacticCombo* combo) -> TacticComboItemSelect* {
+        for (Node* child : combo->children()) {
+            if (auto* found = dynamic_cast<TacticComboItemSelect*>(child)) return found;
+        }
+        return nullptr;
+    };
+    ASSERT_NE(face(editor->combo(ChooseType::Action)), nullptr);
+    EXPECT_FLOAT_EQ(face(editor->combo(ChooseType::Action))->find<Widget>("img_icon")->scaleX(), 0.8f);
+    EXPECT_FLOAT_EQ(face(editor->combo(ChooseType::Target))->find<Widget>("img_icon")->scaleX(), 1);
+    EXPECT_FALSE(shown(face(editor->combo(ChooseType::Action)), "img_back_icon"));
+    EXPECT_TRUE(shown(face(editor->combo(ChooseType::Join)), "img_back_icon"));
+    EXPECT_EQ(text(face(editor->combo(ChooseType::Join)), "lbl_name"), trAt("army_tactic_jion", 1));
+    // The entries of an action show small pictures; its face shows the editor's own.
+    EXPECT_EQ(editor->combo(ChooseType::Action)->items()[0]->find<ImageView>("img_back/img_icon")->pictureName(),
+              "KarthaneUI/school_ui/school_ui_tantic_action_forward_small.png");
+    EXPECT_EQ(face(editor->combo(ChooseType::Action))->find<ImageView>("img_icon")->pictureName(),
+              "KarthaneUI/battlecontrol_ui/battlecontrol_ui_edit_item_action_icon_defense.png")
+        << "the second kind holds";
+    EXPECT_EQ(editor->combo(ChooseType::Join)->items()[0]->find<ImageView>("img_back/img_icon")->pictureName(),
+              "KarthaneUI/school_ui/school_ui_tantic_order_stay_small.png");
+}
+
+TEST_F(TacticsTest, ScrollingHidesTheTilesOutOfTheViewAndShowsThoseInIt) {
+    TacticPanel* tab = open(true, R"({"deplunders": [], "deinvades": [{"stype": 1, "join": 1, "action": 1, "target": 2,
+        "action2": 1, "target2": 2}], "defences": [{"stype": 15, "action": 2, "target": 7}]})");
+    ASSERT_NE(tab, nullptr);
+    tapOn(tab, "pnl_back/btn_resist_city");
+    TacticDialog* dialog = overview(tab);
+    ASSERT_NE(dialog, nullptr);
+    auto* scroll = dialog->find<ScrollView>("pnl_back/scr_back");
+    ASSERT_NE(scroll, nullptr);
+    const auto sighted = [&](BattleType type) {
+        for (const TacticSoldierItem* tile : dialog->tiles()) {
+            if (tile->battleType() == type) return tile->isVisible();
+        }
+        return false;
+    };
+    scroll->scrollToPercentVertical(1, 0.1f);
+    advance(0.3f);
+    EXPECT_TRUE(sighted(BattleType::DeinvadeWall)) << "at the top, the wall's phase";
+    EXPECT_FALSE(sighted(BattleType::DeinvadeStreet)) << "the streets' lie far below";
+    scroll->scrollToBottom(0.1f);
+    advance(0.3f);
+    EXPECT_FALSE(sighted(BattleType::DeinvadeWall));
+    EXPECT_TRUE(sighted(BattleType::DeinvadeStreet));
+}
+
+TEST_F(TacticsTest, ASecondSwitchRowGrowsTheTopAndShrinksTheScrollByItsHeight) {
+    TacticPanel* tab = open();
+    ASSERT_NE(tab, nullptr);
+    struct Measure {
+        float top = 0;
+        float scroll = 0;
+        float row = 0;
+    };
+    const auto measure = [&](const char* button) {
+        Measure found;
+        tapOn(tab, button);
+        TacticDialog* dialog = overview(tab);
+        if (!dialog) return found;
+        found.top = dialog->find<Widget>("pnl_back/img_topback")->size().height;
+        found.scroll = dialog->find<Widget>("pnl_back/scr_back")->size().height;
+        for (Node* child : dialog->find<Widget>("pnl_back")->children()) {
+            if (auto* row = dynamic_cast<SetBattleOperationItem*>(child)) found.row = row->size().height;
+        }
+        dialog->slideOut();
+        advance(0.6f);
+        return found;
+    };
+    const Measure one = measure("pnl_back/btn_troop_wild");
+    const Measure two = measure("pnl_back/btn_troop_rob");
+    ASSERT_GT(two.row, 0);
+    EXPECT_FLOAT_EQ(two.top, one.top + two.row);
+    EXPECT_FLOAT_EQ(two.scroll, one.scroll - two.row);
+}
+
+TEST_F(TacticsTest, TheServersAnswerToASwitchIsWhatTheRowsShowNext) {
+    TacticPanel* tab = open();
+    ASSERT_NE(tab, nullptr);
+    const auto fieldRow = [&]() -> SetBattleOperationItem* {
+        tapOn(tab, "pnl_back/btn_troop_wild");
+        TacticDialog* dialog = overview(tab);
+        if (!dialog) return nullptr;
+        for (Node* child : dialog->find<Widget>("pnl_back")->children()) {
+            if (auto* row = dynamic_cast<SetBattleOperationItem*>(child)) return row;
+        }
+        return nullptr;
+    };
+    SetBattleOperationItem* row = fieldRow();
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->find<CheckBox>("chk_operation")->isSelected()) << "field is 1";
+    tapOn(row, "chk_operation");
+    EXPECT_EQ(lastRequest["field"], 0);
+    receive("Ground/setBattleOperation", R"({"battleOpration": {"plunderNpcCity": 0, "plunderPlayerCity": 1,
+        "antiPlunder": 1, "invadeNpcCity": 0, "invadePlayerCity": 1, "antiInvade": 0, "field": 1}})");
+    overview(tab)->slideOut();
+    advance(0.6f);
+    row = fieldRow();
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->find<CheckBox>("chk_operation")->isSelected()) << "the server kept it on";
 }
 
 }  // namespace

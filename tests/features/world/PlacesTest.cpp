@@ -4,8 +4,10 @@
 #include "app/events/World.h"
 #include "app/settings/Settings.h"
 #include "data/TilePosition.h"
+#include "data/stores/AllianceStore.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/Writable.h"
+#include "engine/render/Sprite.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/ImageView.h"
@@ -17,9 +19,11 @@
 #include "features/world/places/WorldMapDialog.h"
 #include "features/world/places/WorldSearchDialog.h"
 #include "support/game/HandlerTest.h"
+#include "ui/overlay/GlobalMaskLayer.h"
 #include "ui/widgets/input/EditText.h"
 #include "ui/widgets/lists/RecyclingListView.h"
 #include "util/LocalizationManager.h"
+#include "util/StringUtil.h"
 
 using namespace engine;
 using namespace place_rules;
@@ -345,6 +349,280 @@ TEST_F(OverviewTest, ATapJumpsThereAPanDoesNotAndADoubleTapZooms) {
     advance(0.8f);
     ASSERT_EQ(moved.size(), 1u);
     EXPECT_EQ(view().getDialog<WorldMapDialog>(), nullptr) << "the overview closes after its jump";
+}
+
+// ---- Figures, places and requests, each as its dialog sets them
+
+bool awaited() {
+    return ViewController::getInstance().getRunningScene()->globalMask()->isRequestingShown();
+}
+
+EditText* inputIn(Widget& dialog, std::string_view place) {
+    Widget* holder = dialog.find<Widget>(place);
+    if (!holder) return nullptr;
+    for (const auto& node : holder->children()) {
+        if (auto* input = dynamic_cast<EditText*>(node.get())) return input;
+    }
+    return nullptr;
+}
+
+TEST_F(PlacesTest, TheListIsAwaitedAndEachKindOfRowPlacesItsLinesAtItsOwnHeights) {
+    forget();
+    auto* dialog = openDialog<FavoriteDialog>(false);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_THAT(requests, ElementsAre("World/getFavouritesList"));
+    EXPECT_TRUE(awaited());
+    dialog->instantHideDialog();
+    advance(0.1f);
+
+    dialog = openFavorites(false);
+    ASSERT_NE(dialog, nullptr);
+    struct Case {
+        int row;
+        const char* name;
+        float nameY;
+        float locationY;
+        const char* level;  // null: hidden
+    };
+    const Case cases[] = {{0, "Lowmoor", 102, 62, nullptr},
+                          {1, "Roma", 104, 62, nullptr},
+                          {2, "Iron hills", 126, 42, "Lv. 6"},
+                          {4, "Camp", 126, 42, "Lv. 4"}};
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name);
+        Widget* line = row(*dialog, one.row);
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(text(*line, "text_name"), one.name);
+        EXPECT_FLOAT_EQ(line->find<Widget>("text_name")->position().y, one.nameY);
+        EXPECT_FLOAT_EQ(line->find<Widget>("text_location")->position().y, one.locationY);
+        if (one.level) {
+            EXPECT_TRUE(line->find<Widget>("text_level")->isEnabled());
+            EXPECT_EQ(text(*line, "text_level"), one.level);
+        } else {
+            EXPECT_FALSE(line->find<Widget>("text_level")->isEnabled());
+        }
+    }
+    EXPECT_EQ(text(*row(*dialog, 2), "text_location"), "(200, 208)");
+
+    forget();
+    tapOn(row(*dialog, 2), "btn_delete");
+    EXPECT_TRUE(awaited()) << "the deletion is awaited";
+}
+
+TEST_F(PlacesTest, TheInputsOfTheSearchAndOfANameTakeWhatTheirFieldsHold) {
+    auto* search = openDialog<WorldSearchDialog>(250, 7);
+    ASSERT_NE(search, nullptr);
+    for (const char* place : {"panel_location_x", "panel_location_y"}) {
+        EditText* input = inputIn(*search, place);
+        ASSERT_NE(input, nullptr) << place;
+        EXPECT_EQ(input->editStyle().maxLength, 3);
+        EXPECT_EQ(input->editStyle().filter, 2);
+        EXPECT_EQ(input->editStyle().option, 1);
+        EXPECT_EQ(input->editStyle().fontSize, 22);
+    }
+    EXPECT_EQ(inputIn(*search, "panel_location_x")->getStringValue(), "250");
+    EXPECT_EQ(inputIn(*search, "panel_location_y")->getStringValue(), "7");
+    search->instantHideDialog();
+
+    const MemWildFavour favourite{.id = 12, .cid = 208'200, .name = "Iron hills", .favourType = 2};
+    auto* edit = openDialog<FavoriteEditDialog>(favourite);
+    ASSERT_NE(edit, nullptr);
+    advance(0.6f);
+    EditText* name = inputIn(*edit, "panel_input_name");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->editStyle().maxLength, 20);
+    EXPECT_EQ(name->editStyle().filter, 0);
+    EXPECT_EQ(name->editStyle().option, 1);
+    EXPECT_EQ(name->editStyle().fontSize, 20);
+    EXPECT_FALSE(name->editStyle().multiLine);
+    // The ornaments keep 10 points from either end of the caption's text.
+    const auto* caption = edit->find<Label>("imageview_labels_bg/label_choose");
+    ASSERT_NE(caption, nullptr);
+    const float half = caption->textSize().width / 2;
+    EXPECT_FLOAT_EQ(edit->find<Widget>("imageview_labels_bg/omg_left")->position().x,
+                    caption->position().x - half - 10);
+    EXPECT_FLOAT_EQ(edit->find<Widget>("imageview_labels_bg/img_right")->position().x,
+                    caption->position().x + half + 10);
+
+    forget();
+    tapOn(edit, "btn_save");
+    EXPECT_TRUE(awaited());
+}
+
+TEST_F(OverviewTest, TheOverviewIsAwaitedAndATapAtAPointJumpsToItsTile) {
+    Settings::kPowerMapLayers.set("0,0,0,0,0,0");
+    forget();
+    auto* dialog = openDialog<WorldMapDialog>(204, 200, 204, 200);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_THAT(requests, testing::UnorderedElementsAre("World/getWorldMapOverview", "World/getUnionPowers"));
+    EXPECT_TRUE(awaited());
+    receive("World/getWorldMapOverview", kOverview);
+    receive("World/getUnionPowers", kPowers);
+    advance(0.6f);
+    MapSprite& map = dialog->map();
+    EXPECT_THAT(map.viewMarkerPosition(), IsNear({408, 600})) << "where the world map stands";
+    EXPECT_THAT(map.convertToWorldSpace({0, 0}), IsNear({30, 432}));
+    EXPECT_FLOAT_EQ(map.picture().scaleX(), 0.66f);
+
+    tap(Vec2{130, 532});
+    advance(0.5f);
+    EXPECT_THAT(moved, ElementsAre(424'075)) << "(75.7, 424.2) of the world";
+}
+
+TEST_F(OverviewTest, APlayersCapitalNamesItsOwnerInItsRelationsColourOverABackground) {
+    WorldMapDialog* dialog = openOverview();
+    ASSERT_NE(dialog, nullptr);
+    const Label* owner = nullptr;
+    for (const auto& node : dialog->map().picture().children()) {
+        if (const auto* label = dynamic_cast<const Label*>(node.get()); label && label->text() == "Brand")
+            owner = label;
+    }
+    ASSERT_NE(owner, nullptr);
+    EXPECT_EQ(owner->color(), (Color3{255, 0, 0})) << "an enemy's";
+    EXPECT_FLOAT_EQ(owner->fontSize(), 25);
+    const MapSprite::CityInfo& capital = dialog->map().capitals().at(2);
+    EXPECT_THAT(capital.at, IsNear({300, 300})) << "(150, 350) of the world";
+    const float markerHeight = capital.marker->contentSize().height;
+    const Size name = owner->textSize();
+    EXPECT_THAT(owner->position(), IsNear({300 + 15, 300 + markerHeight / 2 + name.height / 2 - 13}));
+    bool background = false;
+    for (const auto& node : dialog->map().picture().children()) {
+        if (node.get() == owner) break;
+        if (dynamic_cast<const ImageView*>(node.get()) && node->position() == owner->position())
+            background = node->contentSize() == Size{name.width + 12, name.height + 6};
+    }
+    EXPECT_TRUE(background) << "the name's background, a little larger, below it";
+}
+
+TEST_F(OverviewTest, PinsProvincesAndTheFarLandsStandWhereTheirTilesAre) {
+    Settings::kPowerMapLayers.set("1,1,1,0,1,1");
+    WorldMapDialog* dialog = openOverview();
+    ASSERT_NE(dialog, nullptr);
+    const PowerMapSprite& powers = dialog->map().powers();
+    std::vector<const Node*> all{&powers};
+    std::vector<const Node*> nodes;
+    while (!all.empty()) {
+        const Node* node = all.back();
+        all.pop_back();
+        nodes.push_back(node);
+        for (const auto& child : node->children()) all.push_back(child.get());
+    }
+    const auto at = [&](Vec2 place) {
+        std::vector<const Node*> found;
+        for (const Node* node : nodes) {
+            if (node != &powers && std::abs(node->position().x - place.x) < 0.01f &&
+                std::abs(node->position().y - place.y) < 0.01f)
+                found.push_back(node);
+        }
+        return found;
+    };
+    EXPECT_EQ(at({400, 592}).size(), 1u) << "the pin of 204200";
+    EXPECT_EQ(at({410, 580}).size(), 1u) << "the pin of 210205";
+    const PowerSprite* npc = powers.province(25'025);
+    ASSERT_NE(npc, nullptr);
+    EXPECT_FLOAT_EQ(npc->scaleX(), 2);
+    for (const Vec2 place : {Vec2{160, 938}, Vec2{868, 56}}) {
+        const auto found = at(place);
+        ASSERT_EQ(found.size(), 1u) << place.x;
+        EXPECT_EQ(found[0]->color(), (Color3{106, 106, 106}));
+        EXPECT_FALSE(found[0]->isVisible()) << "with the NPC layer off";
+        EXPECT_FLOAT_EQ(found[0]->scaleX(), 2);
+    }
+    const Label* tag = powers.tagLabel(275'275);
+    ASSERT_NE(tag, nullptr);
+    EXPECT_EQ(tag->position(), powers.province(275'275)->position());
+    EXPECT_FLOAT_EQ(tag->fontSize(), 18);
+    EXPECT_EQ(tag->color(), (Color3{255, 255, 255}));
+}
+
+TEST_F(OverviewTest, ASecondDoubleTapReturnsToTheFittedView) {
+    Settings::kPowerMapLayers.set("0,0,0,0,0,0");
+    WorldMapDialog* dialog = openOverview();
+    MapSprite& map = dialog->map();
+    const Vec2 middle = map.convertToWorldSpace({0, 0}) + Vec2{200, 200};
+    tap(middle);
+    advance(0.1f);
+    tap(middle);
+    advance(0.3f);
+    ASSERT_FLOAT_EQ(map.picture().scaleX(), 1);
+    EXPECT_NE(map.picture().position(), (Vec2{0, 0})) << "zoomed about the tap";
+    advance(0.5f);
+    tap(middle);
+    advance(0.1f);
+    tap(middle);
+    advance(0.3f);
+    EXPECT_FLOAT_EQ(map.picture().scaleX(), 0.66f);
+    EXPECT_EQ(map.picture().position(), (Vec2{0, 0}));
+    EXPECT_THAT(moved, IsEmpty());
+}
+
+TEST_F(OverviewTest, AHeldProvinceFlashesUnderTheFingerAndTheMapWaitsForItsOverview) {
+    Settings::kPowerMapLayers.set("1,1,1,1,1,1");
+    writableAlliance().unionInfo.id = 12;
+    auto* dialog = openDialog<WorldMapDialog>(204, 200, 204, 200);
+    ASSERT_NE(dialog, nullptr);
+    advance(0.6f);
+    MapSprite& map = dialog->map();
+    const Vec2 origin = map.convertToWorldSpace({0, 0});
+    tap(origin + Vec2{100, 100});
+    advance(0.5f);
+    EXPECT_THAT(moved, IsEmpty()) << "no touch before the overview";
+
+    receive("World/getWorldMapOverview", kOverview);
+    receive("World/getUnionPowers", kPowers);
+    advance(0.1f);
+    // The own alliance's capital is named in its colour.
+    const Label* owner = nullptr;
+    for (const auto& node : map.picture().children()) {
+        if (const auto* label = dynamic_cast<const Label*>(node.get()); label && label->text() == "Brand")
+            owner = label;
+    }
+    ASSERT_NE(owner, nullptr);
+    EXPECT_EQ(owner->color(), (Color3{30, 231, 255}));
+
+    const PowerMapSprite& powers = map.powers();
+    const PowerSprite* province = powers.province(225'175);
+    ASSERT_NE(province, nullptr);
+    ASSERT_TRUE(province->isVisible());
+    const Vec2 at =
+        province->convertToWorldSpace({province->contentSize().width / 2, province->contentSize().height / 2});
+    ASSERT_EQ(powers.getTouchedPowerCityId(at), 225'175);
+    touchDown(at);
+    step();
+    EXPECT_EQ(province->opacity(), 64) << "held";
+    touchUp(at);
+    EXPECT_EQ(province->opacity(), 255);
+    advance(0.4f);
+    EXPECT_THAT(moved, ElementsAre(225'175)) << "the province's own id";
+}
+
+TEST_F(PlacesTest, AFieldIsProposedUnderItsKindsNameAndACityWithoutItsRecordToo) {
+    const MemWorldGridInfo forest{.wid = TilePosition{7, 480}.gridId(), .type = TileKind::Forest, .level = 3};
+    auto* dialog = openDialog<FavoriteEditDialog>(forest, nullptr);
+    ASSERT_NE(dialog, nullptr);
+    advance(0.6f);
+    EXPECT_EQ(dialog->favourite().name, StringUtil::getTileTypeString(TileKind::Forest));
+    EXPECT_EQ(dialog->favourite().cid, 480'007);
+    EXPECT_EQ(dialog->favourite().favourType, 1);
+    EXPECT_EQ(text(*dialog, "text_location"), "(7, 480)");
+    dialog->instantHideDialog();
+    advance(0.1f);
+
+    const MemWorldGridInfo city{.wid = TilePosition{7, 480}.gridId(), .type = TileKind::City, .level = 3};
+    dialog = openDialog<FavoriteEditDialog>(city, nullptr);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->favourite().name, StringUtil::getTileTypeString(TileKind::City));
+}
+
+TEST_F(PlacesTest, TheFavouritesSayTheyAreEmptyOnlyOnceTheListHasCome) {
+    auto* dialog = openDialog<FavoriteDialog>(false);
+    ASSERT_NE(dialog, nullptr);
+    auto* list = dialog->find<RecyclingListView>("panel_content/list_favorite");
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->isEmptyPanelEnabled());
+    receive("World/getFavouritesList", R"({"maxCount": 30, "cityList": [], "favourList": []})");
+    EXPECT_TRUE(list->isEmptyPanelEnabled());
+    EXPECT_EQ(text(*dialog, "imageview_percent_bg/text_percent"), "0/30");
 }
 
 }  // namespace

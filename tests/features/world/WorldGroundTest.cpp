@@ -1,5 +1,11 @@
+#include <functional>
+
 #include <fmt/format.h>
 
+#include "app/events/CityAdmin.h"
+#include "app/events/Player.h"
+#include "app/events/Queues.h"
+#include "app/events/Troops.h"
 #include "app/events/World.h"
 #include "data/BossEventDataManager.h"
 #include "data/stores/CityStore.h"
@@ -22,6 +28,7 @@
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Events.h"
 #include "ui/dialog/types/World.h"
+#include "ui/overlay/GlobalMaskLayer.h"
 #include "ui/widgets/world/WorldUnionFlag.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
@@ -793,6 +800,136 @@ TEST(WorldView, TheViewCentreStopsOnTheEdgeOfTheWorld) {
     // Inside, and a move too small to count, change nothing.
     EXPECT_EQ(world_view::restrainViewPosition(from, {5, 5}, scale), from);
     EXPECT_EQ(world_view::restrainViewPosition(to, {0.001f, 0}, scale), to);
+}
+
+TEST_F(WorldGroundTest, TheGroundStandsAtItsPlaceAndAJumpOffTheWorldLeavesTheView) {
+    EXPECT_EQ(ground->position(), (Vec2{360, 723}));
+    EXPECT_FLOAT_EQ(ground->content()->scaleX(), 0.9f);
+    EXPECT_FLOAT_EQ(ground->arrow()->scaleX(), 0.9f);
+    rest();
+    const Vec2 before = ground->content()->position();
+    for (const int tile : {0, 501'250, 250'501, 250'000}) {
+        forget();
+        ground->load(tile);
+        EXPECT_EQ(ground->content()->position(), before) << tile;
+        EXPECT_EQ(count(requests, kFriends), 1) << "the alliance's friends are asked for all the same";
+    }
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown()) << "and awaited";
+}
+
+TEST_F(WorldGroundTest, TheMarchesAreAskedForAboutTheViewsCentreUnawaited) {
+    rest();
+    receive(kFriends, R"({"friendList": []})");
+    forget();
+    trigger<TroopQueueAdded>(MemReportTroop{});
+    advance(0.1f);
+    EXPECT_EQ(count(requests, "World/getTroopsInWorld"), 1);
+    EXPECT_EQ(count(requests, kFields), 1);
+    EXPECT_EQ(count(requests, kBlock), 0);
+    EXPECT_FALSE(view().getRunningScene()->globalMask()->isRequestingShown());
+
+    // A dispatch that ends asks again for the marches, and for no block.
+    forget();
+    MemReportTroop dispatch{};
+    dispatch.task = StartTroopOrder::Dispatch;
+    dispatch.targetcid = kMiddleOfTheWorld;
+    trigger<TroopQueueCompleted>(&dispatch, nullptr);
+    advance(0.4f);
+    EXPECT_EQ(count(requests, "World/getTroopsInWorld"), 1);
+    EXPECT_EQ(lastRequest["centerX"].asInt(), 250);
+    EXPECT_EQ(lastRequest["centerY"].asInt(), 250);
+    EXPECT_EQ(lastRequest["radius"].asInt(), 5);
+    EXPECT_EQ(count(requests, kBlock), 0);
+}
+
+TEST_F(WorldGroundTest, ALakesShineStandsBelowItsTileAndAMonsterALittleUpAndLeftOfIts) {
+    rest();
+    const int block = blockOfTileId(kMiddleOfTheWorld);
+    const int wid = block * 100 + 42;
+    receive(kBlock, blockReply(block, 0, 6, fmt::format(R"([{{"wid": {}, "sid": 1003, "level": 3}}])", wid)));
+    step(4);
+    const int lake = widToTileId(block * 100 + 1);
+    ASSERT_NE(ground->effectOf(lake), nullptr);
+    ASSERT_NE(ground->getLoadedTile(lake), nullptr);
+    EXPECT_EQ(ground->effectOf(lake)->position(), (ground->getLoadedTile(lake)->position() + Vec2{0, -75}));
+    const int monster = widToTileId(wid);
+    ASSERT_NE(ground->monsterAt(monster), nullptr);
+    EXPECT_EQ(ground->monsterAt(monster)->position(), (ground->getLoadedTile(monster)->position() + Vec2{-10, 10}));
+}
+
+TEST_F(WorldGroundTest, TheBossStandsAboveItsTileAsOneOrTwoFiguresAndItsGateOnTheTile) {
+    const std::int64_t now = serverSeconds();
+    writablePlayer().bossEventStartTime = static_cast<int>(now - 60);
+    writablePlayer().bossEventEndTime = static_cast<int>(now + 86'400);
+    const int wid = tileIdToWid(kMiddleOfTheWorld);
+    const MemBoss boss{.wid = wid, .hp = 50, .type = 1, .face = 9002, .oriHp = 100, .name = "Grimfang"};
+    writableWorld().bosses().refreshBoss({boss});
+    rest();
+    const int block = blockOfTileId(kMiddleOfTheWorld);
+    receive(kBlock, blockReply(block, 0, 4, "[]", wid));
+    step(4);
+    ASSERT_TRUE(ground->boss()->isVisible());
+    const Vec2 layer = tile_geometry::layerPoint(TilePosition::fromTileId(kMiddleOfTheWorld));
+    EXPECT_EQ(ground->boss()->position(), (layer + Vec2{-10, 235}));
+    EXPECT_EQ(ground->boss()->getAnimation()->position(), (Vec2{0, 0})) << "the great boss alone, in the middle";
+    ground->boss()->refreshBossInfo(MemBoss{.wid = wid, .type = 0, .face = 9002});
+    EXPECT_EQ(ground->boss()->getAnimation()->position(), (Vec2{-100, -100}));
+    EXPECT_EQ(ground->boss()->getSecondAnimation()->position(), (Vec2{100, -100}));
+
+    writableWorld().bosses().onBossKilled(MemBoss{boss.wid, 0, 0, 0, 1, 9002, 100}, now + 90);
+    trigger<BossKilled>(wid);
+    rest();
+    receive(kBlock, blockReply(block, 0, 4, "[]", wid));
+    step(4);
+    ASSERT_TRUE(ground->bossDoor()->isVisible());
+    ASSERT_NE(ground->getLoadedTile(kMiddleOfTheWorld), nullptr);
+    EXPECT_EQ(ground->bossDoor()->position(), (ground->getLoadedTile(kMiddleOfTheWorld)->position() + Vec2{0, 60}));
+}
+
+TEST_F(WorldGroundTest, AnAttackThatEndsReloadsItsTargetsBlockUnlessItsStateStood) {
+    rest();
+    const int block = blockOfTileId(kMiddleOfTheWorld);
+    receive(kBlock, blockReply(block));
+    step(4);
+    ASSERT_TRUE(ground->loadedBlocks().contains(block));
+    MemReportTroop plunder{};
+    plunder.task = StartTroopOrder::Plunder;
+    plunder.targetcid = kMiddleOfTheWorld;
+    plunder.state = static_cast<TroopState>(0);
+    MemReportTroop same = plunder;
+    trigger<TroopQueueCompleted>(&plunder, &same);
+    EXPECT_TRUE(ground->loadedBlocks().contains(block)) << "the state has not moved";
+    MemReportTroop back = plunder;
+    back.state = static_cast<TroopState>(1);
+    trigger<TroopQueueCompleted>(&plunder, &back);
+    EXPECT_FALSE(ground->loadedBlocks().contains(block)) << "to be asked for again";
+}
+
+TEST_F(WorldGroundTest, TheEventsThatChangeTheMapAskAgainForTheirBlockOrForAll) {
+    const int block = blockOfTileId(kMiddleOfTheWorld);
+    const int tile = widToTileId(block * 100 + 7);
+    struct Case {
+        const char* what;
+        std::function<void()> fire;
+        bool reloads;
+    };
+    const Case cases[] = {
+        {"a field given up", [&] { trigger<FieldDiscarded>(MemCityField{.wid = block * 100 + 7}); }, true},
+        {"a city given up", [&] { trigger<CityDiscarded>(MemCity{.cid = tile}); }, true},
+        {"a monster killed", [&] { trigger<MonsterKilled>(block * 100 + 7); }, true},
+        {"the player's war", [&] { trigger<WarDeclared>(98, kUserId, 0); }, true},
+        {"a war of others", [&] { trigger<WarDeclared>(98, 99, 0); }, false},
+        {"the player's state", [&] { trigger<UserStateChanged>(UserState::Shield); }, true},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.what);
+        rest();
+        receive(kBlock, blockReply(block));
+        step(4);
+        ASSERT_TRUE(ground->loadedBlocks().contains(block));
+        one.fire();
+        EXPECT_EQ(!ground->loadedBlocks().contains(block), one.reloads);
+    }
 }
 
 }  // namespace

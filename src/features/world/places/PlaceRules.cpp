@@ -138,6 +138,8 @@ bool hasProvinceArt(int id) {
     return std::ranges::binary_search(provincesWithArt(), id);
 }
 
+// Our province pictures are each drawn centred on their region, so a province stands at its region's middle rather
+// than at an offset of its own.
 Vec2 provincePosition(int id) {
     return pictureOfTile(id, {kOverlaySide, kOverlaySide});
 }

@@ -46,6 +46,8 @@ constexpr const char* kCityTypeNames[] = {"city_type_countycity", "city_type_cho
 constexpr const char* kBackLight = "KarthaneUI/world_ui/world_ui_item_bg_light.png";
 constexpr const char* kBackDark = "KarthaneUI/world_ui/world_ui_item_bg_dark.png";
 constexpr const char* kOwnRank = "KarthaneUI/main_ui/building_level_detail.png";
+constexpr int kCoordinateDigits = 3;
+constexpr float kInputFontSize = 30;
 constexpr float kLogWidth = 600;
 constexpr float kLogMargin = 12;
 
@@ -144,6 +146,12 @@ void CityCommandDialog::bind() {
         const auto chosen = [this, method] { choose(static_cast<GovernCityType>(method)); };
         onTap(button, chosen);
         onTap(button + "/btn_dis", chosen);
+    }
+    for (EditText* input : {inputX_, inputY_}) {
+        input->setAttr(HorizontalAlignment::Center, VerticalAlignment::Center, false, kCoordinateDigits,
+                       EditTextFilterType::Digits, EditTextIMEOption::Done);
+        input->setFontSize(kInputFontSize);
+        input->setFontColor(kBlack);
     }
     inputX_->addTextChangedEvent([this](EditTextEventType event) {
         if (event == EditTextEventType::Ended) readInput(*inputX_, x_);

@@ -46,6 +46,7 @@ namespace {
 
 constexpr int kNoPrestigeUids[] = {world_pictures::kBarbarianUid, 895, 710};
 constexpr const char* kNone = "--";
+constexpr const char* kPlayerCityGround = "KarthaneUI/world_ui/world_ui_city_low_bg.png";
 
 /// The command buttons, in the order of `CityCommand`.
 constexpr std::array<const char*, 9> kCommandButtons{"btn_tactic", "btn_war",      "btn_decree",
@@ -263,7 +264,9 @@ void CityTileInfoDialog::placeAfterTitle(std::string_view titlePath, std::string
 }
 
 void CityTileInfoDialog::showCityPicture(const MemWorldCityInfo& city) {
+    // Each of the two layouts places the picture where it fits its own lines, so it is not moved by the city's type.
     setShown("pnl_city", city.uid != world_pictures::kBarbarianUid);
+    if (city.type == CityType::Player) setImage("pnl_city/img_city_ground", kPlayerCityGround);
     const bool great = city.type >= CityType::Shire;
     ring_->setSkin(city.type == CityType::Player ? "rank1" : "rank2");
     ring_->setAnimation(0, great ? "rank3" : "rank1", true);

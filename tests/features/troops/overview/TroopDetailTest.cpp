@@ -7,13 +7,16 @@
 #include "data/stores/PlayerStore.h"
 #include "data/stores/Writable.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/LoadingBar.h"
+#include "features/troops/overview/TroopCarryItem.h"
 #include "features/troops/overview/TroopDetailDialog.h"
 #include "features/troops/overview/TroopDetailRules.h"
 #include "routes/Troops.h"
 #include "support/game/HandlerTest.h"
+#include "ui/ResourceUtil.h"
 #include "ui/dialog/CommonWarningDialog.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
@@ -258,6 +261,26 @@ TEST_F(TroopDetailTest, AnAllysTroopIsSentAwayAndTheWindowClosesOnTheReply) {
     receive("City/kickBackFieldTroop", R"({"troop": {"id": 41}})");
     advance(0.6f);
     EXPECT_EQ(view().getDialog<TroopDetailDialog>(), nullptr);
+}
+
+TEST_F(TroopDetailTest, ACarryRowFillsItsThreeCellsInTurnWithShortCounts) {
+    auto* row = addWidget<FieldTroopCarryItem>();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->getCurrCount(), 0);
+    for (int cell = 1; cell <= 3; ++cell) EXPECT_FALSE(shown(*row, "panel_item_" + std::to_string(cell)));
+    row->prepareShow(3);
+    EXPECT_EQ(row->find<ImageView>("imageview_bg")->pictureName(), "KarthaneUI/world_ui/world_ui_item_bg_dark.png");
+    row->prepareShow(2);
+    EXPECT_EQ(row->find<ImageView>("imageview_bg")->pictureName(), "KarthaneUI/world_ui/world_ui_item_bg_light.png");
+    row->addSoldierItem(1, 2500);
+    row->addResourceItem(1, 40);
+    row->addSoldierItem(3, 999);
+    row->addSoldierItem(4, 7);
+    EXPECT_EQ(row->getCurrCount(), 3) << "a fourth has no cell";
+    EXPECT_EQ(text(*row, "panel_item_1/text_count"), "2.5k");
+    EXPECT_EQ(text(*row, "panel_item_2/text_count"), "40");
+    EXPECT_EQ(text(*row, "panel_item_3/text_count"), "999");
+    EXPECT_EQ(row->find<ImageView>("panel_item_1/imageview_icon")->pictureName(), ResourceUtil::getSoldierIconSmall(1));
 }
 
 }  // namespace
