@@ -226,7 +226,7 @@ void ManageHeroDetailPanel::fill() {
     if (auto* bar = find<LoadingBar>("panel_hero_info/img_exp_back/bar_exp")) bar->setPercent(exp.percent);
     setShown("panel_hero_info/img_exp_back/text_exp_rate", !exp.atTop);
     setText("panel_hero_info/img_exp_back/text_exp_rate",
-            StringUtil::formatIntWithComma(exp.earned) + "/" + StringUtil::formatIntWithComma(exp.needed));
+            std::to_string(exp.earned) + "/" + std::to_string(exp.needed));
     if (auto* bar = find<LoadingBar>("panel_hero_info/img_royalty_back/bar_loyal")) {
         bar->setPercent(static_cast<float>(std::clamp(hero_.loyalty, 0, 100)));
     }

@@ -7,6 +7,7 @@
 #include "support/game/HandlerTest.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Heroes.h"
+#include "ui/overlay/GlobalMaskLayer.h"
 #include "util/LocalizationManager.h"
 #include "util/json/Parse.h"
 
@@ -136,6 +137,30 @@ TEST_F(HeroSkillsTest, TheSkillCardNamesTheNextLevelAndListsEveryLevel) {
     EXPECT_EQ(table->rows(), 2);
     table->prepareShow({{3, "c"}});
     EXPECT_EQ(table->rows(), 1) << "surplus rows go";
+}
+
+TEST_F(HeroSkillsTest, TheChooserStandsItsBoxByTheRowAndAsksForBooksOnlyOnceItHasAppeared) {
+    auto* chooser = prepareDialog<HeroPutOnSkillDialog>(std::int64_t{4}, emptySlot(), 500.0f, nullptr);
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_FLOAT_EQ(chooser->find<Widget>("pnl_content/img_back")->position().y, 615);
+    EXPECT_TRUE(requests.empty()) << "not before the dialog has appeared";
+    view().showDialog(chooser);
+    advance(0.1f);
+    EXPECT_THAT(requests, ElementsAre("Hero/getActiveTalentBookList"));
+    EXPECT_EQ(lastRequest["talentId"].asInt(), kSkill);
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+    const Widget& title = *chooser->find<Widget>("pnl_content/img_back/lbl_name");
+    const float half = title.size().width * title.scaleX() / 2 + 10;
+    EXPECT_FLOAT_EQ(chooser->find<Widget>("pnl_content/img_back/img_side_1")->position().x, title.position().x - half);
+    EXPECT_FLOAT_EQ(chooser->find<Widget>("pnl_content/img_back/img_side_2")->position().x, title.position().x + half);
+}
+
+TEST_F(HeroSkillsTest, ABookIconWidensToItsLeftWithThePictureInTheMiddleOfItsNewPart) {
+    auto* icon = addWidget<HeroBookIcon>();
+    icon->setViewOffsetX(30);
+    EXPECT_EQ(icon->size(), (Size{150, 120}));
+    EXPECT_FLOAT_EQ(icon->find<Widget>("img_book")->position().x, 90);
+    EXPECT_FLOAT_EQ(icon->find<Widget>("img_border")->position().x, 90);
 }
 
 }  // namespace

@@ -3,18 +3,23 @@
 #include "app/events/Heroes.h"
 #include "data/EquipmentSuit.h"
 #include "data/EquipmentSynthStuffDataManager.h"
+#include "data/EquipmentUtil.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
 #include "features/heroes/HeroPage.h"
 #include "features/heroes/smith/CellGrid.h"
 #include "features/heroes/smith/Equipment.h"
 #include "features/heroes/smith/Forge.h"
 #include "features/heroes/smith/Materials.h"
 #include "features/heroes/smith/SmithRules.h"
+#include "features/heroes/smith/Suits.h"
 #include "features/heroes/stable/HorseDetail.h"
 #include "support/game/HandlerTest.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/CommonWarningDialog.h"
 #include "ui/dialog/types/Heroes.h"
+#include "ui/overlay/GlobalMaskLayer.h"
+#include "util/StringUtil.h"
 #include "util/json/Parse.h"
 
 using namespace engine;
@@ -425,6 +430,162 @@ TEST_F(SmithTest, APieceRowGrowsWithALongDescriptionKeepingItsNameAtTheTopAndShr
     EXPECT_FLOAT_EQ(row.size().height, 236);
     EXPECT_FLOAT_EQ(fromTop("img_top/lbl_name"), nameFromTop);
     EXPECT_TRUE(stacked());
+}
+
+TEST_F(SmithTest, TheMaterialsGridStandsInCellsOf134FromTheTopAndNeverLowerThan554) {
+    struct Case {
+        int materials, cells;
+        float height;
+    };
+    constexpr Case kCases[] = {{0, 20, 554}, {14, 20, 554}, {15, 25, 670}, {23, 30, 804}};
+    for (const Case& sample : kCases) {
+        auto* tab = addWidget<BlackSmithStuffPanel>();
+        forget();
+        tab->prepareShow(0);
+        EXPECT_THAT(requests, ElementsAre("Armor/getArmorStuffList"));
+        EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+        std::string list = stuff(100001, 3, 1, 100001);
+        for (int i = 0; i < sample.materials; ++i) list += "," + stuff(3000 + i, 1, 1, 7);
+        receive("Armor/getArmorStuffList", fmt::format(R"({{"stuffList": [{}]}})", list));
+        ASSERT_EQ(tab->cells().size(), static_cast<std::size_t>(sample.cells)) << sample.materials;
+        // Our layout's view is taller than the least height, and the grid fills at least the view.
+        const auto* grid = tab->find<ScrollView>("pnl_item");
+        const float height = std::max(sample.height, grid->size().height);
+        EXPECT_EQ(grid->innerSize(), (Size{670, height})) << sample.materials;
+        EXPECT_EQ(tab->cells()[7]->position(), (Vec2{2 * 134, height - 2 * 134})) << sample.materials;
+        tab->removeFromParent();
+    }
+}
+
+TEST_F(SmithTest, TheBagLaysFourColumnsFromTheTopOverAtLeastTheViewsHeight) {
+    auto* bag = addWidget<BlackSmithMyEquipPanel>();
+    bag->prepareShow(0);
+    EXPECT_THAT(requests, ElementsAre("Armor/getUserArmorList"));
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+    std::string list = piece(1, 5, 2, 0);
+    for (int i = 0; i < 24; ++i) list += "," + piece(10 + i, 5, 1, 0);
+    receive("Armor/getUserArmorList", fmt::format(R"({{"armorList": [{}]}})", list));
+    ASSERT_EQ(bag->cells().size(), 28u) << "25 weapons";
+    const auto* scroll = bag->find<ScrollView>("scr_books");
+    const Size cell = bag->cells()[0]->size();
+    const float height = std::max(scroll->size().height, 7 * cell.height);
+    EXPECT_FLOAT_EQ(scroll->innerSize().height, height);
+    EXPECT_EQ(bag->cells()[6]->position(), (Vec2{2 * cell.width, height - 2 * cell.height}));
+}
+
+TEST_F(SmithTest, TheMaterialBubbleOpensBelowOrAboveTheRowAndPointsAtTheSlot) {
+    const std::vector<MemStuff> materials{{.cfgId = 7, .count = 3, .type = 4, .group = 3},
+                                          {.cfgId = 8, .count = 2, .type = 5, .group = 3}};
+    auto* choice = openDialog<ChooseCraftStuffDialog>(2, 1001, 3, materials, 900.0f, std::vector<int>{8, 8});
+    ASSERT_NE(choice, nullptr);
+    ASSERT_EQ(choice->offered().size(), 1u) << "both units of the orange one are chosen";
+    EXPECT_EQ(choice->offered()[0].count, 3);
+    const Widget& bubble = at(*choice, "pnl_list");
+    const float height = bubble.size().height;
+    ASSERT_GE(900 + 75 - height, 0);
+    EXPECT_FLOAT_EQ(bubble.position().y, 900 + 75 - height);
+    EXPECT_FLOAT_EQ(at(*choice, "pnl_list/img_arrow").position().y, 195);
+    EXPECT_FLOAT_EQ(at(*choice, "pnl_list/img_arrow").position().x, 2 * 115 + 34);
+    EXPECT_FLOAT_EQ(at(*choice, "pnl_list/pnl_back/pnl_empty/btn_buy").position().y, 15);
+    EXPECT_FALSE(shown(*choice, "pnl_list/pnl_back/pnl_empty/lbl_no_more"));
+    view().removeAllDialogs();
+    advance(0.6f);
+
+    // Too near the bottom for the bubble above: it opens over the row, and with nothing to offer it says so.
+    choice = openDialog<ChooseCraftStuffDialog>(0, 1001, 3, std::vector<MemStuff>{}, 10.0f, std::vector<int>{});
+    ASSERT_NE(choice, nullptr);
+    ASSERT_LT(10 + 75 - height, 0);
+    EXPECT_FLOAT_EQ(at(*choice, "pnl_list").position().y, 210);
+    EXPECT_FLOAT_EQ(at(*choice, "pnl_list/img_arrow").position().y, -5);
+    EXPECT_FLOAT_EQ(at(*choice, "pnl_list/img_arrow").position().x, 34);
+    EXPECT_TRUE(shown(*choice, "pnl_list/pnl_back/pnl_empty/lbl_no_more"));
+    EXPECT_FLOAT_EQ(at(*choice, "pnl_list/pnl_back/pnl_empty/btn_buy").position().y, 15);
+}
+
+TEST_F(SmithTest, TheSuitInformationCapsItsScrollAt670AndCentresItself) {
+    const auto suit = json::read<MemEquipmentSuitItemInfo>(*json::parse(R"({"name": "Lion", "id": 2, "group": 2,
+        "suitEffectList": [{"trigCount": 3, "type": 4, "attribute": "2,7"}, {"trigCount": 3, "type": 5,
+        "attribute": "2,9"}, {"trigCount": 5, "type": 5, "attribute": "1,11"}]})"));
+    auto* info = openDialog<BlackSmithSuitInfoDialog>(suit, std::vector<MemArmorInfo>{});
+    ASSERT_NE(info, nullptr);
+    // The header and the scroll view stand in a box of their height and 30, in the middle of the screen.
+    const Widget& scroll = at(*info, "pnl_scroll");
+    const Widget& header = at(*info, "pnl_info");
+    const float height = header.size().height + scroll.size().height + 30;
+    EXPECT_FLOAT_EQ(scroll.boundingBox().minY(), 640 - height / 2 + 15);
+    EXPECT_FLOAT_EQ(header.boundingBox().maxY(), 640 + height / 2 - 15);
+    EXPECT_LE(scroll.size().height, 670);
+
+    const auto bare = json::read<MemEquipmentSuitItemInfo>(*json::parse(R"({"name": "Bare", "id": 3, "group": 3})"));
+    info->prepareShow(bare, {});
+    EXPECT_FLOAT_EQ(at(*info, "pnl_scroll").size().height, 350);
+}
+
+TEST_F(SmithTest, ThePiecesDetailCountsTheSuitPiecesOwnedAndIsCentredAtItsHeight) {
+    MemUserArmorInfo worn = pieceRecord(4, 1, 4, 9);
+    std::vector<MemEquipmentSuitInfoItem> members = suitMembers(worn);
+    ASSERT_EQ(members.size(), 5u);
+    members[0].highlighted = members[1].highlighted = true;
+    auto* detail = openDialog<EquipmentDetailDialog>(worn, members, true, true, false);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(text(*detail, "pnl_high/lbl_suit_name_have"), "(2/5)");
+    // The count follows the suit's name, whose box is wider than its text.
+    const auto* name = detail->find<Label>("pnl_high/lbl_suit_name");
+    ASSERT_NE(name, nullptr);
+    ASSERT_LT(name->textSize().width, name->size().width);
+    EXPECT_FLOAT_EQ(at(*detail, "pnl_high/lbl_suit_name_have").boundingBox().minX(),
+                    name->boundingBox().minX() + name->textSize().width + 5);
+    // The panels stand in a box of the dialog's height, in the middle of the screen.
+    const float tall = detail->height();
+    EXPECT_FLOAT_EQ(at(*detail, "pnl_normal").boundingBox().maxY(), 640 + tall / 2);
+
+    detail->prepareShow(worn, members, false, true, false);
+    EXPECT_FLOAT_EQ(detail->height(), tall - 120) << "without take-off or break-down";
+    EXPECT_FLOAT_EQ(at(*detail, "pnl_normal").boundingBox().maxY(), 640 + (tall - 120) / 2);
+}
+
+TEST_F(SmithTest, TheMaterialShopListsWhatCanBeBoughtOrIsOwnedAndWritesTheGoldWithSeparators) {
+    auto* shop = openDialog<BuyArmorStuffDialog>(std::vector<int>{});
+    ASSERT_NE(shop, nullptr);
+    EXPECT_THAT(requests, ElementsAre("Goods/getArmorStuffGoods"));
+    EXPECT_EQ(lastRequest["stuffIds"].asString(), "");
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+    receive("Goods/getArmorStuffGoods", R"({"goodsList": [{"gid": 50010, "count": 0}, {"gid": 50150, "count": 0},
+        {"gid": 50160, "count": 2}, {"gid": 50030, "count": 0}]})");
+    EXPECT_EQ(lastRequest["gids"].asString(), "50010,50030");
+    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 1, "gid": 50010, "oriPrice": 5}]})");
+    std::vector<int> listed;
+    for (const MemGood& goods : shop->shownGoods()) listed.push_back(goods.gid);
+    EXPECT_THAT(listed, ElementsAre(50010, 50160)) << "50030 has no offer, 50150 none owned";
+    advance(1.1f);
+    EXPECT_EQ(text(*shop, "imageview_detail/imageview_money_count_bg/text_gold_count"),
+              StringUtil::formatIntWithComma(kMoney));
+}
+
+TEST_F(SmithTest, TheSuitListPutsTheHighestIdFirstAndTheDetailShowsTheOrangeTierAlone) {
+    auto* list = openDialog<EquipmentSuitListDialog>();
+    ASSERT_NE(list, nullptr);
+    advance(0.6f);
+    EXPECT_THAT(requests, ElementsAre("Armor/getSuitInfoList"));
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+    receive("Armor/getSuitInfoList", R"({"suitInfoList": [{"id": 2, "name": "Lion", "group": 2},
+        {"id": 5, "name": "Bear", "group": 5}, {"id": 3, "name": "Wolf", "group": 3}]})");
+    std::vector<int> ids;
+    for (const auto& suit : list->suits()) ids.push_back(suit.id);
+    EXPECT_THAT(ids, ElementsAre(5, 3, 2));
+
+    const auto suit = json::read<MemEquipmentSuitItemInfo>(*json::parse(R"({"name": "Lion", "id": 2, "group": 2,
+        "description": "Old.", "suitEffectList": [{"trigCount": 3, "type": 4, "attribute": "2,7"},
+        {"trigCount": 3, "type": 5, "attribute": "2,9"}]})"));
+    forget();
+    auto* detail = openDialog<EquipmentSuitDetailDialog>(suit);
+    ASSERT_NE(detail, nullptr);
+    advance(0.6f);
+    EXPECT_THAT(requests,
+                ElementsAre("Armor/getSuitArmorsByGroup", "Armor/getArmorStuffList", "Armor/getArmorSynthProbability"));
+    EXPECT_EQ(text(*detail, "pnl_suit_info/lbl_des"), suits::effectLines({suit.suitEffectList[1]}));
+    EXPECT_TRUE(shown(*detail, "pnl_suit_info/lbl_buf_title"));
+    EXPECT_EQ(detail->find<Label>("pnl_suit_info/lbl_buf_title")->color(), EquipmentUtil::getColorByColorType(5));
 }
 
 }  // namespace

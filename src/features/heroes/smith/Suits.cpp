@@ -247,6 +247,7 @@ void BlackSmithSuitInfoDialog::prepareShow(const MemEquipmentSuitItemInfo& suit,
     Widget* header = child("pnl_info");
     const float height = header->size().height + sizes.scroll + 30;
     const float bottom = kScreenMiddle - height / 2;
-    scroll->setPositionY(bottom + 15);
-    header->setPositionY(bottom + 15 + sizes.scroll);
+    // Each stands on its lower edge, whatever its anchor.
+    scroll->setPositionY(bottom + 15 + scroll->size().height * scroll->anchorPoint().y);
+    header->setPositionY(bottom + 15 + sizes.scroll + header->size().height * header->anchorPoint().y);
 }
