@@ -19,6 +19,7 @@
 #include "ui/dialog/CommonWarningDialog.h"
 #include "ui/dialog/types/Heroes.h"
 #include "ui/overlay/GlobalMaskLayer.h"
+#include "util/LocalizationManager.h"
 #include "util/StringUtil.h"
 #include "util/json/Parse.h"
 
@@ -586,6 +587,100 @@ TEST_F(SmithTest, TheSuitListPutsTheHighestIdFirstAndTheDetailShowsTheOrangeTier
     EXPECT_EQ(text(*detail, "pnl_suit_info/lbl_des"), suits::effectLines({suit.suitEffectList[1]}));
     EXPECT_TRUE(shown(*detail, "pnl_suit_info/lbl_buf_title"));
     EXPECT_EQ(detail->find<Label>("pnl_suit_info/lbl_buf_title")->color(), EquipmentUtil::getColorByColorType(5));
+}
+
+TEST_F(SmithTest, FiveOrangePiecesLightFiveSlotsInTheirOwnAnimationAndAddBothEffectsAndTheHorsesPoints) {
+    const MemHero hero = json::read<MemHero>(*json::parse(R"({"hid": 9, "name": "Rowan", "cid": 120034, "level": 3})"));
+    auto* page = openDialog<ManageHeroDetailPanel>(hero);
+    ASSERT_NE(page, nullptr);
+    receive("Buffer/getHeroBuffer", R"({"heroOtherInfo": {"largessCdTime": 0}})");
+    std::vector<std::string> worn;
+    for (int part = 1; part <= 5; ++part) worn.push_back(piece(part, part, 5, 9));
+    worn.push_back(piece(6, 6, 3, 9));
+    receive("Armor/getUserArmorList", fmt::format(R"({{"armorList": [{}]}})", fmt::join(worn, ",")));
+    const HeroEquipmentSlots& slots = page->equipmentSlots();
+    for (int part = 1; part <= 5; ++part) {
+        ASSERT_NE(slots.marker(part), nullptr) << part;
+        EXPECT_TRUE(slots.marker(part)->isVisible()) << part;
+        EXPECT_EQ(slots.marker(part)->clip(), "animation1") << part;
+    }
+    EXPECT_NE(slots.pieceAt(6), nullptr);
+    // Six pieces of 3 affairs, the three pieces' 7 and the five pieces' 11 command.
+    EXPECT_EQ(page->hero().affairsArmorAdd, 6 * 3 + 7);
+    EXPECT_EQ(page->hero().commandArmorAdd, 11);
+}
+
+TEST_F(SmithTest, TheSlotChoiceListsFreeAndWornPiecesOfItsPartThenALastRowOnAContentOfAtLeast1182) {
+    MemUserArmorInfo training = pieceRecord(3, 1, 2, 0);
+    training.state = 1;
+    const std::vector<MemUserArmorInfo> owned{pieceRecord(1, 1, 3, 0), pieceRecord(2, 1, 4, 5), training,
+                                              pieceRecord(4, 2, 4, 0)};
+    auto* choice = openDialog<RecruithallArmorDialog>(EquipmentPartType::Helmet, owned, 9, 0);
+    ASSERT_NE(choice, nullptr);
+    ASSERT_EQ(choice->candidates().size(), 2u) << "helmets not in training";
+    ASSERT_EQ(choice->rows().size(), 3u);
+    EXPECT_EQ(choice->rows()[0]->size(), (Size{720, 236}));
+    EXPECT_EQ(choice->rows()[2]->size(), (Size{720, 180})) << "the last row";
+    EXPECT_FALSE(shown(*choice->rows()[2], "img_top"));
+    EXPECT_TRUE(shown(*choice->rows()[2], "img_bottom"));
+    EXPECT_TRUE(usable(*choice->rows()[0], "img_top/btn_craft"));
+    EXPECT_FALSE(usable(*choice->rows()[1], "img_top/btn_craft")) << "worn by another hero";
+    EXPECT_TRUE(shown(*choice->rows()[1], "img_top/pnl_takeoff"));
+    const auto* scroll = choice->find<ScrollView>("pnl_item");
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->innerSize(), (Size{720, std::max(1182.0f, scroll->size().height)}));
+    EXPECT_FLOAT_EQ(choice->rows()[0]->boundingBox().maxY(), scroll->innerSize().height) << "from the top";
+
+    advance(0.6f);
+    forget();
+    tapOn(choice->rows()[0], "img_top/btn_craft");
+    EXPECT_THAT(requests, ElementsAre("Armor/putOn"));
+    EXPECT_EQ(lastRequest["aid"].asInt(), 1);
+    EXPECT_EQ(lastRequest["hid"].asInt(), 9);
+
+    // Without a blacksmith the last row says so and leaves the choice open.
+    tapOn(choice->rows()[2], "img_bottom/btn_make");
+    EXPECT_THAT(toasts(), ElementsAre(tr("bottom_toast_no_blacksmith")));
+    EXPECT_EQ(view().getDialog<RecruithallArmorDialog>(), choice);
+}
+
+TEST_F(SmithTest, AHorseSlotWithoutFreeHorsesOffersOnlyTheLastRowSayingSo) {
+    auto* choice = openDialog<RecruithallArmorDialog>(EquipmentPartType::Horse, std::vector<MemUserArmorInfo>{}, 9, 0);
+    ASSERT_NE(choice, nullptr);
+    ASSERT_EQ(choice->rows().size(), 1u);
+    EXPECT_EQ(text(*choice->rows()[0], "img_bottom/lbl_description"), tr("recruithall_hero_armor_item_nohorse"));
+    EXPECT_FALSE(shown(*choice->rows()[0], "img_bottom/btn_make"));
+}
+
+TEST_F(SmithTest, TheEquipmentTabListsTheBagTheSuitsAndTheFivePartsEachWithItsPicture) {
+    auto* tab = addWidget<BlackSmithEquipPanel>();
+    tab->prepareShow(0);
+    constexpr std::pair<BlackSmithEquipListItemType, const char*> kPictures[] = {
+        {BlackSmithEquipListItemType::Bag, "blacksmith_equip_icon_wupinlan.png"},
+        {BlackSmithEquipListItemType::Suits, "blacksmith_equip_icon_taozhuang.png"},
+        {BlackSmithEquipListItemType::Weapon, "blacksmith_equip_icon_wuqi.png"},
+        {BlackSmithEquipListItemType::Helmet, "blacksmith_equip_icon_tou.png"},
+        {BlackSmithEquipListItemType::Armour, "blacksmith_equip_icon_xiongjia.png"},
+        {BlackSmithEquipListItemType::Shoes, "blacksmith_equip_icon_xiezi.png"},
+        {BlackSmithEquipListItemType::Accessory, "blacksmith_equip_icon_shipin.png"}};
+    for (const auto& [type, picture] : kPictures)
+        EXPECT_EQ(BlackSmithEquipListItem::getEquipListItemImage(type),
+                  std::string("KarthaneUI/blacksmith_ui/") + picture)
+            << static_cast<int>(type);
+    std::vector<BlackSmithEquipListItem*> rows;
+    std::function<void(Node&)> collect = [&](Node& node) {
+        for (const auto& child : node.children()) {
+            if (auto* row = dynamic_cast<BlackSmithEquipListItem*>(child.get())) rows.push_back(row);
+            collect(*child);
+        }
+    };
+    collect(*tab);
+    ASSERT_EQ(rows.size(), 7u);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(static_cast<int>(rows[i]->type()), static_cast<int>(i));
+        EXPECT_EQ(text(*rows[i], "img_back/lbl_name"), LocalizationManager::getInstance().getString(
+                                                           "blacksmith_tab_equip_list_item_name", static_cast<int>(i)));
+    }
 }
 
 }  // namespace
