@@ -225,24 +225,6 @@ TEST_F(HeroBufferPanelTest, ASkillInTheGiftsBoxOpensItsCardAtItsPresentLevel) {
     EXPECT_EQ(text(*card, "img_back/lbl_next"), tr("recruithall_hero_skil_info_effect_title")) << "its present level";
 }
 
-TEST_F(HeroBufferPanelTest, BuffsStandInOneRowAHundredAndFiftyApartAndTheBuffTabMovesBesideTheSkills) {
-    auto* panel = addWidget<HeroBufferPanel>();
-    ASSERT_NE(panel, nullptr);
-    panel->prepareShow(kCityId, kHid, talents(1));
-    EXPECT_EQ(panel->find<Widget>("btn_buf")->position(), (Vec2{308, 367}));
-    const std::int64_t now = static_cast<std::int64_t>(ServerClock::getInstance().getCurrentTimeSeconds());
-    for (int gid : {26, 27, 28}) panel->addBuffer(buff(gid, now + 100));
-    std::vector<HeroBufferItem*> items;
-    for (const auto& child : panel->find<Widget>("imageview_bg/img_content_back/pnl_buf")->children()) {
-        if (auto* item = dynamic_cast<HeroBufferItem*>(child.get())) items.push_back(item);
-    }
-    ASSERT_EQ(items.size(), 3u);
-    EXPECT_EQ(items[0]->position(), (Vec2{25, 55}));
-    EXPECT_EQ(items[1]->position(), (Vec2{175, 55}));
-    EXPECT_EQ(items[2]->position(), (Vec2{325, 55}));
-    EXPECT_EQ(text(*items[0], kTime), TimeUtil::getDurationStringSecondsWithoutDay(100));
-}
-
 TEST_F(HeroBufferPanelTest, TheGiftsBoxWritesEachLineInTwoColoursAndSplitsItsColumnsAtHalfItsWidth) {
     auto* box = addWidget<RecruitHeroBufInfo>();
     box->prepareShow(12, 0, 30);

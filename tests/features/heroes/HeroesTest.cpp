@@ -27,6 +27,7 @@
 #include "ui/overlay/GlobalMaskLayer.h"
 #include "ui/widgets/KTNeedItem.h"
 #include "ui/widgets/KTNeedPanel.h"
+#include "ui/widgets/heroes/RecruitHeroBufInfo.h"
 #include "ui/widgets/lists/DynamicVListView.h"
 #include "ui/widgets/lists/EmptyListViewPanel.h"
 #include "util/LocalizationManager.h"
@@ -836,6 +837,25 @@ TEST_F(HeroPageTest, ACaptiveIsReleasedAndAnyOtherHeroDismissedForItsOwnCityOnce
         view().removeAllDialogs();
         advance(0.6f);
     }
+}
+
+TEST_F(HeroPageTest, TheDetailsSetTheBuffsBoxAboveTheLowerEdgeAndNameAnUncapturableHero) {
+    MemHero who = pageHero(10, 40, 30, 20);
+    auto* details = openDialog<HeroDetailDialog>(who);
+    ASSERT_NE(details, nullptr);
+    std::vector<RecruitHeroBufInfo*> boxes;
+    collectBelow(*details, boxes);
+    ASSERT_EQ(boxes.size(), 1u);
+    const RecruitHeroBufInfo& box = *boxes[0];
+    EXPECT_EQ(box.zOrder(), 2);
+    // From the lower left corner of the card.
+    const Rect card = box.parent()->localBounds();
+    EXPECT_FLOAT_EQ(box.boundingBox().minX() - card.minX(), 55);
+    EXPECT_FLOAT_EQ(box.boundingBox().minY() - card.minY(), 328 - box.size().height);
+    EXPECT_FALSE(shown(*details, "lbl_not_captured"));
+    who.npcid = 9999;
+    details->prepareShow(who);
+    EXPECT_TRUE(shown(*details, "lbl_not_captured"));
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 
 using namespace engine;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
@@ -681,6 +682,66 @@ TEST_F(SmithTest, TheEquipmentTabListsTheBagTheSuitsAndTheFivePartsEachWithItsPi
         EXPECT_EQ(text(*rows[i], "img_back/lbl_name"), LocalizationManager::getInstance().getString(
                                                            "blacksmith_tab_equip_list_item_name", static_cast<int>(i)));
     }
+}
+
+TEST_F(SmithTest, TheForgingResultRunsItsBarForThreeSecondsAndOnlyThenClosesOnATouch) {
+    const auto forged = json::read<MemArmorInfo>(*json::parse(R"({"cfgId": 331, "name": "Helm", "type": 3})"));
+    record<LogicTriggerEvent::EquipmentCrafted>();
+    auto* result = openDialog<EquipmentCraftLoadingDialog>(forged);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(text(*result, "pnl_content/img_loading_back/lbl_bar_title"), tr("blacksmith_ui_craft_success_loanding"));
+    EXPECT_EQ(text(*result, "pnl_content/pnl_end/lbl_equipment_name"), "Helm");
+    EXPECT_FALSE(shown(*result, "pnl_content/pnl_end"));
+    advance(2.8f);
+    EXPECT_FALSE(result->ended());
+    tapOn(result, "pnl_content");
+    advance(0.1f);
+    EXPECT_EQ(view().getDialog<EquipmentCraftLoadingDialog>(), result) << "no closing before the bar is full";
+    advance(0.3f);
+    EXPECT_TRUE(result->ended());
+    EXPECT_EQ(text(*result, "pnl_content/img_loading_back/lbl_bar_title"),
+              tr("blacksmith_ui_craft_success_loanding_end"));
+    EXPECT_THAT(toasts(), ElementsAre(tr("blacksmith_ui_synth_equip_success")));
+    EXPECT_THAT(events, IsEmpty());
+    advance(0.6f);
+    tapOn(result, "pnl_content");
+    advance(0.6f);
+    EXPECT_EQ(view().getDialog<EquipmentCraftLoadingDialog>(), nullptr);
+    EXPECT_THAT(events, Are<LogicTriggerEvent::EquipmentCrafted>());
+}
+
+TEST_F(SmithTest, AColourTierGrowsWithItsEffectsMovingItsTitleAndPiecesUpByAsMuch) {
+    auto* tier = addWidget<BlackSmithSuitInfoBuf>();
+    const auto effectsOf = [](std::vector<const char*> attributes) {
+        std::vector<MemSuitEffectInfo> effects;
+        for (const char* each : attributes) {
+            effects.push_back(json::read<MemSuitEffectInfo>(
+                *json::parse(fmt::format(R"({{"trigCount": 3, "type": 5, "attribute": "{}"}})", each))));
+        }
+        return effects;
+    };
+    const auto designs = json::read<std::vector<MemArmorInfo>>(
+        *json::parse(R"([{"cfgId": 211, "part": 1, "type": 1}, {"cfgId": 215, "part": 5, "type": 1}])"));
+    const auto& lines = static_cast<const Label&>(at(*tier, "lbl_buf"));
+    const Widget& title = at(*tier, "lbl_buf_title");
+    const Widget& pieces = at(*tier, "pnl_equips");
+
+    tier->prepareShow(5, effectsOf({"2,4"}), designs);
+    EXPECT_FLOAT_EQ(tier->getHeight(), 320) << "one line fits";
+    const Rect shortLines = lines.boundingBox();
+    const float titleY = title.position().y;
+    const float piecesY = pieces.position().y;
+
+    tier->prepareShow(5, effectsOf({"1,3,2,4,3,5,4,6", "1,7,2,8,3,9,4,10", "2,11,3,12", "1,13,4,14", "3,15,4,16"}),
+                      designs);
+    const float extra = lines.textSize().height - 110;
+    ASSERT_GT(extra, 0) << "enough effects to grow the tier";
+    EXPECT_EQ(tier->size(), (Size{680, 320 + extra}));
+    EXPECT_FLOAT_EQ(lines.boundingBox().minY(), shortLines.minY()) << "the effects grow downwards from their top";
+    EXPECT_FLOAT_EQ(lines.boundingBox().maxY(), shortLines.maxY() + extra);
+    EXPECT_FLOAT_EQ(title.position().y, titleY + extra);
+    EXPECT_FLOAT_EQ(pieces.position().y, piecesY + extra);
+    EXPECT_FLOAT_EQ(pieces.children().front()->position().x, 20);
 }
 
 }  // namespace

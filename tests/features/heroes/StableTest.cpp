@@ -395,4 +395,45 @@ TEST_F(StableTest, TheDetailsSizeFollowsTheOwnersPanelAndTheHorsesOwnLines) {
     EXPECT_FLOAT_EQ(detail->position().y, lines ? 257 : 457);
 }
 
+TEST_F(StableTest, TheDetailWritesEachAttributeWithItsGrowthAndTheGrowthAgainstTheCap) {
+    const auto ridden = json::read<MemUserArmorInfo>(*json::parse(R"({"aid": 5, "cfgId": 146, "name": "Bay",
+        "part": 6, "type": 4, "quality": 1, "growthValue": 7, "hid": 0, "attribute": "2,12,3,-5",
+        "attriBaseGrowth": "2,1.5", "growthMultiple": 2.5})"));
+    auto* detail = openDialog<StableHorseDetailDialog>(ridden, true, true);
+    ASSERT_NE(detail, nullptr);
+    std::string lines;
+    for (const MemEquipmentAttrDataItem& line : EquipmentUtil::getEquipmentAttrData(ridden)) {
+        lines += line.description + ":  " + line.getValueString();
+        if (line.type == EquipmentAttribute::Affairs) lines += " <font color='#00FF00'>( +3.75 )</font>";
+        lines += "\n";
+    }
+    EXPECT_EQ(text(*detail, "pnl_normal/lbl_buf_detail"), lines);
+    EXPECT_EQ(text(*detail, "pnl_normal/lbl_description"), tr("stable_dialog_horse_detail_growth") + "  7/10");
+    EXPECT_EQ(text(*detail, "pnl_normal/lbl_quality"), tr("stable_dialog_horse_detail_quality"));
+    EXPECT_TRUE(shown(*detail, "pnl_normal/img_quality"));
+
+    const MemUserArmorInfo white = json::read<MemUserArmorInfo>(*json::parse(horseJson(6, 1, 2)));
+    detail->prepareShow(white, true, true);
+    EXPECT_EQ(text(*detail, "pnl_normal/lbl_quality"), tr("stable_dialog_horse_detail_quality") + "  --");
+    EXPECT_FALSE(shown(*detail, "pnl_normal/img_quality"));
+}
+
+TEST_F(StableTest, HorsesLeftOutOfTheChoiceCloseTheirGapButStillCountForTheCellsAndTheMarkCentresOnThePick) {
+    auto* choice = openDialog<StableSelectHorseDialog>(std::set<int>{2}, false);
+    ASSERT_NE(choice, nullptr);
+    std::vector<std::string> horses;
+    for (int aid = 1; aid <= 8; ++aid) horses.push_back(horseJson(aid, 3, 1));
+    receive("Armor/getUserFreeHorseList", list(horses));
+    ASSERT_EQ(choice->cells().size(), 16u) << "eight horses, one of them left out";
+    EXPECT_EQ(choice->cells()[1]->getHorseInfo().aid, 3);
+    EXPECT_FALSE(choice->cells()[7]->hasClickCallback());
+    advance(0.6f);
+    tapOn(choice->cells()[5]);
+    const Widget& mark = *choice->find<Widget>("img_normal_back/pnl_horse_list/img_select");
+    const Widget& picked = *choice->cells()[5];
+    EXPECT_TRUE(mark.isEnabled());
+    EXPECT_EQ(mark.boundingBox().center(), picked.boundingBox().center());
+    EXPECT_TRUE(usable(*choice, "btn_select"));
+}
+
 }  // namespace
