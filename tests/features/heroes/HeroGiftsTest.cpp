@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include "app/events/Heroes.h"
+#include "app/events/Shop.h"
 #include "data/ConfigManager.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
@@ -215,6 +217,27 @@ TEST_F(HeroGiftsTest, TheExperienceIsWrittenInPlainDigits) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(text(*dialog, kRate), "3000/10000");
     EXPECT_FLOAT_EQ(dialog->find<LoadingBar>(kBar)->percent(), 30);
+}
+
+TEST_F(HeroGiftsTest, GoodsBoughtInTheShopOrExperienceGainedAskForTheListAgainKeepingTheMode) {
+    auto* books = openDialog<HeroAddExpDialog>(kCityId, 4, hero(5, 1000));
+    ASSERT_NE(books, nullptr);
+    forget();
+    trigger<LogicTriggerEvent::HeroExpAdded>(hero(5, 1100));
+    EXPECT_THAT(requests, ElementsAre("Goods/getHeroExpGoodsList"));
+    forget();
+    trigger<LogicTriggerEvent::GoodsBought>(MemGood{.gid = 113}, 1);
+    EXPECT_THAT(requests, ElementsAre("Goods/getHeroExpGoodsList"));
+    view().removeAllDialogs();
+    advance(0.6f);
+
+    auto* gifts = openDialog<RewardHeroDialog>(kCityId, 4, true, 0, 27);
+    ASSERT_NE(gifts, nullptr);
+    forget();
+    trigger<LogicTriggerEvent::GoodsBought>(MemGood{.gid = 27}, 1);
+    EXPECT_THAT(requests, ElementsAre("Office/getHeroBufferGoods")) << "still the buff goods";
+    EXPECT_TRUE(gifts->buffMode());
+    EXPECT_EQ(lastRequest["hid"].asInt(), 4);
 }
 
 }  // namespace

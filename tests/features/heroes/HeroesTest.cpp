@@ -4,8 +4,10 @@
 #include "data/ConfigManager.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/Writable.h"
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LoadingBar.h"
+#include "features/cityadmin/CitySummaryInfoDialog.h"
 #include "features/heroes/Appoint.h"
 #include "features/heroes/GoodsUse.h"
 #include "features/heroes/Help.h"
@@ -856,6 +858,55 @@ TEST_F(HeroPageTest, TheDetailsSetTheBuffsBoxAboveTheLowerEdgeAndNameAnUncaptura
     who.npcid = 9999;
     details->prepareShow(who);
     EXPECT_TRUE(shown(*details, "lbl_not_captured"));
+}
+
+TEST_F(HeroesTest, AHerosRowLightsThePartsItWearsAndACaptivesRowOffersSummoningInstead) {
+    auto* row = addWidget<ManageHeroItem>();
+    MemHero wearing = hero(4, heroRules::Free);
+    wearing.loyalty = 87;
+    wearing.armorList = {MemUserArmorInfo{.part = 2}, MemUserArmorInfo{.part = 6}};
+    std::vector<std::int64_t> viewed;
+    row->prepareShow(wearing, [&](const MemHero& seen) { viewed.push_back(seen.hid); });
+    EXPECT_EQ(text(*row, "label_hero_name"), "Hero4(" + tr("recruithall_hero_item_txt_level") + "10)");
+    EXPECT_EQ(text(*row, "txt_hero_loyalty"), "87");
+    EXPECT_TRUE(shown(*row, "pnl_armor"));
+    EXPECT_FALSE(shown(*row, "btn_recruit"));
+    EXPECT_FALSE(shown(*row, "imageview_capture_bg"));
+    for (int part = 1; part <= 6; ++part) {
+        const auto* image = row->find<ImageView>("pnl_armor/img_part_" + std::to_string(part));
+        ASSERT_NE(image, nullptr) << part;
+        EXPECT_EQ(image->pictureName(), fmt::format("KarthaneUI/recruit_ui/small_armor_{}_{}.png",
+                                                    part == 2 || part == 6 ? "bright" : "dark", part));
+    }
+    EXPECT_FALSE(shown(*row, "panel_hero_state/imageview_icon")) << "a free hero has no badge";
+    advance(0.1f);
+    tapOn(row);
+    EXPECT_THAT(viewed, ElementsAre(4));
+
+    row->prepareShow(hero(5, heroRules::Captive), [&](const MemHero& seen) { viewed.push_back(seen.hid); });
+    EXPECT_FALSE(shown(*row, "pnl_armor"));
+    EXPECT_FALSE(shown(*row, "imageview_arrow"));
+    EXPECT_TRUE(shown(*row, "imageview_capture_bg"));
+    EXPECT_TRUE(shown(*row, "panel_hero_state/imageview_icon"));
+    forget();
+    tapOn(row);
+    EXPECT_THAT(viewed, ElementsAre(4)) << "a captive's row opens no page";
+    EXPECT_THAT(requests, ElementsAre("Office/trySummonHero"));
+}
+
+TEST_F(HeroesTest, TheAppointmentOpenedFromTheSummaryLeadsBackThere) {
+    for (const bool fromSummary : {true, false}) {
+        auto* appoint = openDialog<AppointHeroDialog>(kCityId, nullptr, fromSummary);
+        ASSERT_NE(appoint, nullptr);
+        receive("Office/getHeroListWithLargessTime", R"({"heroList": [], "largessTimeList": []})");
+        advance(0.6f);
+        tapOn(appoint, "pnl_title/btn_back_Clone");
+        advance(0.6f);
+        EXPECT_EQ(view().getDialog<AppointHeroDialog>(), nullptr);
+        EXPECT_EQ(view().getDialog<CitySummaryInfoDialog>() != nullptr, fromSummary) << fromSummary;
+        view().removeAllDialogs();
+        advance(0.6f);
+    }
 }
 
 }  // namespace
