@@ -744,4 +744,54 @@ TEST_F(SmithTest, AColourTierGrowsWithItsEffectsMovingItsTitleAndPiecesUpByAsMuc
     EXPECT_FLOAT_EQ(pieces.children().front()->position().x, 20);
 }
 
+TEST_F(SmithTest, ThePiecesDetailWritesItsLinesItsSuitsMembersAndWhichEffectsTheWornPiecesReach) {
+    MemUserArmorInfo worn = pieceRecord(4, 1, 4, 9);
+    std::vector<MemEquipmentSuitInfoItem> members = suitMembers(worn);
+    ASSERT_EQ(members.size(), 5u);
+    for (int i = 0; i < 3; ++i) members[static_cast<std::size_t>(i)].highlighted = true;
+    auto* detail = openDialog<EquipmentDetailDialog>(worn, members, true, false, false);
+    ASSERT_NE(detail, nullptr);
+    std::vector<std::string> lines;
+    for (const MemEquipmentAttrDataItem& line : EquipmentUtil::getEquipmentAttrData(worn))
+        lines.push_back(line.description + ":  " + line.getValueString());
+    EXPECT_EQ(text(*detail, "pnl_normal/lbl_buf_detail"), fmt::format("{}", fmt::join(lines, "\n")));
+    std::string names;
+    for (std::size_t i = 0; i < members.size(); ++i)
+        names += fmt::format("<font color='{}'>{}</font>\n", i < 3 ? "#fff6c1" : "#808080", members[i].name);
+    EXPECT_EQ(text(*detail, "pnl_high/lbl_suit_detail"), names);
+    EXPECT_EQ(text(*detail, "pnl_high/lbl_suit_name_have"), "(3/5)");
+    std::string effects;
+    for (const MemSuitEffectInfo& effect : worn.suitEffectList) {
+        effects +=
+            tr(effect.trigCount <= 3 ? "blacksmith_ui_suit_attr_title_3_have" : "blacksmith_ui_suit_attr_title_3",
+               effect.trigCount, EquipmentUtil::getSuitAttrDes(effect)) +
+            "\n";
+    }
+    EXPECT_EQ(text(*detail, "pnl_suit_buf/lbl_three_des"), effects);
+    EXPECT_FALSE(shown(*detail, "pnl_normal/btn_share"));
+    EXPECT_FALSE(shown(*detail, "btn_destroy"));
+    EXPECT_TRUE(shown(*detail, "pnl_takeoff"));
+
+    // Without a suit's name neither suit panel shows, even with members given.
+    worn.suitName.clear();
+    detail->prepareShow(worn, members, false, true, true);
+    EXPECT_FALSE(at(*detail, "pnl_high").isVisible());
+    EXPECT_FALSE(at(*detail, "pnl_suit_buf").isVisible());
+}
+
+TEST_F(SmithTest, AMaterialsDetailCountsWhatIsOwnedAndCombinesIntoTheNextColourUnlessOrange) {
+    const std::vector<MemStuff> all{{.cfgId = 2013, .count = 7, .type = 3, .group = 1}};
+    auto* detail = openDialog<BlackSmithStuffDetailDialog>(all[0], all);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(text(*detail, "lbl_count"), tr("goods_btn_have") + " 7");
+    advance(0.6f);
+    tapOn(detail, "btn_combine");
+    auto* combining = view().getDialog<BlackSmithSynthStuffDialog>();
+    ASSERT_NE(combining, nullptr);
+    EXPECT_EQ(combining->target().cfgId, 2014);
+    EXPECT_EQ(combining->target().type, 4);
+    EXPECT_THAT(requests, testing::Contains("Armor/getStuffUpgradeInfo"));
+    EXPECT_EQ(lastRequest["stuffId"].asInt(), 2014);
+}
+
 }  // namespace
