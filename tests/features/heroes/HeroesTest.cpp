@@ -598,6 +598,9 @@ TEST_F(HeroPageTest, TheCommandHelpBreaksCommandIntoItsSumAndItsTwoPercents) {
     EXPECT_EQ(text(*help, "img_back/lbl_base"), line("recruithall_command_intro_command", "80"));
     EXPECT_EQ(text(*help, "img_back/lbl_research"), line("main_resource_detail_txt_techniqueadd", "5%"));
     EXPECT_EQ(text(*help, "img_back/lbl_good"), line("main_resource_detail_txt_itemadd", "10%"));
+    EXPECT_EQ(text(*help, "img_back/lbl_content"), tr("command_introduction_content") + "\n\n" +
+                                                       tr("command_introduction_content1") + "\n\n" +
+                                                       tr("command_introduction_content2"));
 }
 
 TEST_F(HeroesTest, TheChiefsBonusesAreItsShownAttributesWithAPlusAndAPercent) {
