@@ -35,6 +35,13 @@ TEST(SkillBookRulesTest, TheGridKeepsWholeRowsAndNeverFewerThanTwenty) {
     std::vector<int> ids;
     for (const MemUserSkillBook& each : books) ids.push_back(each.id);
     EXPECT_THAT(ids, ElementsAre(2, 3, 1, 4));
+    // Each place takes, in turn, every later book of a higher level than the one there now: of two books of one
+    // level, the one that the exchanges bring forward first stands first.
+    books = {{.id = 1, .level = 5}, {.id = 2, .level = 3}, {.id = 3, .level = 5}, {.id = 4, .level = 7}};
+    skillBooks::sortBookByLevel(books);
+    ids.clear();
+    for (const MemUserSkillBook& each : books) ids.push_back(each.id);
+    EXPECT_THAT(ids, ElementsAre(4, 3, 1, 2));
     EXPECT_EQ(skillBooks::typeOf({.bookId = 40307}), 3);
 }
 
