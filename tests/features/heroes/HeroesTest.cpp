@@ -735,6 +735,8 @@ TEST_F(HeroesTest, TheAppointmentSaysThereIsNoChiefAndAsksForTheFreeHeroesAgainO
     auto* appoint = openDialog<AppointHeroDialog>(kCityId, nullptr, false);
     ASSERT_NE(appoint, nullptr);
     EXPECT_EQ(text(*appoint, "panel_current_chief/label_current_chief_value"), "--");
+    advance(0.6f);
+    EXPECT_FLOAT_EQ(appoint->position().y, 220) << "once slid in";
     EXPECT_THAT(requests, ElementsAre("Office/getHeroListWithLargessTime"));
     EXPECT_EQ(lastRequest["cityId"].asInt(), kCityId);
     EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
