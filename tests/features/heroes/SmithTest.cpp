@@ -490,6 +490,15 @@ TEST_F(SmithTest, TheMaterialBubbleOpensBelowOrAboveTheRowAndPointsAtTheSlot) {
     EXPECT_FLOAT_EQ(at(*choice, "pnl_list/img_arrow").position().x, 2 * 115 + 34);
     EXPECT_FLOAT_EQ(at(*choice, "pnl_list/pnl_back/pnl_empty/btn_buy").position().y, 15);
     EXPECT_FALSE(shown(*choice, "pnl_list/pnl_back/pnl_empty/lbl_no_more"));
+    std::vector<EquipmentSynthChooseStuffItem*> items;
+    for (const auto& child : at(*choice, "pnl_list/pnl_back").children()) {
+        if (auto* item = dynamic_cast<EquipmentSynthChooseStuffItem*>(child.get())) items.push_back(item);
+    }
+    ASSERT_EQ(items.size(), 1u);
+    const Rect back = at(*choice, "pnl_list/pnl_back").localBounds();
+    EXPECT_FLOAT_EQ(items[0]->boundingBox().minX() - back.minX(), 72);
+    EXPECT_FLOAT_EQ(items[0]->boundingBox().minY() - back.minY(), 70);
+    EXPECT_EQ(text(*items[0], "lbl_count"), "3") << "the units left";
     view().removeAllDialogs();
     advance(0.6f);
 
