@@ -914,4 +914,17 @@ TEST_F(HeroesTest, TheAppointmentOpenedFromTheSummaryLeadsBackThere) {
     }
 }
 
+TEST_F(HeroPageTest, TouchingTheFaceOpensTheHerosDetailsAskedByItsId) {
+    auto* page = openDialog<ManageHeroDetailPanel>(pageHero(10, 40, 30, 20));
+    ASSERT_NE(page, nullptr);
+    receive("Buffer/getHeroBuffer", R"({"bufferList": [], "heroOtherInfo": {"hid": 4, "largessCdTime": 0}})");
+    advance(0.6f);
+    forget();
+    tapOn(page, "panel_hero_info/panel_hero_icon");
+    advance(0.6f);
+    EXPECT_NE(view().getDialog<HeroDetailDialog>(), nullptr);
+    EXPECT_THAT(requests, ElementsAre("User/loadHeroDetail"));
+    EXPECT_EQ(lastRequest["hid"].asInt(), 4);
+}
+
 }  // namespace
