@@ -68,6 +68,8 @@ constexpr Place kFixedForms[] = {
     {"UnionHelpDialog/lbl_today_score", "and today's score against the day's most as 1990/2000"},
     {"EventComponentHalloweenRewardIcon/lbl_count", "an achievement's reward writes its count as x and plain digits"},
     {"RecruitHeroItem/btn_recruit/img_cost/txt_recruit_cost", "a hotel guest's row writes its price in plain digits"},
+    {"ManageHeroDetailPanel/panel_hero_info/img_exp_back/text_exp_rate", "a hero's experience in its level as 250/1000"},
+    {"HeroAddExpDialog/imageview_loadingbar_bg/loadingbar_exp/text_exp_rate", "the same, over the experience books"},
 };
 // clang-format on
 

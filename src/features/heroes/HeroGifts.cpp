@@ -83,7 +83,7 @@ void HeroAddExpDialog::freshExp(const MemHero& hero) {
         heroRules::expProgress(hero, ConfigManager::getInstance().getCfgHeroLevel(hero.level + 1));
     child<LoadingBar>(kBar)->setPercent(exp.percent);
     setShown(kRate, !exp.atTop);
-    setText(kRate, StringUtil::formatIntWithComma(exp.earned) + "/" + StringUtil::formatIntWithComma(exp.needed));
+    setText(kRate, std::to_string(exp.earned) + "/" + std::to_string(exp.needed));
     setText("lbl_level", tr("recruithall_hero_item_txt_level") + " " + std::to_string(hero.level));
 }
 

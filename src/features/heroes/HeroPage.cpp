@@ -11,6 +11,7 @@
 #include "engine/widgets/LoadingBar.h"
 #include "features/heroes/GoodsUse.h"
 #include "features/heroes/Help.h"
+#include "features/heroes/HeroDetail.h"
 #include "features/heroes/HeroGifts.h"
 #include "features/heroes/HeroRow.h"
 #include "features/heroes/HeroRules.h"
@@ -168,6 +169,9 @@ void ManageHeroDetailPanel::bind() {
     onTap("panel_hero_info/img_exp_back/btn_add_exp",
           [this] { openDialog<HeroAddExpDialog>(hero_.cid, hero_.hid, hero_); });
     onTap(kLargessButton, [this] { giveLargess(); });
+    // The face opens the hero's details, as the server has them now.
+    auto* portrait = child("panel_hero_info/panel_hero_icon");
+    portrait->setTapListener([this, portrait] { popUpFrom<HeroDetailDialog>(*portrait, std::int64_t{hero_.hid}); });
     auto* info = child("panel_hero_info/img_border/btn_info");
     info->setTapListener([this, info] { popUpFrom<RecruitHeroBufInfoDialog>(*info, hero_); });
     onTap("panel_hero_info/img_border/btn_share",
@@ -226,7 +230,7 @@ void ManageHeroDetailPanel::fill() {
     if (auto* bar = find<LoadingBar>("panel_hero_info/img_exp_back/bar_exp")) bar->setPercent(exp.percent);
     setShown("panel_hero_info/img_exp_back/text_exp_rate", !exp.atTop);
     setText("panel_hero_info/img_exp_back/text_exp_rate",
-            StringUtil::formatIntWithComma(exp.earned) + "/" + StringUtil::formatIntWithComma(exp.needed));
+            std::to_string(exp.earned) + "/" + std::to_string(exp.needed));
     if (auto* bar = find<LoadingBar>("panel_hero_info/img_royalty_back/bar_loyal")) {
         bar->setPercent(static_cast<float>(std::clamp(hero_.loyalty, 0, 100)));
     }

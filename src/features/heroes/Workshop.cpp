@@ -97,7 +97,12 @@ int skillBooks::typeOf(const MemUserSkillBook& book) {
 }
 
 void skillBooks::sortBookByLevel(std::vector<MemUserSkillBook>& books) {
-    std::ranges::stable_sort(books, std::ranges::greater{}, &MemUserSkillBook::level);
+    for (std::size_t place = 0; place + 1 < books.size(); ++place) {
+        for (std::size_t later = place; later < books.size(); ++later) {
+            if (books[later].id != books[place].id && books[later].level > books[place].level)
+                std::swap(books[later], books[place]);
+        }
+    }
 }
 
 int skillBooks::cellsFor(int books, int cellsNow) {

@@ -21,7 +21,8 @@ namespace skillBooks {
 
 /// A book's kind, from 1 to 5 for the kinds on the shelf, read from its goods id.
 int typeOf(const MemUserSkillBook& book);
-/// Highest level first; books of one level keep their order.
+/// Highest level first: each place in turn takes every later book of a higher level than the one there now, so that
+/// books of one level stand in the order in which the exchanges bring them forward.
 void sortBookByLevel(std::vector<MemUserSkillBook>& books);
 /// Cells of the shelf, in whole rows, never fewer than `kLeastCells`.
 inline constexpr int kColumns = 5;

@@ -225,4 +225,29 @@ TEST_F(HeroBufferPanelTest, ASkillInTheGiftsBoxOpensItsCardAtItsPresentLevel) {
     EXPECT_EQ(text(*card, "img_back/lbl_next"), tr("recruithall_hero_skil_info_effect_title")) << "its present level";
 }
 
+TEST_F(HeroBufferPanelTest, TheGiftsBoxWritesEachLineInTwoColoursAndSplitsItsColumnsAtHalfItsWidth) {
+    auto* box = addWidget<RecruitHeroBufInfo>();
+    box->prepareShow(12, 0, 30);
+    const auto line = [](std::string_view key, int value) {
+        return "<font color='#e8d3b5'>" + tr(key) + " </font><font color='#36ff00'>+" + std::to_string(value) +
+               "%</font>";
+    };
+    EXPECT_EQ(text(*box, "pnl_buf_info/lbl_chief_res"), line("starhero_rumor_txt_resourceadd", 0));
+    EXPECT_EQ(text(*box, "pnl_buf_info/lbl_chief_train"), line("starhero_rumor_txt_trainadd", 12));
+    EXPECT_EQ(text(*box, "pnl_buf_info/lbl_troop_atk"), line("starhero_rumor_txt_attackadd", 12));
+    EXPECT_EQ(text(*box, "pnl_buf_info/lbl_troop_def"), line("starhero_rumor_txt_defenceadd", 30));
+    EXPECT_EQ(text(*box, "pnl_buf_info/lbl_chief_build"), line("starhero_rumor_txt_buildadd", 0));
+    EXPECT_EQ(text(*box, "pnl_buf_info/lbl_chief_study"), line("starhero_rumor_txt_scienceadd", 30));
+
+    box->setInfoSize({600, 300});
+    for (const char* left : {"lbl_troop_titlt", "lbl_troop_atk", "lbl_troop_def"})
+        EXPECT_FLOAT_EQ(box->find<Widget>(std::string("pnl_buf_info/") + left)->position().x, 35) << left;
+    for (const char* right :
+         {"lbl_chief_title", "lbl_chief_res", "lbl_chief_train", "lbl_chief_build", "lbl_chief_study"})
+        EXPECT_FLOAT_EQ(box->find<Widget>(std::string("pnl_buf_info/") + right)->position().x, 335) << right;
+    EXPECT_FLOAT_EQ(box->find<Widget>("btn_buf")->position().x, 590);
+    EXPECT_FLOAT_EQ(box->find<Widget>("btn_skill")->position().x, 530);
+    EXPECT_FLOAT_EQ(box->find<Widget>("pnl_skill_info/list_skill")->size().width, 600);
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include "app/events/Heroes.h"
+#include "app/events/Shop.h"
 #include "data/ConfigManager.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
@@ -8,6 +10,8 @@
 #include "features/heroes/HeroGifts.h"
 #include "features/heroes/HeroPage.h"
 #include "support/game/HandlerTest.h"
+#include "ui/overlay/GlobalMaskLayer.h"
+#include "util/LocalizationManager.h"
 #include "util/json/Parse.h"
 
 using namespace engine;
@@ -181,6 +185,59 @@ TEST_F(HeroGiftsTest, ThePageOpensLargessOnlyAfterItsCoolDownAndSaysHowLongIsLef
     tapOn(page, "panel_hero_info/img_royalty_back/btn_add_loyal");
     EXPECT_NE(view().getDialog<NotCapturedHeroIntroductionDialog>(), nullptr);
     EXPECT_EQ(view().getDialog<RewardHeroDialog>(), nullptr);
+}
+
+TEST_F(HeroGiftsTest, TheShopIsAskedForTheMissingGoodsInAscendingOrderUnderTheOverlay) {
+    auto* dialog = openDialog<HeroAddExpDialog>(kCityId, 4, hero(5, 1000));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_THAT(requests, ElementsAre("Goods/getHeroExpGoodsList"));
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+    receive("Goods/getHeroExpGoodsList", R"({"goodsList": [{"gid": 115, "count": 0}, {"gid": 114, "count": 3},
+                                                           {"gid": 113, "count": 0}]})");
+    EXPECT_EQ(lastRequest["gids"].asString(), "113,115");
+}
+
+TEST_F(HeroGiftsTest, LargessWritesTheLoyaltyOutOfAHundredAndAsksForItsGiftsUnderTheOverlay) {
+    auto* dialog = openDialog<RewardHeroDialog>(kCityId, 4, false, 73, 0);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(text(*dialog, kRate), "73/100");
+    EXPECT_FLOAT_EQ(dialog->find<LoadingBar>(kBar)->percent(), 73);
+    EXPECT_EQ(text(*dialog, "lbl_loyalty"),
+              LocalizationManager::getInstance().getString("recruithall_hero_info_txt_loyalty") + "73");
+    EXPECT_THAT(requests, ElementsAre("Office/getLargessInfo"));
+    EXPECT_EQ(lastRequest["cityId"].asInt(), kCityId);
+    EXPECT_EQ(lastRequest["hid"].asInt(), 4);
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+}
+
+TEST_F(HeroGiftsTest, TheExperienceIsWrittenInPlainDigits) {
+    ConfigManager::getInstance().refresh(*json::parse(R"({"cfgBuilding": [], "cfgTrick": [], "cfgHeroLevel": [
+        {"level": 8, "totalExp": 12000, "upgradeExp": 10000}]})"));
+    auto* dialog = openDialog<HeroAddExpDialog>(kCityId, 4, hero(7, 5000));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(text(*dialog, kRate), "3000/10000");
+    EXPECT_FLOAT_EQ(dialog->find<LoadingBar>(kBar)->percent(), 30);
+}
+
+TEST_F(HeroGiftsTest, GoodsBoughtInTheShopOrExperienceGainedAskForTheListAgainKeepingTheMode) {
+    auto* books = openDialog<HeroAddExpDialog>(kCityId, 4, hero(5, 1000));
+    ASSERT_NE(books, nullptr);
+    forget();
+    trigger<LogicTriggerEvent::HeroExpAdded>(hero(5, 1100));
+    EXPECT_THAT(requests, ElementsAre("Goods/getHeroExpGoodsList"));
+    forget();
+    trigger<LogicTriggerEvent::GoodsBought>(MemGood{.gid = 113}, 1);
+    EXPECT_THAT(requests, ElementsAre("Goods/getHeroExpGoodsList"));
+    view().removeAllDialogs();
+    advance(0.6f);
+
+    auto* gifts = openDialog<RewardHeroDialog>(kCityId, 4, true, 0, 27);
+    ASSERT_NE(gifts, nullptr);
+    forget();
+    trigger<LogicTriggerEvent::GoodsBought>(MemGood{.gid = 27}, 1);
+    EXPECT_THAT(requests, ElementsAre("Office/getHeroBufferGoods")) << "still the buff goods";
+    EXPECT_TRUE(gifts->buffMode());
+    EXPECT_EQ(lastRequest["hid"].asInt(), 4);
 }
 
 }  // namespace

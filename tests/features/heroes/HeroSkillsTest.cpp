@@ -7,6 +7,7 @@
 #include "support/game/HandlerTest.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Heroes.h"
+#include "ui/overlay/GlobalMaskLayer.h"
 #include "util/LocalizationManager.h"
 #include "util/json/Parse.h"
 
@@ -31,7 +32,7 @@ protected:
 
     MemHeroTalent emptySlot() { return {.activeBookIdList = {40101}, .sysBookId = 0, .talentId = kSkill}; }
 
-    MemUserSkillBook held_{.id = 9, .hid = 4, .bookId = 40105, .level = 5, .name = "Book9"};
+    MemUserSkillBook held_{.id = 9, .hid = 4, .bookId = 40105, .level = 5, .name = "Book9", .heroName = "Rowan"};
 };
 
 TEST(HeroSkillRulesTest, TheCardNamesTheLevelOrWhyThereIsNone) {
@@ -135,6 +136,71 @@ TEST_F(HeroSkillsTest, TheSkillCardNamesTheNextLevelAndListsEveryLevel) {
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->rows(), 2);
     table->prepareShow({{3, "c"}});
+    EXPECT_EQ(table->rows(), 1) << "surplus rows go";
+}
+
+TEST_F(HeroSkillsTest, TheChooserStandsItsBoxByTheRowAndAsksForBooksOnlyOnceItHasAppeared) {
+    auto* chooser = prepareDialog<HeroPutOnSkillDialog>(std::int64_t{4}, emptySlot(), 500.0f, nullptr);
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_FLOAT_EQ(chooser->find<Widget>("pnl_content/img_back")->position().y, 615);
+    EXPECT_TRUE(requests.empty()) << "not before the dialog has appeared";
+    view().showDialog(chooser);
+    advance(0.1f);
+    EXPECT_THAT(requests, ElementsAre("Hero/getActiveTalentBookList"));
+    EXPECT_EQ(lastRequest["talentId"].asInt(), kSkill);
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+    const Widget& title = *chooser->find<Widget>("pnl_content/img_back/lbl_name");
+    const float half = title.size().width * title.scaleX() / 2 + 10;
+    EXPECT_FLOAT_EQ(chooser->find<Widget>("pnl_content/img_back/img_side_1")->position().x, title.position().x - half);
+    EXPECT_FLOAT_EQ(chooser->find<Widget>("pnl_content/img_back/img_side_2")->position().x, title.position().x + half);
+}
+
+TEST_F(HeroSkillsTest, ABookIconWidensToItsLeftWithThePictureInTheMiddleOfItsNewPart) {
+    auto* icon = addWidget<HeroBookIcon>();
+    icon->setViewOffsetX(30);
+    EXPECT_EQ(icon->size(), (Size{150, 120}));
+    EXPECT_FLOAT_EQ(icon->find<Widget>("img_book")->position().x, 90);
+    EXPECT_FLOAT_EQ(icon->find<Widget>("img_border")->position().x, 90);
+}
+
+TEST_F(HeroSkillsTest, ABooksCardNamesItsHolderOrABlankAndTakesOffOnlyAHeldBook) {
+    auto* card = openDialog<HeroBookInfoDialog>(MemUserSkillBook{.id = 7, .hid = 0, .bookId = 40103, .level = 3});
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(text(*card, "img_back/lbl_hero"), " ");
+    EXPECT_FALSE(usable(*card, "img_back/btn_take_off"));
+
+    card->prepareShow(held_);
+    EXPECT_EQ(text(*card, "img_back/lbl_hero"), tr("recruit_hero_book_equip_hero_name", "Rowan"));
+    EXPECT_EQ(text(*card, "img_back/lbl_name"), "Book9");
+    ASSERT_TRUE(usable(*card, "img_back/btn_take_off"));
+    advance(0.6f);
+    record<LogicTriggerEvent::SkillBookTakenOff>();
+    tapOn(card, "img_back/btn_take_off");
+    EXPECT_THAT(requests, ElementsAre("Hero/takeOffTalentBook"));
+    EXPECT_EQ(lastRequest["hid"].asInt(), 4);
+    EXPECT_EQ(lastRequest["bookSysId"].asInt(), 9);
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+    EXPECT_EQ(view().getDialog<HeroBookInfoDialog>(), card) << "the card waits for the answer";
+    receive("Hero/takeOffTalentBook");
+    EXPECT_THAT(events, Are<LogicTriggerEvent::SkillBookTakenOff>());
+}
+
+TEST_F(HeroSkillsTest, TheLevelTableWritesEachLevelRightAfterItsWord) {
+    auto* table = openDialog<HeroSkillLevelInfoDialog>(std::vector<MemTalentLevelInfo>{{1, "one"}, {2, "two"}});
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rows(), 2);
+    std::vector<HeroSkillLevelInfoItem*> rows;
+    std::function<void(Node&)> collect = [&](Node& node) {
+        for (const auto& child : node.children()) {
+            if (auto* row = dynamic_cast<HeroSkillLevelInfoItem*>(child.get())) rows.push_back(row);
+            collect(*child);
+        }
+    };
+    collect(*table);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(text(*rows[1], "lbl_level"), tr("hotel_hero_txt_level") + "2");
+    EXPECT_EQ(text(*rows[1], "lbl_detail"), "two");
+    table->prepareShow({{3, "three"}});
     EXPECT_EQ(table->rows(), 1) << "surplus rows go";
 }
 

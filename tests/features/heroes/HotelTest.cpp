@@ -438,4 +438,24 @@ TEST_F(StarHeroTest, TheLegendHeroShowsOrangeFromAHundredAndHisIntroductionWitho
     EXPECT_THAT(requests, ElementsAre("Hotel/getLegendHeroInfo")) << "asked again once his time ran out";
 }
 
+TEST_F(StarHeroTest, TheLegendHeroNamesHisLevelAndLoyaltyAndCountsDownToHisReplacement) {
+    auto* panel = addWidget<LegendHeroPanel>();
+    panel->prepareShow(0);
+    EXPECT_EQ(lastRequest["cityId"].asInt(), kCityId);
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+    receive("Hotel/getLegendHeroInfo",
+            R"({"leftFreshTime": 3725, "talentList": [], "heroInfo": {"name": "Vaela", "level": 30, "loyalty": 64,
+                "command_base": 70, "affairs_base": 60, "bravery_base": 50, "wisdom_base": 10, "cid": 236240}})");
+    const LocalizationManager& texts = LocalizationManager::getInstance();
+    EXPECT_EQ(text(*panel, "pnl_info/lbl_name"), "Vaela(" + texts.getString("starhero_info_txt_level") + "30)");
+    EXPECT_EQ(text(*panel, "img_rumor_option_back/lbl_loyalty"),
+              texts.getString("recruithall_hero_info_txt_loyalty") + " 64/100");
+    const std::string title = texts.getString("hotel_recruit_reset_legend_hero_title");
+    EXPECT_EQ(text(*panel, "pnl_info/img_info_back/lbl_time"),
+              title + " " + TimeUtil::getDurationFullStringSeconds(3725));
+    advance(0.6f);
+    EXPECT_EQ(text(*panel, "pnl_info/img_info_back/lbl_time"), title + TimeUtil::getDurationFullStringSeconds(3724))
+        << "the countdown's own line has no blank";
+}
+
 }  // namespace

@@ -3,22 +3,29 @@
 #include "app/events/Heroes.h"
 #include "data/EquipmentSuit.h"
 #include "data/EquipmentSynthStuffDataManager.h"
+#include "data/EquipmentUtil.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
 #include "features/heroes/HeroPage.h"
 #include "features/heroes/smith/CellGrid.h"
 #include "features/heroes/smith/Equipment.h"
 #include "features/heroes/smith/Forge.h"
 #include "features/heroes/smith/Materials.h"
 #include "features/heroes/smith/SmithRules.h"
+#include "features/heroes/smith/Suits.h"
 #include "features/heroes/stable/HorseDetail.h"
 #include "support/game/HandlerTest.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/CommonWarningDialog.h"
 #include "ui/dialog/types/Heroes.h"
+#include "ui/overlay/GlobalMaskLayer.h"
+#include "util/LocalizationManager.h"
+#include "util/StringUtil.h"
 #include "util/json/Parse.h"
 
 using namespace engine;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
@@ -425,6 +432,375 @@ TEST_F(SmithTest, APieceRowGrowsWithALongDescriptionKeepingItsNameAtTheTopAndShr
     EXPECT_FLOAT_EQ(row.size().height, 236);
     EXPECT_FLOAT_EQ(fromTop("img_top/lbl_name"), nameFromTop);
     EXPECT_TRUE(stacked());
+}
+
+TEST_F(SmithTest, TheMaterialsGridStandsInCellsOf134FromTheTopAndNeverLowerThan554) {
+    struct Case {
+        int materials, cells;
+        float height;
+    };
+    constexpr Case kCases[] = {{0, 20, 554}, {14, 20, 554}, {15, 25, 670}, {23, 30, 804}};
+    for (const Case& sample : kCases) {
+        auto* tab = addWidget<BlackSmithStuffPanel>();
+        forget();
+        tab->prepareShow(0);
+        EXPECT_THAT(requests, ElementsAre("Armor/getArmorStuffList"));
+        EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+        std::string list = stuff(100001, 3, 1, 100001);
+        for (int i = 0; i < sample.materials; ++i) list += "," + stuff(3000 + i, 1, 1, 7);
+        receive("Armor/getArmorStuffList", fmt::format(R"({{"stuffList": [{}]}})", list));
+        ASSERT_EQ(tab->cells().size(), static_cast<std::size_t>(sample.cells)) << sample.materials;
+        // Our layout's view is taller than the least height, and the grid fills at least the view.
+        const auto* grid = tab->find<ScrollView>("pnl_item");
+        const float height = std::max(sample.height, grid->size().height);
+        EXPECT_EQ(grid->innerSize(), (Size{670, height})) << sample.materials;
+        EXPECT_EQ(tab->cells()[7]->position(), (Vec2{2 * 134, height - 2 * 134})) << sample.materials;
+        tab->removeFromParent();
+    }
+}
+
+TEST_F(SmithTest, TheBagLaysFourColumnsFromTheTopOverAtLeastTheViewsHeight) {
+    auto* bag = addWidget<BlackSmithMyEquipPanel>();
+    bag->prepareShow(0);
+    EXPECT_THAT(requests, ElementsAre("Armor/getUserArmorList"));
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+    std::string list = piece(1, 5, 2, 0);
+    for (int i = 0; i < 24; ++i) list += "," + piece(10 + i, 5, 1, 0);
+    receive("Armor/getUserArmorList", fmt::format(R"({{"armorList": [{}]}})", list));
+    ASSERT_EQ(bag->cells().size(), 28u) << "25 weapons";
+    const auto* scroll = bag->find<ScrollView>("scr_books");
+    const Size cell = bag->cells()[0]->size();
+    const float height = std::max(scroll->size().height, 7 * cell.height);
+    EXPECT_FLOAT_EQ(scroll->innerSize().height, height);
+    EXPECT_EQ(bag->cells()[6]->position(), (Vec2{2 * cell.width, height - 2 * cell.height}));
+}
+
+TEST_F(SmithTest, TheMaterialBubbleOpensBelowOrAboveTheRowAndPointsAtTheSlot) {
+    const std::vector<MemStuff> materials{{.cfgId = 7, .count = 3, .type = 4, .group = 3},
+                                          {.cfgId = 8, .count = 2, .type = 5, .group = 3}};
+    auto* choice = openDialog<ChooseCraftStuffDialog>(2, 1001, 3, materials, 900.0f, std::vector<int>{8, 8});
+    ASSERT_NE(choice, nullptr);
+    ASSERT_EQ(choice->offered().size(), 1u) << "both units of the orange one are chosen";
+    EXPECT_EQ(choice->offered()[0].count, 3);
+    const Widget& bubble = at(*choice, "pnl_list");
+    const float height = bubble.size().height;
+    ASSERT_GE(900 + 75 - height, 0);
+    EXPECT_FLOAT_EQ(bubble.position().y, 900 + 75 - height);
+    EXPECT_FLOAT_EQ(at(*choice, "pnl_list/img_arrow").position().y, 195);
+    EXPECT_FLOAT_EQ(at(*choice, "pnl_list/img_arrow").position().x, 2 * 115 + 34);
+    EXPECT_FLOAT_EQ(at(*choice, "pnl_list/pnl_back/pnl_empty/btn_buy").position().y, 15);
+    EXPECT_FALSE(shown(*choice, "pnl_list/pnl_back/pnl_empty/lbl_no_more"));
+    std::vector<EquipmentSynthChooseStuffItem*> items;
+    for (const auto& child : at(*choice, "pnl_list/pnl_back").children()) {
+        if (auto* item = dynamic_cast<EquipmentSynthChooseStuffItem*>(child.get())) items.push_back(item);
+    }
+    ASSERT_EQ(items.size(), 1u);
+    const Rect back = at(*choice, "pnl_list/pnl_back").localBounds();
+    EXPECT_FLOAT_EQ(items[0]->boundingBox().minX() - back.minX(), 72);
+    EXPECT_FLOAT_EQ(items[0]->boundingBox().minY() - back.minY(), 70);
+    EXPECT_EQ(text(*items[0], "lbl_count"), "3") << "the units left";
+    view().removeAllDialogs();
+    advance(0.6f);
+
+    // Too near the bottom for the bubble above: it opens over the row, and with nothing to offer it says so.
+    choice = openDialog<ChooseCraftStuffDialog>(0, 1001, 3, std::vector<MemStuff>{}, 10.0f, std::vector<int>{});
+    ASSERT_NE(choice, nullptr);
+    ASSERT_LT(10 + 75 - height, 0);
+    EXPECT_FLOAT_EQ(at(*choice, "pnl_list").position().y, 210);
+    EXPECT_FLOAT_EQ(at(*choice, "pnl_list/img_arrow").position().y, -5);
+    EXPECT_FLOAT_EQ(at(*choice, "pnl_list/img_arrow").position().x, 34);
+    EXPECT_TRUE(shown(*choice, "pnl_list/pnl_back/pnl_empty/lbl_no_more"));
+    EXPECT_FLOAT_EQ(at(*choice, "pnl_list/pnl_back/pnl_empty/btn_buy").position().y, 15);
+}
+
+TEST_F(SmithTest, TheSuitInformationCapsItsScrollAt670AndCentresItself) {
+    const auto suit = json::read<MemEquipmentSuitItemInfo>(*json::parse(R"({"name": "Lion", "id": 2, "group": 2,
+        "suitEffectList": [{"trigCount": 3, "type": 4, "attribute": "2,7"}, {"trigCount": 3, "type": 5,
+        "attribute": "2,9"}, {"trigCount": 5, "type": 5, "attribute": "1,11"}]})"));
+    auto* info = openDialog<BlackSmithSuitInfoDialog>(suit, std::vector<MemArmorInfo>{});
+    ASSERT_NE(info, nullptr);
+    // The header and the scroll view stand in a box of their height and 30, in the middle of the screen.
+    const Widget& scroll = at(*info, "pnl_scroll");
+    const Widget& header = at(*info, "pnl_info");
+    const float height = header.size().height + scroll.size().height + 30;
+    EXPECT_FLOAT_EQ(scroll.boundingBox().minY(), 640 - height / 2 + 15);
+    EXPECT_FLOAT_EQ(header.boundingBox().maxY(), 640 + height / 2 - 15);
+    EXPECT_LE(scroll.size().height, 670);
+
+    const auto bare = json::read<MemEquipmentSuitItemInfo>(*json::parse(R"({"name": "Bare", "id": 3, "group": 3})"));
+    info->prepareShow(bare, {});
+    EXPECT_FLOAT_EQ(at(*info, "pnl_scroll").size().height, 350);
+}
+
+TEST_F(SmithTest, ThePiecesDetailCountsTheSuitPiecesOwnedAndIsCentredAtItsHeight) {
+    MemUserArmorInfo worn = pieceRecord(4, 1, 4, 9);
+    std::vector<MemEquipmentSuitInfoItem> members = suitMembers(worn);
+    ASSERT_EQ(members.size(), 5u);
+    members[0].highlighted = members[1].highlighted = true;
+    auto* detail = openDialog<EquipmentDetailDialog>(worn, members, true, true, false);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(text(*detail, "pnl_high/lbl_suit_name_have"), "(2/5)");
+    // The count follows the suit's name, whose box is wider than its text.
+    const auto* name = detail->find<Label>("pnl_high/lbl_suit_name");
+    ASSERT_NE(name, nullptr);
+    ASSERT_LT(name->textSize().width, name->size().width);
+    EXPECT_FLOAT_EQ(at(*detail, "pnl_high/lbl_suit_name_have").boundingBox().minX(),
+                    name->boundingBox().minX() + name->textSize().width + 5);
+    // The panels stand in a box of the dialog's height, in the middle of the screen.
+    const float tall = detail->height();
+    EXPECT_FLOAT_EQ(at(*detail, "pnl_normal").boundingBox().maxY(), 640 + tall / 2);
+
+    detail->prepareShow(worn, members, false, true, false);
+    EXPECT_FLOAT_EQ(detail->height(), tall - 120) << "without take-off or break-down";
+    EXPECT_FLOAT_EQ(at(*detail, "pnl_normal").boundingBox().maxY(), 640 + (tall - 120) / 2);
+}
+
+TEST_F(SmithTest, TheMaterialShopListsWhatCanBeBoughtOrIsOwnedAndWritesTheGoldWithSeparators) {
+    auto* shop = openDialog<BuyArmorStuffDialog>(std::vector<int>{});
+    ASSERT_NE(shop, nullptr);
+    EXPECT_THAT(requests, ElementsAre("Goods/getArmorStuffGoods"));
+    EXPECT_EQ(lastRequest["stuffIds"].asString(), "");
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+    receive("Goods/getArmorStuffGoods", R"({"goodsList": [{"gid": 50010, "count": 0}, {"gid": 50150, "count": 0},
+        {"gid": 50160, "count": 2}, {"gid": 50030, "count": 0}]})");
+    EXPECT_EQ(lastRequest["gids"].asString(), "50010,50030");
+    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 1, "gid": 50010, "oriPrice": 5}]})");
+    std::vector<int> listed;
+    for (const MemGood& goods : shop->shownGoods()) listed.push_back(goods.gid);
+    EXPECT_THAT(listed, ElementsAre(50010, 50160)) << "50030 has no offer, 50150 none owned";
+    advance(1.1f);
+    EXPECT_EQ(text(*shop, "imageview_detail/imageview_money_count_bg/text_gold_count"),
+              StringUtil::formatIntWithComma(kMoney));
+}
+
+TEST_F(SmithTest, TheSuitListPutsTheHighestIdFirstAndTheDetailShowsTheOrangeTierAlone) {
+    auto* list = openDialog<EquipmentSuitListDialog>();
+    ASSERT_NE(list, nullptr);
+    advance(0.6f);
+    EXPECT_THAT(requests, ElementsAre("Armor/getSuitInfoList"));
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+    receive("Armor/getSuitInfoList", R"({"suitInfoList": [{"id": 2, "name": "Lion", "group": 2},
+        {"id": 5, "name": "Bear", "group": 5}, {"id": 3, "name": "Wolf", "group": 3}]})");
+    std::vector<int> ids;
+    for (const auto& suit : list->suits()) ids.push_back(suit.id);
+    EXPECT_THAT(ids, ElementsAre(5, 3, 2));
+
+    const auto suit = json::read<MemEquipmentSuitItemInfo>(*json::parse(R"({"name": "Lion", "id": 2, "group": 2,
+        "description": "Old.", "suitEffectList": [{"trigCount": 3, "type": 4, "attribute": "2,7"},
+        {"trigCount": 3, "type": 5, "attribute": "2,9"}]})"));
+    forget();
+    auto* detail = openDialog<EquipmentSuitDetailDialog>(suit);
+    ASSERT_NE(detail, nullptr);
+    advance(0.6f);
+    EXPECT_THAT(requests,
+                ElementsAre("Armor/getSuitArmorsByGroup", "Armor/getArmorStuffList", "Armor/getArmorSynthProbability"));
+    EXPECT_EQ(text(*detail, "pnl_suit_info/lbl_des"), suits::effectLines({suit.suitEffectList[1]}));
+    EXPECT_TRUE(shown(*detail, "pnl_suit_info/lbl_buf_title"));
+    EXPECT_EQ(detail->find<Label>("pnl_suit_info/lbl_buf_title")->color(), EquipmentUtil::getColorByColorType(5));
+}
+
+TEST_F(SmithTest, FiveOrangePiecesLightFiveSlotsInTheirOwnAnimationAndAddBothEffectsAndTheHorsesPoints) {
+    const MemHero hero = json::read<MemHero>(*json::parse(R"({"hid": 9, "name": "Rowan", "cid": 120034, "level": 3})"));
+    auto* page = openDialog<ManageHeroDetailPanel>(hero);
+    ASSERT_NE(page, nullptr);
+    receive("Buffer/getHeroBuffer", R"({"heroOtherInfo": {"largessCdTime": 0}})");
+    std::vector<std::string> worn;
+    for (int part = 1; part <= 5; ++part) worn.push_back(piece(part, part, 5, 9));
+    worn.push_back(piece(6, 6, 3, 9));
+    receive("Armor/getUserArmorList", fmt::format(R"({{"armorList": [{}]}})", fmt::join(worn, ",")));
+    const HeroEquipmentSlots& slots = page->equipmentSlots();
+    for (int part = 1; part <= 5; ++part) {
+        ASSERT_NE(slots.marker(part), nullptr) << part;
+        EXPECT_TRUE(slots.marker(part)->isVisible()) << part;
+        EXPECT_EQ(slots.marker(part)->clip(), "animation1") << part;
+    }
+    EXPECT_NE(slots.pieceAt(6), nullptr);
+    // Six pieces of 3 affairs, the three pieces' 7 and the five pieces' 11 command.
+    EXPECT_EQ(page->hero().affairsArmorAdd, 6 * 3 + 7);
+    EXPECT_EQ(page->hero().commandArmorAdd, 11);
+}
+
+TEST_F(SmithTest, TheSlotChoiceListsFreeAndWornPiecesOfItsPartThenALastRowOnAContentOfAtLeast1182) {
+    MemUserArmorInfo training = pieceRecord(3, 1, 2, 0);
+    training.state = 1;
+    const std::vector<MemUserArmorInfo> owned{pieceRecord(1, 1, 3, 0), pieceRecord(2, 1, 4, 5), training,
+                                              pieceRecord(4, 2, 4, 0)};
+    auto* choice = openDialog<RecruithallArmorDialog>(EquipmentPartType::Helmet, owned, 9, 0);
+    ASSERT_NE(choice, nullptr);
+    ASSERT_EQ(choice->candidates().size(), 2u) << "helmets not in training";
+    ASSERT_EQ(choice->rows().size(), 3u);
+    EXPECT_EQ(choice->rows()[0]->size(), (Size{720, 236}));
+    EXPECT_EQ(choice->rows()[2]->size(), (Size{720, 180})) << "the last row";
+    EXPECT_FALSE(shown(*choice->rows()[2], "img_top"));
+    EXPECT_TRUE(shown(*choice->rows()[2], "img_bottom"));
+    EXPECT_TRUE(usable(*choice->rows()[0], "img_top/btn_craft"));
+    EXPECT_FALSE(usable(*choice->rows()[1], "img_top/btn_craft")) << "worn by another hero";
+    EXPECT_TRUE(shown(*choice->rows()[1], "img_top/pnl_takeoff"));
+    const auto* scroll = choice->find<ScrollView>("pnl_item");
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->innerSize(), (Size{720, std::max(1182.0f, scroll->size().height)}));
+    EXPECT_FLOAT_EQ(choice->rows()[0]->boundingBox().maxY(), scroll->innerSize().height) << "from the top";
+
+    advance(0.6f);
+    forget();
+    tapOn(choice->rows()[0], "img_top/btn_craft");
+    EXPECT_THAT(requests, ElementsAre("Armor/putOn"));
+    EXPECT_EQ(lastRequest["aid"].asInt(), 1);
+    EXPECT_EQ(lastRequest["hid"].asInt(), 9);
+
+    // Without a blacksmith the last row says so and leaves the choice open.
+    tapOn(choice->rows()[2], "img_bottom/btn_make");
+    EXPECT_THAT(toasts(), ElementsAre(tr("bottom_toast_no_blacksmith")));
+    EXPECT_EQ(view().getDialog<RecruithallArmorDialog>(), choice);
+}
+
+TEST_F(SmithTest, AHorseSlotWithoutFreeHorsesOffersOnlyTheLastRowSayingSo) {
+    auto* choice = openDialog<RecruithallArmorDialog>(EquipmentPartType::Horse, std::vector<MemUserArmorInfo>{}, 9, 0);
+    ASSERT_NE(choice, nullptr);
+    ASSERT_EQ(choice->rows().size(), 1u);
+    EXPECT_EQ(text(*choice->rows()[0], "img_bottom/lbl_description"), tr("recruithall_hero_armor_item_nohorse"));
+    EXPECT_FALSE(shown(*choice->rows()[0], "img_bottom/btn_make"));
+}
+
+TEST_F(SmithTest, TheEquipmentTabListsTheBagTheSuitsAndTheFivePartsEachWithItsPicture) {
+    auto* tab = addWidget<BlackSmithEquipPanel>();
+    tab->prepareShow(0);
+    constexpr std::pair<BlackSmithEquipListItemType, const char*> kPictures[] = {
+        {BlackSmithEquipListItemType::Bag, "blacksmith_equip_icon_wupinlan.png"},
+        {BlackSmithEquipListItemType::Suits, "blacksmith_equip_icon_taozhuang.png"},
+        {BlackSmithEquipListItemType::Weapon, "blacksmith_equip_icon_wuqi.png"},
+        {BlackSmithEquipListItemType::Helmet, "blacksmith_equip_icon_tou.png"},
+        {BlackSmithEquipListItemType::Armour, "blacksmith_equip_icon_xiongjia.png"},
+        {BlackSmithEquipListItemType::Shoes, "blacksmith_equip_icon_xiezi.png"},
+        {BlackSmithEquipListItemType::Accessory, "blacksmith_equip_icon_shipin.png"}};
+    for (const auto& [type, picture] : kPictures)
+        EXPECT_EQ(BlackSmithEquipListItem::getEquipListItemImage(type),
+                  std::string("KarthaneUI/blacksmith_ui/") + picture)
+            << static_cast<int>(type);
+    std::vector<BlackSmithEquipListItem*> rows;
+    std::function<void(Node&)> collect = [&](Node& node) {
+        for (const auto& child : node.children()) {
+            if (auto* row = dynamic_cast<BlackSmithEquipListItem*>(child.get())) rows.push_back(row);
+            collect(*child);
+        }
+    };
+    collect(*tab);
+    ASSERT_EQ(rows.size(), 7u);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(static_cast<int>(rows[i]->type()), static_cast<int>(i));
+        EXPECT_EQ(text(*rows[i], "img_back/lbl_name"), LocalizationManager::getInstance().getString(
+                                                           "blacksmith_tab_equip_list_item_name", static_cast<int>(i)));
+    }
+}
+
+TEST_F(SmithTest, TheForgingResultRunsItsBarForThreeSecondsAndOnlyThenClosesOnATouch) {
+    const auto forged = json::read<MemArmorInfo>(*json::parse(R"({"cfgId": 331, "name": "Helm", "type": 3})"));
+    record<LogicTriggerEvent::EquipmentCrafted>();
+    auto* result = openDialog<EquipmentCraftLoadingDialog>(forged);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(text(*result, "pnl_content/img_loading_back/lbl_bar_title"), tr("blacksmith_ui_craft_success_loanding"));
+    EXPECT_EQ(text(*result, "pnl_content/pnl_end/lbl_equipment_name"), "Helm");
+    EXPECT_FALSE(shown(*result, "pnl_content/pnl_end"));
+    advance(2.8f);
+    EXPECT_FALSE(result->ended());
+    tapOn(result, "pnl_content");
+    advance(0.1f);
+    EXPECT_EQ(view().getDialog<EquipmentCraftLoadingDialog>(), result) << "no closing before the bar is full";
+    advance(0.3f);
+    EXPECT_TRUE(result->ended());
+    EXPECT_EQ(text(*result, "pnl_content/img_loading_back/lbl_bar_title"),
+              tr("blacksmith_ui_craft_success_loanding_end"));
+    EXPECT_THAT(toasts(), ElementsAre(tr("blacksmith_ui_synth_equip_success")));
+    EXPECT_THAT(events, IsEmpty());
+    advance(0.6f);
+    tapOn(result, "pnl_content");
+    advance(0.6f);
+    EXPECT_EQ(view().getDialog<EquipmentCraftLoadingDialog>(), nullptr);
+    EXPECT_THAT(events, Are<LogicTriggerEvent::EquipmentCrafted>());
+}
+
+TEST_F(SmithTest, AColourTierGrowsWithItsEffectsMovingItsTitleAndPiecesUpByAsMuch) {
+    auto* tier = addWidget<BlackSmithSuitInfoBuf>();
+    const auto effectsOf = [](std::vector<const char*> attributes) {
+        std::vector<MemSuitEffectInfo> effects;
+        for (const char* each : attributes) {
+            effects.push_back(json::read<MemSuitEffectInfo>(
+                *json::parse(fmt::format(R"({{"trigCount": 3, "type": 5, "attribute": "{}"}})", each))));
+        }
+        return effects;
+    };
+    const auto designs = json::read<std::vector<MemArmorInfo>>(
+        *json::parse(R"([{"cfgId": 211, "part": 1, "type": 1}, {"cfgId": 215, "part": 5, "type": 1}])"));
+    const auto& lines = static_cast<const Label&>(at(*tier, "lbl_buf"));
+    const Widget& title = at(*tier, "lbl_buf_title");
+    const Widget& pieces = at(*tier, "pnl_equips");
+
+    tier->prepareShow(5, effectsOf({"2,4"}), designs);
+    EXPECT_FLOAT_EQ(tier->getHeight(), 320) << "one line fits";
+    const Rect shortLines = lines.boundingBox();
+    const float titleY = title.position().y;
+    const float piecesY = pieces.position().y;
+
+    tier->prepareShow(5, effectsOf({"1,3,2,4,3,5,4,6", "1,7,2,8,3,9,4,10", "2,11,3,12", "1,13,4,14", "3,15,4,16"}),
+                      designs);
+    const float extra = lines.textSize().height - 110;
+    ASSERT_GT(extra, 0) << "enough effects to grow the tier";
+    EXPECT_EQ(tier->size(), (Size{680, 320 + extra}));
+    EXPECT_FLOAT_EQ(lines.boundingBox().minY(), shortLines.minY()) << "the effects grow downwards from their top";
+    EXPECT_FLOAT_EQ(lines.boundingBox().maxY(), shortLines.maxY() + extra);
+    EXPECT_FLOAT_EQ(title.position().y, titleY + extra);
+    EXPECT_FLOAT_EQ(pieces.position().y, piecesY + extra);
+    EXPECT_FLOAT_EQ(pieces.children().front()->position().x, 20);
+}
+
+TEST_F(SmithTest, ThePiecesDetailWritesItsLinesItsSuitsMembersAndWhichEffectsTheWornPiecesReach) {
+    MemUserArmorInfo worn = pieceRecord(4, 1, 4, 9);
+    std::vector<MemEquipmentSuitInfoItem> members = suitMembers(worn);
+    ASSERT_EQ(members.size(), 5u);
+    for (int i = 0; i < 3; ++i) members[static_cast<std::size_t>(i)].highlighted = true;
+    auto* detail = openDialog<EquipmentDetailDialog>(worn, members, true, false, false);
+    ASSERT_NE(detail, nullptr);
+    std::vector<std::string> lines;
+    for (const MemEquipmentAttrDataItem& line : EquipmentUtil::getEquipmentAttrData(worn))
+        lines.push_back(line.description + ":  " + line.getValueString());
+    EXPECT_EQ(text(*detail, "pnl_normal/lbl_buf_detail"), fmt::format("{}", fmt::join(lines, "\n")));
+    std::string names;
+    for (std::size_t i = 0; i < members.size(); ++i)
+        names += fmt::format("<font color='{}'>{}</font>\n", i < 3 ? "#fff6c1" : "#808080", members[i].name);
+    EXPECT_EQ(text(*detail, "pnl_high/lbl_suit_detail"), names);
+    EXPECT_EQ(text(*detail, "pnl_high/lbl_suit_name_have"), "(3/5)");
+    std::string effects;
+    for (const MemSuitEffectInfo& effect : worn.suitEffectList) {
+        effects +=
+            tr(effect.trigCount <= 3 ? "blacksmith_ui_suit_attr_title_3_have" : "blacksmith_ui_suit_attr_title_3",
+               effect.trigCount, EquipmentUtil::getSuitAttrDes(effect)) +
+            "\n";
+    }
+    EXPECT_EQ(text(*detail, "pnl_suit_buf/lbl_three_des"), effects);
+    EXPECT_FALSE(shown(*detail, "pnl_normal/btn_share"));
+    EXPECT_FALSE(shown(*detail, "btn_destroy"));
+    EXPECT_TRUE(shown(*detail, "pnl_takeoff"));
+
+    // Without a suit's name neither suit panel shows, even with members given.
+    worn.suitName.clear();
+    detail->prepareShow(worn, members, false, true, true);
+    EXPECT_FALSE(at(*detail, "pnl_high").isVisible());
+    EXPECT_FALSE(at(*detail, "pnl_suit_buf").isVisible());
+}
+
+TEST_F(SmithTest, AMaterialsDetailCountsWhatIsOwnedAndCombinesIntoTheNextColourUnlessOrange) {
+    const std::vector<MemStuff> all{{.cfgId = 2013, .count = 7, .type = 3, .group = 1}};
+    auto* detail = openDialog<BlackSmithStuffDetailDialog>(all[0], all);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(text(*detail, "lbl_count"), tr("goods_btn_have") + " 7");
+    advance(0.6f);
+    tapOn(detail, "btn_combine");
+    auto* combining = view().getDialog<BlackSmithSynthStuffDialog>();
+    ASSERT_NE(combining, nullptr);
+    EXPECT_EQ(combining->target().cfgId, 2014);
+    EXPECT_EQ(combining->target().type, 4);
+    EXPECT_THAT(requests, testing::Contains("Armor/getStuffUpgradeInfo"));
+    EXPECT_EQ(lastRequest["stuffId"].asInt(), 2014);
 }
 
 }  // namespace

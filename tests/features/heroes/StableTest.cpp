@@ -2,12 +2,14 @@
 
 #include "app/events/Heroes.h"
 #include "app/settings/Settings.h"
+#include "data/EquipmentUtil.h"
 #include "data/HorseDataManager.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/Writable.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LoadingBar.h"
+#include "engine/widgets/ScrollView.h"
 #include "features/heroes/stable/HorseChoice.h"
 #include "features/heroes/stable/HorseDetail.h"
 #include "features/heroes/stable/HorseList.h"
@@ -18,9 +20,11 @@
 #include "routes/City.h"
 #include "support/game/HandlerTest.h"
 #include "ui/dialog/CommonWarningDialog.h"
+#include "ui/overlay/GlobalMaskLayer.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 #include "util/TimeUtil.h"
+#include "util/json/Parse.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -292,6 +296,144 @@ TEST_F(StableTest, TheMaterialChoiceListsOnlyOtherHorsesOfTheColourNewestFirst) 
     tapOn(choice->cells()[1]);
     tapOn(choice, "btn_select");
     EXPECT_THAT(chosen, ElementsAre(2));
+}
+
+TEST_F(StableTest, TheHorseListKeepsTwoEmptyRowsBeyondWholeRowsAndPlacesCellsFromTheTop) {
+    struct Case {
+        int horses, cells;
+    };
+    constexpr Case kCases[] = {{0, 20}, {15, 20}, {16, 24}, {19, 24}, {20, 28}};
+    for (const Case& sample : kCases) {
+        auto* panel = addWidget<StableHorseInfoPanel>();
+        ASSERT_NE(panel, nullptr);
+        forget();
+        panel->prepareShow(kStable);
+        EXPECT_THAT(requests, ElementsAre("Armor/getUserHorseList"));
+        EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+        std::vector<std::string> horses;
+        for (int aid = 1; aid <= sample.horses; ++aid) horses.push_back(horseJson(aid, 3, aid % 10));
+        receive("Armor/getUserHorseList", list(horses));
+        ASSERT_EQ(panel->cells().size(), static_cast<std::size_t>(sample.cells)) << sample.horses;
+        const float height = std::max(626.0f, static_cast<float>(sample.cells / 4) * 162);
+        const auto* grid = panel->find<ScrollView>("pnl_item");
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->innerSize(), (Size{648, height})) << sample.horses;
+        EXPECT_EQ(panel->cells()[5]->position(), (Vec2{162, height - 2 * 162})) << sample.horses;
+        panel->removeFromParent();
+    }
+}
+
+TEST_F(StableTest, AHorseShowsItsGrowthAgainstItsCapUntilItCanEvolve) {
+    auto* item = addWidget<StableHorseItem>();
+    ASSERT_NE(item, nullptr);
+    item->prepareShow(horse(3, 3, 10), true);
+    EXPECT_EQ(text(*item, "lbl_growth"), "10/11");
+    EXPECT_FALSE(shown(*item, "img_upgrade"));
+    item->prepareShow(horse(3, 2, 10), true);
+    EXPECT_FALSE(shown(*item, "lbl_growth"));
+    EXPECT_TRUE(shown(*item, "img_upgrade"));
+    item->prepareShow(horse(5, 2, 10), true);
+    EXPECT_EQ(text(*item, "lbl_growth"), "10/10") << "the top colour never evolves";
+    EXPECT_FALSE(shown(*item, "img_upgrade"));
+}
+
+TEST_F(StableTest, TheChoiceHasThreeRowsAtLeastAndNamesTheEvolvedHorse) {
+    struct Case {
+        int horses, cells;
+    };
+    constexpr Case kCases[] = {{0, 12}, {7, 12}, {8, 16}, {11, 16}, {12, 20}};
+    for (const Case& sample : kCases) {
+        auto* choice = openDialog<StableSelectHorseDialog>(std::set<int>{}, false);
+        ASSERT_NE(choice, nullptr);
+        EXPECT_THAT(requests, ElementsAre("Armor/getUserFreeHorseList"));
+        EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+        std::vector<std::string> horses;
+        for (int aid = 1; aid <= sample.horses; ++aid) horses.push_back(horseJson(aid, 3, 1));
+        receive("Armor/getUserFreeHorseList", list(horses));
+        ASSERT_EQ(choice->cells().size(), static_cast<std::size_t>(sample.cells)) << sample.horses;
+        const float height = std::max(480.0f, static_cast<float>(sample.cells / 4) * 162);
+        EXPECT_EQ(choice->find<ScrollView>("img_normal_back/pnl_horse_list")->innerSize(), (Size{648, height}));
+        EXPECT_EQ(choice->cells()[4]->position(), (Vec2{0, height - 2 * 162})) << sample.horses;
+        view().removeAllDialogs();
+        advance(0.6f);
+        forget();
+    }
+}
+
+TEST_F(StableTest, TheEvolveNamesTheResultInTheNextColourWithAQuestionMarkForAWhiteHorse) {
+    MemUserArmorInfo white = horse(1, 2, 10);
+    white.name = "Bay";
+    auto* evolve = openDialog<StableEvolveHorseDialog>(white);
+    ASSERT_NE(evolve, nullptr);
+    EXPECT_EQ(text(*evolve, "pnl_content/img_name_back/lbl_name"), EquipmentUtil::getArmorNameByColorType("Bay", 1));
+    EXPECT_EQ(text(*evolve, "pnl_content/img_name_back_2/lbl_name"),
+              EquipmentUtil::getArmorNameByColorType("Bay", 2) + " (?)");
+    EXPECT_FALSE(usable(*evolve, "pnl_content/btn_evolve"));
+
+    MemUserArmorInfo orange = horse(5, 1, 10);
+    orange.name = "Bay";
+    evolve->prepareShow(orange);
+    EXPECT_EQ(text(*evolve, "pnl_content/img_name_back/lbl_name"),
+              EquipmentUtil::getArmorNameByColorType("Bay", 5) + EquipmentUtil::getHorseQualityString(1));
+    EXPECT_EQ(text(*evolve, "pnl_content/img_name_back_2/lbl_name"), "---");
+}
+
+TEST_F(StableTest, TheDetailsSizeFollowsTheOwnersPanelAndTheHorsesOwnLines) {
+    // Seen from elsewhere and on no hero: the compact size, no owner's panel.
+    MemUserArmorInfo free = json::read<MemUserArmorInfo>(*json::parse(horseJson(3, 3, 4)));
+    auto* detail = openDialog<StableHorseDetailDialog>(free, false, false);
+    ASSERT_NE(detail, nullptr);
+    const bool lines = !EquipmentUtil::getHorseAttrData(free).empty();
+    EXPECT_EQ(detail->contentSize(), (Size{660, lines ? 780.0f : 480.0f}));
+    EXPECT_FLOAT_EQ(detail->position().y, lines ? 357 : 557);
+    EXPECT_FLOAT_EQ(detail->find<Widget>("pnl_normal")->position().y, (lines ? 780 : 480) - 400);
+
+    // The player's own horse on a hero: the owner's panel makes it taller.
+    MemUserArmorInfo ridden = json::read<MemUserArmorInfo>(*json::parse(horseJson(4, 3, 4, 9)));
+    detail->prepareShow(ridden, true, true);
+    EXPECT_EQ(detail->contentSize(), (Size{660, lines ? 940.0f : 640.0f}));
+    EXPECT_FLOAT_EQ(detail->position().y, lines ? 257 : 457);
+}
+
+TEST_F(StableTest, TheDetailWritesEachAttributeWithItsGrowthAndTheGrowthAgainstTheCap) {
+    const auto ridden = json::read<MemUserArmorInfo>(*json::parse(R"({"aid": 5, "cfgId": 146, "name": "Bay",
+        "part": 6, "type": 4, "quality": 1, "growthValue": 7, "hid": 0, "attribute": "2,12,3,-5",
+        "attriBaseGrowth": "2,1.5", "growthMultiple": 2.5})"));
+    auto* detail = openDialog<StableHorseDetailDialog>(ridden, true, true);
+    ASSERT_NE(detail, nullptr);
+    std::string lines;
+    for (const MemEquipmentAttrDataItem& line : EquipmentUtil::getEquipmentAttrData(ridden)) {
+        lines += line.description + ":  " + line.getValueString();
+        if (line.type == EquipmentAttribute::Affairs) lines += " <font color='#00FF00'>( +3.75 )</font>";
+        lines += "\n";
+    }
+    EXPECT_EQ(text(*detail, "pnl_normal/lbl_buf_detail"), lines);
+    EXPECT_EQ(text(*detail, "pnl_normal/lbl_description"), tr("stable_dialog_horse_detail_growth") + "  7/10");
+    EXPECT_EQ(text(*detail, "pnl_normal/lbl_quality"), tr("stable_dialog_horse_detail_quality"));
+    EXPECT_TRUE(shown(*detail, "pnl_normal/img_quality"));
+
+    const MemUserArmorInfo white = json::read<MemUserArmorInfo>(*json::parse(horseJson(6, 1, 2)));
+    detail->prepareShow(white, true, true);
+    EXPECT_EQ(text(*detail, "pnl_normal/lbl_quality"), tr("stable_dialog_horse_detail_quality") + "  --");
+    EXPECT_FALSE(shown(*detail, "pnl_normal/img_quality"));
+}
+
+TEST_F(StableTest, HorsesLeftOutOfTheChoiceCloseTheirGapButStillCountForTheCellsAndTheMarkCentresOnThePick) {
+    auto* choice = openDialog<StableSelectHorseDialog>(std::set<int>{2}, false);
+    ASSERT_NE(choice, nullptr);
+    std::vector<std::string> horses;
+    for (int aid = 1; aid <= 8; ++aid) horses.push_back(horseJson(aid, 3, 1));
+    receive("Armor/getUserFreeHorseList", list(horses));
+    ASSERT_EQ(choice->cells().size(), 16u) << "eight horses, one of them left out";
+    EXPECT_EQ(choice->cells()[1]->getHorseInfo().aid, 3);
+    EXPECT_FALSE(choice->cells()[7]->hasClickCallback());
+    advance(0.6f);
+    tapOn(choice->cells()[5]);
+    const Widget& mark = *choice->find<Widget>("img_normal_back/pnl_horse_list/img_select");
+    const Widget& picked = *choice->cells()[5];
+    EXPECT_TRUE(mark.isEnabled());
+    EXPECT_EQ(mark.boundingBox().center(), picked.boundingBox().center());
+    EXPECT_TRUE(usable(*choice, "btn_select"));
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include "app/events/Heroes.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/heroes/Workshop.h"
 #include "support/game/HandlerTest.h"
+#include "ui/overlay/GlobalMaskLayer.h"
 #include "ui/widgets/lists/DynamicVListView.h"
 
 using namespace engine;
@@ -33,6 +35,13 @@ TEST(SkillBookRulesTest, TheGridKeepsWholeRowsAndNeverFewerThanTwenty) {
     std::vector<int> ids;
     for (const MemUserSkillBook& each : books) ids.push_back(each.id);
     EXPECT_THAT(ids, ElementsAre(2, 3, 1, 4));
+    // Each place takes, in turn, every later book of a higher level than the one there now: of two books of one
+    // level, the one that the exchanges bring forward first stands first.
+    books = {{.id = 1, .level = 5}, {.id = 2, .level = 3}, {.id = 3, .level = 5}, {.id = 4, .level = 7}};
+    skillBooks::sortBookByLevel(books);
+    ids.clear();
+    for (const MemUserSkillBook& each : books) ids.push_back(each.id);
+    EXPECT_THAT(ids, ElementsAre(4, 3, 1, 2));
     EXPECT_EQ(skillBooks::typeOf({.bookId = 40307}), 3);
 }
 
@@ -174,6 +183,43 @@ TEST_F(WorkshopTest, MaterialGoodsAreUsedOrBoughtOnlyWithTheirOfferAndAddToTheBo
     tapOn(row(1), "btn_buy");
     receive("Shop/buyGoodsAndUse", R"({"value": []})");
     EXPECT_EQ(upgrade->owned(), 64) << "a reply without its gain adds nothing";
+}
+
+TEST_F(WorkshopTest, TheLevelMarksAndNumbersStandTenApartAroundTheArrow) {
+    const auto widthOf = [this](std::string_view picture) {
+        auto* image = addWidget<ImageView>();
+        image->loadTexture(picture);
+        return image->size().width;
+    };
+    const float arrow = widthOf("KarthaneUI/workshop_ui/workshop_hero_book_upgrade_num_arrow.png");
+    const float mark = widthOf("KarthaneUI/workshop_ui/workshop_hero_book_upgrade_num_lv.png");
+    auto* label = addWidget<HeroBookLevelLabel>();
+    label->prepareShow(9);
+    EXPECT_FLOAT_EQ(label->current().position().x, -label->current().getWidth() - arrow * 0.5f - 10);
+    EXPECT_FLOAT_EQ(label->next().position().x, arrow * 0.5f + 10 + mark + 10);
+    label->prepareShow(10);
+    EXPECT_FLOAT_EQ(label->current().position().x, 0);
+}
+
+TEST_F(WorkshopTest, TheShelfAsksForTheBooksUnderTheOverlayAndLaysWholeRowsFromTheTop) {
+    auto* shelf = addWidget<WorkShopHeroBookPanel>();
+    ASSERT_NE(shelf, nullptr);
+    shelf->prepareShow(15);
+    EXPECT_THAT(requests, ElementsAre("Hero/getUserTalentBookList"));
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+    ASSERT_EQ(shelf->cells().size(), 20u);
+    std::vector<std::string> books;
+    for (int id = 1; id <= 23; ++id) books.push_back(book(id, 0, 40100 + 1 + id % 9));
+    receive("Hero/getUserTalentBookList",
+            fmt::format(R"({{"userBookList": [{}], "talentStuff": 123}})", fmt::join(books, ",")));
+    ASSERT_EQ(shelf->cells().size(), 25u);
+    EXPECT_EQ(text(*shelf, "img_stuff_back/lbl_stuff"), "123");
+    const auto* grid = shelf->find<ScrollView>("scr_books");
+    const Size cell = shelf->cells()[0]->size();
+    const float height = std::max(5 * cell.height, grid->size().height);
+    EXPECT_EQ(grid->innerSize(), (Size{grid->size().width, height}));
+    EXPECT_EQ(shelf->cells()[7]->position(), (Vec2{2 * cell.width, height - 2 * cell.height}));
+    EXPECT_EQ(shelf->cells()[0]->getBookInfo().level, 9) << "the highest level first";
 }
 
 }  // namespace

@@ -289,8 +289,10 @@ void EquipmentDetailDialog::prepareShow(const MemUserArmorInfo& piece,
     setText("pnl_high/lbl_suit_name", piece.suitName);
     setText("pnl_high/lbl_suit_name_have", fmt::format("({}/5)", owned));
     if (auto* name = find<Label>("pnl_high/lbl_suit_name"); name && childByPath("pnl_high/lbl_suit_name_have")) {
+        // 5 right of the end of the name's text, which is set at the left of a wider box.
         Widget* have = childByPath("pnl_high/lbl_suit_name_have");
-        have->setPositionX(name->position().x + name->contentSize().width + 5);
+        const float nameEnd = name->boundingBox().minX() + std::min(name->textSize().width, name->size().width);
+        have->setPositionX(nameEnd + 5 + have->size().width * have->anchorPoint().x);
     }
     std::string effects;
     for (const MemSuitEffectInfo& effect : piece.suitEffectList) {

@@ -39,6 +39,8 @@ constexpr float kArrowStep = 115;
 constexpr float kArrowLeft = 34;
 constexpr float kItemsLeft = 72;
 constexpr float kLackCheck = 0.5f;
+// A forging row takes the measures of our layout (its row, well, frame and the rows' place in the well), and grows
+// from them when the attributes need more room.
 constexpr float kAttrLeft = 20;
 constexpr float kAttrTop = 44;
 // Four attribute rows fit the well as laid out; more make it, and the row, taller.

@@ -14,6 +14,7 @@ namespace smithRules {
 
 inline constexpr int kStuffColumns = 5;
 inline constexpr float kStuffCell = 134;
+/// The least height of the materials' grid. Our layout's view is taller, and a grid fills at least its view.
 inline constexpr float kStuffGridLeast = 554;
 inline constexpr int kBagColumns = 4;
 inline constexpr int kBagLeast = 20;

@@ -159,6 +159,14 @@ void EquipmentSuitDetailDialog::onShowDidEnd() {
 
 // ---- A suit's colours
 
+void BlackSmithSuitInfoBuf::bind() {
+    const Widget* lines = child("lbl_buf");
+    linesY_ = lines->position().y;
+    linesHeight_ = lines->size().height;
+    titleY_ = child("lbl_buf_title")->position().y;
+    piecesY_ = child("pnl_equips")->position().y;
+}
+
 void BlackSmithSuitInfoBuf::prepareShow(int colour, const std::vector<MemSuitEffectInfo>& effects,
                                         const std::vector<MemArmorInfo>& pieces) {
     setTextColor("lbl_buf_title", EquipmentUtil::getColorByColorType(colour));
@@ -191,11 +199,19 @@ void BlackSmithSuitInfoBuf::prepareShow(int colour, const std::vector<MemSuitEff
         icons_[k]->setAnchorPoint({0, 0});
         icons_[k]->setPosition({20 + static_cast<float>(k) * (side + 10), 10});
     }
-    const float text = lines ? lines->contentSize().height : 0;
+    // Effects taller than their box grow it downwards, and the tier grows by as much, so that the title and the
+    // pieces above move up with the effects' top.
+    const float text = lines ? lines->textSize().height : 0;
     const float extra = std::max(text - kTextRoom, 0.f);
     height_ = extra + kTierBase;
     setContentSize({kTierWidth, height_});
     if (Widget* back = childByPath("img_back")) back->setContentSize({kTierWidth, height_});
+    if (lines) {
+        lines->setContentSize({lines->size().width, linesHeight_ + extra});
+        lines->setPositionY(linesY_ + extra * lines->anchorPoint().y);
+    }
+    child("lbl_buf_title")->setPositionY(titleY_ + extra);
+    row->setPositionY(piecesY_ + extra);
 }
 
 BlackSmithSuitInfoDialog::BlackSmithSuitInfoDialog()
@@ -247,6 +263,7 @@ void BlackSmithSuitInfoDialog::prepareShow(const MemEquipmentSuitItemInfo& suit,
     Widget* header = child("pnl_info");
     const float height = header->size().height + sizes.scroll + 30;
     const float bottom = kScreenMiddle - height / 2;
-    scroll->setPositionY(bottom + 15);
-    header->setPositionY(bottom + 15 + sizes.scroll);
+    // Each stands on its lower edge, whatever its anchor.
+    scroll->setPositionY(bottom + 15 + scroll->size().height * scroll->anchorPoint().y);
+    header->setPositionY(bottom + 15 + sizes.scroll + header->size().height * header->anchorPoint().y);
 }

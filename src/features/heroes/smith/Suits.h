@@ -83,9 +83,17 @@ public:
                      const std::vector<MemArmorInfo>& pieces);
     float getHeight() const { return height_; }
 
+protected:
+    void bind() override;
+
 private:
     std::vector<BlackSmithMyEquipItem*> icons_;
     float height_ = 0;
+    /// Where the layout stands the effects, the title and the pieces, for effects that fit the effects' box.
+    float linesY_ = 0;
+    float linesHeight_ = 0;
+    float titleY_ = 0;
+    float piecesY_ = 0;
 };
 
 /// Every colour of a suit with its effects.
