@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
+#include "data/OneYearEventDataManager.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "features/events/detail/EventFestivalDetails.h"
 #include "features/events/festival/BlackExchange.h"
@@ -292,6 +294,56 @@ TEST_F(FestivalBlocksTest, TheTreasurePageListsItsGoodsAndOpensATreasure) {
     ASSERT_THAT(requests, ElementsAre("Goods/useGoods"));
     EXPECT_EQ(lastRequest["gid"].asInt(), 507);
     EXPECT_EQ(lastRequest["cityId"].asInt(), 1);
+}
+
+TEST_F(FestivalBlocksTest, EachFestivalGoodsRowWearsItsButtonColourAndItsDescription) {
+    OneYearEventDataManager::getInstance().setLetterNeedBeer(6);
+    OneYearEventDataManager::getInstance().setBeerExchangeTicketCount(9);
+    const std::string orange = "KarthaneUI/common_ui/common_ui_button_scale9_orange.png";
+    const std::string green = "KarthaneUI/common_ui/common_ui_button_scale9_green.png";
+    const std::string blue = "KarthaneUI/common_ui/common_ui_button_scale9_blue.png";
+    const std::string buyNow = "KarthaneUI/common_ui/common_icon_buy_now.png";
+    const std::string beer = "KarthaneUI/event_ui/event_ui_one_year_beer_icon.png";
+    struct Case {
+        int gid, owned;
+        std::string button;
+        std::string costIcon;
+        std::string description;
+    };
+    const Case cases[] = {
+        {302, 2, orange, buyNow, "Its own."},
+        {302, 0, green, buyNow, "Its own."},
+        {402, 1, orange, buyNow, "Its own."},
+        {501, 0, blue, beer, tr("event_oneyear_good_des_n", 6)},
+        {505, 0, blue, beer, tr("event_oneyear_good_des_r", 6)},
+        {526, 0, blue, beer, tr("event_oneyear_good_des_d", 6)},
+        {506, 0, blue, beer, tr("event_oneyear_good_des_ticket", 9)},
+        {507, 0, green, buyNow, "Its own."},
+        {517, 0, green, buyNow, "Its own."},
+    };
+    for (const Case& each : cases) {
+        auto* row = addWidget<EventComponentTreasureGoodItem>();
+        ASSERT_NE(row, nullptr);
+        MemGood target = festivalGoods(each.gid, each.owned);
+        target.description = "Its own.";
+        row->prepareShow(festivalGoods(506, 0), target, {});
+        EXPECT_EQ(row->find<engine::Button>("img_back/btn_exchange")->normalPictureName(), each.button) << each.gid;
+        EXPECT_EQ(row->find<engine::ImageView>("img_back/btn_exchange/pnl_content/img_cost_back/img_cost_icon")
+                      ->pictureName(),
+                  each.costIcon)
+            << each.gid;
+        EXPECT_EQ(text(row, "img_back/lbl_des"), each.description) << each.gid;
+        EXPECT_FLOAT_EQ(row->find<engine::Widget>("img_back/btn_exchange/pnl_content/lbl_cost_count")->position().x, 99)
+            << each.gid;
+        row->removeFromParent();
+    }
+
+    auto* list = addWidget<EventComponentTreasureGoods>();
+    list->prepareShow({festivalGoods(507, 1), festivalGoods(508, 0)}, {});
+    EXPECT_FLOAT_EQ(list->find<engine::Widget>("pnl_content")->contentSize().height, 2 * 169);
+    EXPECT_FLOAT_EQ(list->find<engine::Widget>("pnl_content")->position().y, 0);
+    EXPECT_FLOAT_EQ(list->find<engine::Widget>("img_top")->position().y, list->contentSize().height);
+    EXPECT_FLOAT_EQ(list->rows()[1]->position().y, 0);
 }
 
 }  // namespace
