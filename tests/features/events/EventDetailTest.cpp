@@ -811,4 +811,34 @@ TEST_F(EventDetailTest, TheRuleBlockGrowsByItsTextAroundFixedRoomAndTheIntroColo
     }
 }
 
+TEST_F(EventDetailTest, TheAllianceMembersPanelShowsSixUnderItsBandAndAMoreButtonBeyond) {
+    for (const int count : {0, 6, 7}) {
+        auto* panel = addWidget<EventComponentSoldierKillUnionRankPanel>();
+        ASSERT_NE(panel, nullptr);
+        std::vector<MemSoldierKillUnionMemberItem> members;
+        for (int i = 0; i < count; ++i) members.push_back({.battleScore = 100 * i, .name = fmt::format("M{}", i)});
+        panel->prepareShow(members);
+        auto* holder = panel->find<engine::Widget>("pnl_rank");
+        auto* band = panel->find<engine::Widget>("img_rank_title_back");
+        auto* more = panel->find<engine::Widget>("btn_more");
+        std::vector<engine::Widget*> rows = holder->widgetChildren();
+        ASSERT_EQ(rows.size(), static_cast<std::size_t>(std::min(count, 6))) << count;
+        float sum = 0;
+        for (const engine::Widget* row : rows) sum += row->contentSize().height;
+        EXPECT_FLOAT_EQ(holder->contentSize().height, sum) << count;
+        EXPECT_EQ(shown(panel, "btn_more"), count > 6) << count;
+        const float height = band->contentSize().height + sum + (count > 6 ? more->contentSize().height : 0) + 25;
+        EXPECT_FLOAT_EQ(panel->contentSize().height, height) << count;
+        EXPECT_FLOAT_EQ(band->position().y, height) << count;
+        EXPECT_FLOAT_EQ(holder->position().y, height - band->contentSize().height - sum) << count;
+        float top = sum;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            top -= rows[i]->contentSize().height;
+            EXPECT_FLOAT_EQ(rows[i]->position().y, top) << count << " row " << i;
+            EXPECT_EQ(text(rows[i], "lbl_rank"), std::to_string(i + 1)) << i;
+        }
+        panel->removeFromParent();
+    }
+}
+
 }  // namespace

@@ -333,4 +333,23 @@ TEST_F(EventDialogTest, ADetailShowsABlockFromTheBottomOfTheScreenUpTo1230) {
     }
 }
 
+TEST_F(EventDialogTest, TheFestivalsListAsksOnceItHasSlidInAndCountsThoseAtTheirEdgesAsRunning) {
+    writablePlayer().oneYearEventType = 2;
+    auto* dialog = openDialog<OneYearEventDialog>();
+    advance(0.3f);
+    EXPECT_THAT(requests, IsEmpty()) << "still sliding in";
+    advance(0.3f);
+    EXPECT_THAT(requests, ElementsAre("Event/getOneYearEventList"));
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+    const int t = now();
+    receive("Event/getOneYearEventList", fmt::format(R"({{"eventList": [
+        {{"id": 1, "type": 1103, "starttime": {0}, "endtime": {1}}},
+        {{"id": 2, "type": 1104, "starttime": {2}, "endtime": {3}}}], "ticketCount": 3}})",
+                                                     t - 50, t, t + 10, t + 20));
+    EXPECT_EQ(countOf(dialog), tr("event_ui_processing_count_title") + "    1/2");
+    auto* list = dialog->find<engine::ListView>("list_back");
+    ASSERT_EQ(list->itemCount(), 3);
+    EXPECT_EQ(list->itemAt(0)->contentSize(), (engine::Size{720, 30})) << "the spacer";
+}
+
 }  // namespace

@@ -346,4 +346,47 @@ TEST_F(FestivalBlocksTest, EachFestivalGoodsRowWearsItsButtonColourAndItsDescrip
     EXPECT_FLOAT_EQ(list->rows()[1]->position().y, 0);
 }
 
+TEST_F(FestivalBlocksTest, LetterTradesNameTheirChestsAndTheLettersStandThreeUp) {
+    OneYearEventDataManager::getInstance().setExchangeOneValue("43,2");
+    OneYearEventDataManager::getInstance().setExchangeYearValue("84,1");
+    auto* letters = addWidget<EventComponentLetterPnl>();
+    letters->prepareShow({525, 501}, {{525, 3}});
+    ASSERT_EQ(letters->items().size(), 2u);
+    EXPECT_EQ(letters->items()[1]->position(), (engine::Vec2{letters->contentSize().width / 2, 3}));
+    EXPECT_EQ(text(letters->items()[1], "lbl_count"), "0");
+
+    auto* trades = addWidget<EventComponentLetterExchange>();
+    trades->prepareShow({{0, 1}, {1, 0}, {2, 2}, {3, 0}});
+    const auto& rows = trades->rows();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_FLOAT_EQ(trades->contentSize().height,
+                    4 * 169 + trades->find<engine::Widget>("img_top")->contentSize().height);
+    EXPECT_FLOAT_EQ(trades->find<engine::Widget>("img_top")->position().y, trades->contentSize().height);
+    EXPECT_FLOAT_EQ(trades->find<engine::Widget>("pnl_content")->contentSize().height, 4 * 169);
+    EXPECT_EQ(text(trades, "img_top/lbl_title"), tr("event_oneyear_letter_exchange_pnl_title"));
+    struct Case {
+        const char* picture;
+        std::string description;
+    };
+    const OneYearEventDataManager& festival = OneYearEventDataManager::getInstance();
+    const auto filled = [](std::string text, const std::string& value) {
+        const std::size_t at = text.find("<0>");
+        if (at != std::string::npos) text.replace(at, 3, value);
+        return text;
+    };
+    const Case cases[] = {
+        {"KarthaneUI/event_ui/event_ui_oneyear_letter_good_2nd.jpg",
+         filled(trAt("event_oneyear_exchange_des", 0), festival.getExchangeOneValue())},
+        {"KarthaneUI/event_ui/event_ui_oneyear_letter_good_year.jpg",
+         filled(trAt("event_oneyear_exchange_des", 1), festival.getExchangeYearValue())},
+        {"KarthaneUI/event_ui/event_ui_oneyear_letter_good_oneyear.jpg", trAt("event_oneyear_exchange_des", 2)},
+        {"KarthaneUI/event_ui/event_ui_oneyear_letter_good_oneyear2.jpg", trAt("event_oneyear_exchange_des", 2)},
+    };
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(text(rows[i], "img_back/lbl_name"), trAt("event_oneyear_exchange_name", static_cast<int>(i))) << i;
+        EXPECT_EQ(rows[i]->find<engine::ImageView>("img_back/img_icon")->pictureName(), cases[i].picture) << i;
+        EXPECT_EQ(text(rows[i], "img_back/lbl_des"), cases[i].description) << i;
+    }
+}
+
 }  // namespace
