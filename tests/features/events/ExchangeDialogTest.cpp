@@ -169,6 +169,9 @@ TEST_F(ExchangeDialogTest, TheCollectTabAsksAtOnceAndWritesThePeriodTheStripedTh
     EXPECT_THAT(requests, ElementsAre("Event/getCollectEvents")) << "asked as the dialog is prepared";
     EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
     advance(0.6f);
+    auto* waiting = dynamic_cast<ExchangeCollectInfoPanel*>(dialog->shownPanel());
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_FALSE(waiting->thingList()->isEmptyPanelEnabled()) << "nothing is said before the reply";
     receive("Event/getCollectEvents", R"({"event": {"name": "Relics", "description": "Gather them.",
         "starttime": 1700000000, "endtime": 1700086400,
         "thingsList": [{"tid": 1, "count": 3}, {"tid": 2, "count": 1}, {"tid": 3, "count": 12}]}})");

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <fmt/format.h>
 
 #include "data/OneYearEventDataManager.h"
@@ -386,6 +388,43 @@ TEST_F(FestivalBlocksTest, LetterTradesNameTheirChestsAndTheLettersStandThreeUp)
         EXPECT_EQ(text(rows[i], "img_back/lbl_name"), trAt("event_oneyear_exchange_name", static_cast<int>(i))) << i;
         EXPECT_EQ(rows[i]->find<engine::ImageView>("img_back/img_icon")->pictureName(), cases[i].picture) << i;
         EXPECT_EQ(text(rows[i], "img_back/lbl_des"), cases[i].description) << i;
+    }
+}
+
+TEST_F(FestivalBlocksTest, ABlackMarketIconIs130WideAndAFramedOneAShadeSmaller) {
+    MemGood goods;
+    goods.gid = 43;
+    MemUserArmorInfo armour;
+    armour.cfgId = 3102;
+    armour.type = 3;
+    MemStuff stuff;
+    stuff.cfgId = 2012;
+    stuff.type = 2;
+    stuff.group = 20;
+    MemThing thing;
+    thing.tid = 3;
+    struct Case {
+        const char* kind;
+        std::function<void(EventComponentBlackExchangeIcon*)> fill;
+        float width;
+        bool framed;
+    };
+    const Case cases[] = {
+        {"goods", [&](auto* icon) { icon->prepareShow(goods); }, 130, false},
+        {"thing", [&](auto* icon) { icon->prepareShow(thing); }, 130, false},
+        {"armour", [&](auto* icon) { icon->prepareShow(armour); }, 130 * 0.95f, true},
+        {"stuff", [&](auto* icon) { icon->prepareShow(stuff); }, 130 * 0.95f, true},
+    };
+    for (const Case& each : cases) {
+        auto* icon = addWidget<EventComponentBlackExchangeIcon>();
+        ASSERT_NE(icon, nullptr);
+        auto* frame = icon->find<engine::Widget>("img_equip_side");
+        EXPECT_NEAR(frame->contentSize().width * frame->scaleX(), 130, 0.01f) << each.kind;
+        each.fill(icon);
+        auto* picture = icon->find<engine::Widget>("img_good");
+        EXPECT_NEAR(picture->contentSize().width * picture->scaleX(), each.width, 0.01f) << each.kind;
+        EXPECT_EQ(shown(icon, "img_equip_side"), each.framed) << each.kind;
+        icon->removeFromParent();
     }
 }
 

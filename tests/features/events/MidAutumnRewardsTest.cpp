@@ -245,4 +245,15 @@ TEST_F(MidAutumnRewardsTest, MarksStand169ApartTheArrowFollowsTheSelectionAndRew
     EXPECT_EQ(shown->getIconAtStep(2)->opacity(), 255);
 }
 
+TEST_F(MidAutumnRewardsTest, TheOwnPlaceOfASharingRankingIsWrittenOnlyOnceItsReplyCame) {
+    auto* rank = addWidget<EventComponentShareAndReceiveRank>();
+    ASSERT_NE(rank, nullptr);
+    rank->prepareShow(RankType::Share);
+    EXPECT_EQ(text(rank, kMyRank), "");
+    EXPECT_EQ(text(rank, kMyScore), "");
+    receive("Event/getSharePacketRank", rankPage(1, 2, 2, 0, 0));
+    EXPECT_EQ(text(rank, kMyRank), "---");
+    EXPECT_EQ(text(rank, kMyScore), "---");
+}
+
 }  // namespace

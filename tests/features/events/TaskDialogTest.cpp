@@ -12,6 +12,8 @@
 #include "support/game/HandlerTest.h"
 #include "ui/dialog/types/Events.h"
 #include "ui/overlay/GlobalMaskLayer.h"
+#include "ui/widgets/tabs/TabGroup.h"
+#include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 
 using namespace testing;
@@ -336,6 +338,14 @@ TEST_F(TaskDialogTest, TheRecommendedTaskShowsAtMostThreeRewardCellsFrom200LeftA
     recommended->prepareShow(nullptr);
     EXPECT_FALSE(recommended->isEnabled());
     EXPECT_EQ(recommended->contentSize().height, 0);
+}
+
+TEST_F(TaskDialogTest, ALockedDonationTabSaysWhatItWaitsFor) {
+    TaskDialog* dialog = openTasks();
+    receive("Task/getTaskInfoList", kList);
+    tapOn(dialog->find<TabGroup>("tabs")->getButtonAt(1));
+    EXPECT_THAT(toasts(), ElementsAre(tr("toast_donation_need_level_three")));
+    EXPECT_EQ(dialog->getCurrentIndex(), TaskPanelIndex::MajorLine);
 }
 
 }  // namespace
