@@ -841,4 +841,100 @@ TEST_F(EventDetailTest, TheAllianceMembersPanelShowsSixUnderItsBandAndAMoreButto
     }
 }
 
+TEST_F(EventDetailTest, APageIsEmptyUntilItsReplyComesButTheSharingPageWhichIsBuiltAtOnce) {
+    for (const int type : {1, 3, 4, 6, 7, 12, 31, 32, 33, 100, 1001, 1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108}) {
+        auto* detail = open<EventBaseDetailDialog>(type);
+        ASSERT_NE(detail, nullptr) << type;
+        EXPECT_THAT(detail->components(), IsEmpty()) << type;
+        closeAll();
+    }
+    auto* sharing = open<EventBaseDetailDialog>(1110);
+    ASSERT_NE(sharing, nullptr);
+    EXPECT_THAT(sharing->components(), Not(IsEmpty()));
+}
+
+TEST_F(EventDetailTest, EachRankingDetailCaptionsItsTabs) {
+    struct Case {
+        int type;
+        const char* info;  // null: the layout's
+        const char* rank;
+    };
+    const Case cases[] = {
+        {1001, nullptr, "event_ui_pvp_union_rank_tab"},
+        {1, nullptr, "boss_event_ui_all_union_rank_title"},
+        {33, nullptr, "event_ui_kill_rank_title_rank"},
+        {1110, "event_ui_share_rank_title", "event_ui_receive_rank_title"},
+    };
+    for (const Case& each : cases) {
+        auto* detail = open<EventBaseDetailDialog>(each.type);
+        ASSERT_NE(detail, nullptr) << each.type;
+        if (each.info) EXPECT_EQ(text(detail, "pnl_tabs/btn_info/lbl_tab_title"), tr(each.info)) << each.type;
+        EXPECT_EQ(text(detail, "pnl_tabs/btn_rank/lbl_tab_title"), tr(each.rank)) << each.type;
+        closeAll();
+    }
+}
+
+TEST_F(EventDetailTest, TheAllianceKillPageStandsTheAlliancesScoreInTheRankPlaceAndThePlayersBeside) {
+    writablePlayer().user.name = "Aldric";
+    struct Case {
+        const char* members;
+        const char* own;
+    };
+    const Case cases[] = {
+        {R"([{"name": "Berenice", "battleScore": 5}, {"name": "Aldric", "battleScore": 12000}])", "12,000"},
+        {R"([{"name": "Berenice", "battleScore": 5}])", "0"},
+    };
+    for (const Case& each : cases) {
+        auto* detail = open<EventBaseDetailDialog>(7);
+        ASSERT_NE(detail, nullptr);
+        receive("Event/getUnionKillRank",
+                std::string(R"({"myUnionBattleScore": 4500, "memberList": )") + each.members + "}");
+        auto* own = blockOf<EventComponentMyRank>(detail);
+        ASSERT_NE(own, nullptr);
+        EXPECT_EQ(text(own, "img_title_back/lbl_title"), tr("event_ui_kill_union_score_title"));
+        EXPECT_EQ(text(own, "img_back/lbl_rank_title_1"), tr("event_ui_kill_union_score_title"));
+        EXPECT_EQ(text(own, "img_back/lbl_rank_1"), "4,500");
+        EXPECT_EQ(text(own, "img_back/lbl_rank_title_2"), tr("event_ui_kill_my_score_title"));
+        EXPECT_EQ(text(own, "img_back/lbl_rank_2"), each.own);
+        closeAll();
+    }
+
+    for (const int type : {4, 32}) {
+        auto* detail = open<EventBaseDetailDialog>(type);
+        ASSERT_NE(detail, nullptr) << type;
+        receive(type == 4 ? "Event/getNewComerRewardList" : "Event/getSoldierForceRewardList", R"({"myRank": 3})");
+        auto* own = blockOf<EventComponentMyRank>(detail);
+        ASSERT_NE(own, nullptr) << type;
+        EXPECT_EQ(text(own, "img_title_back/lbl_title"), tr("event_ui_new_my_rank")) << type;
+        EXPECT_EQ(text(own, "img_back/lbl_rank_title"), tr("event_ui_new_my_rank")) << type;
+        auto* rewards = blockOf<EventComponentRankReward>(detail);
+        ASSERT_NE(rewards, nullptr) << type;
+        EXPECT_EQ(text(rewards, "lbl_des"), tr("event_ui_new_king_des")) << type;
+        closeAll();
+    }
+}
+
+TEST_F(EventDetailTest, AllianceRankRowsNameTheAllianceByTagAndTheBossRowsItsLeader) {
+    auto* pvpHigh = addWidget<EventPvpUnionHighRankItem>();
+    pvpHigh->prepareShow({.name = "Wolves", .leader = "Ada", .tag = "WLF", .totalScore = 12}, 1);
+    EXPECT_EQ(text(pvpHigh, "lbl_name"), "[WLF] Wolves");
+    EXPECT_EQ(text(pvpHigh, "lbl_leader"), "Ada");
+    auto* pvpLow = addWidget<EventPvpUnionLowRankItem>();
+    pvpLow->prepareShow({.name = "Bears", .tag = "BR"}, 5);
+    EXPECT_EQ(text(pvpLow, "lbl_name"), "[BR] Bears");
+    EXPECT_EQ(text(pvpLow, "lbl_rank"), "5");
+
+    auto* bossHigh = addWidget<EventBossUnionHighRankItem>();
+    bossHigh->prepareShow({.unionName = "Wolves", .unionTag = "WLF", .leaderName = "Ada", .rank = 2});
+    EXPECT_EQ(text(bossHigh, "lbl_union"), "[WLF] Wolves");
+    EXPECT_EQ(text(bossHigh, "lbl_leader_name"), tr("rank_union_txt_leader") + " Ada");
+    bossHigh->prepareShow({.rank = 3});
+    EXPECT_EQ(text(bossHigh, "lbl_union"), "--");
+    auto* bossLow = addWidget<EventBossUnionLowRankItem>();
+    bossLow->prepareShow({.rank = 7});
+    EXPECT_EQ(text(bossLow, "lbl_union"), " ");
+    EXPECT_EQ(text(bossLow, "lbl_rank"), "7");
+    EXPECT_FALSE(shown(bossLow, "lbl_name"));
+}
+
 }  // namespace
