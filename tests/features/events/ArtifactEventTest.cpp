@@ -250,4 +250,37 @@ TEST_F(ArtifactEventTest, AHoldersRowTakesTheMapToItsTile) {
     EXPECT_EQ(view().getDialogCount(), 0);
 }
 
+TEST_F(ArtifactEventTest, TheLockCountdownSaysWhenTheArtifactLocksOrUnlocksInFull) {
+    struct Case {
+        int state;
+        bool canOpen;
+        int gid;
+        const char* countdown;
+        bool lockTime;
+        bool opens, discards;
+        const char* title;  // null: the layout's
+    };
+    const Case cases[] = {
+        {1, true, 60003, "artifact_war_event_next_lock", false, true, false, nullptr},
+        {1, false, 60003, "artifact_war_event_next_lock", true, false, false, nullptr},
+        {1, true, 60011, "artifact_war_event_next_lock", false, true, false, "artifact_war_event_btn_summon"},
+        {1, false, 60006, "artifact_war_event_next_lock", false, false, false, "artifact_war_event_btn_summoned"},
+        {0, false, 60003, "artifact_war_event_unlock", false, false, true, nullptr},
+    };
+    for (const Case& each : cases) {
+        std::int64_t endsAt = 0;
+        auto* dialog = openDetail([&] {
+            endsAt = now() + 2 * kHour;
+            return own(each.state, 2 * kHour, each.canOpen, each.gid);
+        });
+        const std::string left = TimeUtil::getDurationFullStringSeconds(endsAt - now());
+        EXPECT_EQ(textOf(dialog, "lbl_count_down"), tr(each.countdown) + " " + left) << each.gid << " " << each.state;
+        EXPECT_EQ(shown(dialog, "panel_artifact/lbl_time"), each.lockTime) << each.gid << " " << each.state;
+        if (each.state == 0) EXPECT_EQ(textOf(dialog, "panel_artifact/lbl_time"), "");
+        EXPECT_EQ(usable(dialog, "panel_artifact/btn_open"), each.opens) << each.gid << " " << each.state;
+        EXPECT_EQ(usable(dialog, "panel_artifact/btn_discard"), each.discards) << each.gid << " " << each.state;
+        if (each.title) EXPECT_EQ(text(dialog, "panel_artifact/btn_open"), tr(each.title)) << each.gid;
+    }
+}
+
 }  // namespace

@@ -937,4 +937,39 @@ TEST_F(EventDetailTest, AllianceRankRowsNameTheAllianceByTagAndTheBossRowsItsLea
     EXPECT_FALSE(shown(bossLow, "lbl_name"));
 }
 
+TEST_F(EventDetailTest, CaptureRewardStepsStandFirstOnTopAndAGoldRewardShowsItsPicture) {
+    auto* panel = addWidget<EventComponentCaptureRewardPanel>();
+    ASSERT_NE(panel, nullptr);
+    MemGood gold;
+    gold.gid = 0;
+    gold.count = 500;
+    panel->prepareShow({{.star = 0, .goodsList = {gold}}, {.star = 5}, {.star = 2}});
+    auto* holder = panel->find<engine::Widget>("pnl_reward_back");
+    std::vector<engine::Widget*> rows = holder->widgetChildren();
+    ASSERT_EQ(rows.size(), 3u);
+    const float rowHeight = rows[0]->contentSize().height;
+    EXPECT_FLOAT_EQ(holder->contentSize().height, 3 * rowHeight);
+    for (std::size_t k = 1; k <= rows.size(); ++k) {
+        EXPECT_FLOAT_EQ(rows[k - 1]->position().y, holder->contentSize().height - static_cast<float>(k) * rowHeight)
+            << k;
+    }
+    for (int star = 1; star <= 5; ++star) {
+        EXPECT_FALSE(shown(rows[0], "img_back/img_star_" + std::to_string(star))) << star;
+        EXPECT_TRUE(shown(rows[1], "img_back/img_star_" + std::to_string(star))) << star;
+    }
+    const float height = panel->find<engine::Widget>("img_title_back")->contentSize().height +
+                         holder->contentSize().height + panel->find<engine::Widget>("lbl_des")->contentSize().height +
+                         30;
+    EXPECT_FLOAT_EQ(panel->contentSize().height, height);
+    EXPECT_FLOAT_EQ(panel->find<engine::Widget>("img_title_back")->position().y, height);
+
+    auto* cell = addWidget<EventComponentCaptureRewardGoodItem>();
+    cell->prepareShow(gold);
+    auto* icon = cell->find<engine::ImageView>("img_icon");
+    EXPECT_EQ(icon->pictureName(), "KarthaneUI/shop_ui/main_shop_ui_gold_3.png");
+    EXPECT_FLOAT_EQ(icon->scaleX(), 0.55f);
+    EXPECT_FLOAT_EQ(icon->position().y, 32);
+    EXPECT_EQ(text(cell, "lbl_count"), " x 500");
+}
+
 }  // namespace
