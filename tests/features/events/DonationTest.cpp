@@ -442,3 +442,27 @@ TEST_F(DonationTest, TheLackingJewelLineReadsNeedThenOwnedWithSeparatorsOneLabel
     advance(0.6f);
     EXPECT_FALSE(view().getDialog(DialogType::DonationNoJeweDialog));
 }
+
+TEST_F(DonationTest, AResourceDonationComparesTheCitysStockOfItsOwnResource) {
+    writableCity().cityResource.food = 11.5f;
+    writableCity().cityResource.wood = 22.5f;
+    writableCity().cityResource.rock = 33.5f;
+    writableCity().cityResource.iron = 44.5f;
+    writableCity().cityResource.gold = 55.5f;
+    struct Case {
+        int type;
+        int owned;
+    };
+    for (const Case each : {Case{1, 11}, Case{2, 22}, Case{3, 33}, Case{4, 44}, Case{5, 55}}) {
+        MemDonation donation;
+        donation.id = 9;
+        donation.donationType = MemDonation::Type::Resources;
+        donation.resList = {{.type = static_cast<ResourceType>(each.type), .count = 100}};
+        auto* confirm = openDialog<DonationConfirmDialog>(donation);
+        EXPECT_EQ(lastRequest["typeId"].asInt(), 0) << each.type;
+        receive("Donation/getDonationOwner", R"({"count": 999999})");
+        EXPECT_EQ(confirm->ownCount(), each.owned) << each.type;
+        view().removeAllDialogs();
+        advance(0.1f);
+    }
+}
