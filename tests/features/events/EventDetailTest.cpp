@@ -972,4 +972,27 @@ TEST_F(EventDetailTest, CaptureRewardStepsStandFirstOnTopAndAGoldRewardShowsItsP
     EXPECT_EQ(text(cell, "lbl_count"), " x 500");
 }
 
+TEST_F(EventDetailTest, TheAchievementPagesAskForTheirOwnKindWhateverTheirRecordSays) {
+    struct Case {
+        std::function<void()> open;
+        int kind;
+    };
+    const Case cases[] = {
+        {[] { openDialog<EventDetailHalloweenAchieveDaily>(event(3), EventEntranceType::EventList); }, 1107},
+        {[] { openDialog<EventDetailHalloweenAchieveWorld>(event(3), EventEntranceType::EventList); }, 1108},
+    };
+    for (const Case& each : cases) {
+        forget();
+        each.open();
+        advance(0.6f);
+        ASSERT_THAT(requests, ElementsAre("Event/getTargetList")) << each.kind;
+        EXPECT_EQ(lastRequest["eventType"].asInt(), each.kind);
+        receive("Event/getTargetList", R"({"achievementList": []})");
+        auto* detail = view().getDialog<EventBaseDetailDialog>();
+        ASSERT_NE(detail, nullptr);
+        EXPECT_EQ(detail->components().size(), 3u) << "the intro and the rules above an empty list";
+        closeAll();
+    }
+}
+
 }  // namespace

@@ -428,4 +428,21 @@ TEST_F(FestivalBlocksTest, ABlackMarketIconIs130WideAndAFramedOneAShadeSmaller) 
     }
 }
 
+TEST_F(FestivalBlocksTest, TheBlackMarketsCountsStandAboveItsRowsUnderItsTitle) {
+    auto* detail = open<EventDetailBlackExchangeDialog>(1105);
+    ASSERT_NE(detail, nullptr);
+    receive("Event/getBlackExchangeList",
+            fmt::format(R"({{"blackMarketList": [{}, {}]}})", offer(1, 0, 0, {goodsNeed(506, 1, 1)}),
+                        offer(2, 0, 0, {goodsNeed(506, 1, 1)})));
+    auto* list = blockOf<EventComponentBlackExchangeList>(detail);
+    ASSERT_NE(list, nullptr);
+    EXPECT_FLOAT_EQ(list->find<engine::Widget>("pnl_content")->contentSize().height, 2 * 188);
+    EXPECT_FLOAT_EQ(list->find<engine::Widget>("pnl_content")->position().y, 0);
+    EXPECT_FLOAT_EQ(list->find<engine::Widget>("pnl_count")->position().y, 2 * 188);
+    EXPECT_FLOAT_EQ(list->find<engine::Widget>("img_top")->position().y, list->contentSize().height);
+    ASSERT_EQ(list->countPanels().size(), 1u) << "one count for goods met twice";
+    EXPECT_EQ(list->countPanels()[0]->find<engine::ImageView>("img_icon")->pictureName(),
+              "KarthaneUI/event_ui/event_ui_small_icon_506.png");
+}
+
 }  // namespace
