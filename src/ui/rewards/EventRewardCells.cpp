@@ -29,6 +29,8 @@ constexpr float kMoneyBadgeHeight = 30;
 constexpr float kMoneyBadgeFits = 35;
 constexpr float kMoneyBadgeMargin = 6;
 constexpr Vec2 kAmountBesideIcon{130, -20};
+/// How far above the badge's middle the amount stands: our labels stand by their middle, so the 2 points that lift
+/// the amount on the badge count from there.
 constexpr float kAmountOnBadgeY = 2;
 constexpr Color3 kAmountColour{0, 0, 0};
 

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "app/Subscriber.h"
 #include "app/events/World.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/Writable.h"
@@ -10,8 +11,10 @@
 #include "support/game/HandlerTest.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/CommonWarningDialog.h"
+#include "ui/overlay/GlobalMaskLayer.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
+#include "util/TimeUtil.h"
 
 using namespace testing;
 
@@ -168,6 +171,116 @@ TEST_F(ArtifactEventTest, OpeningASummonerSaysItIsSummonedAndDiscardingAsksFirst
     receive("Goods/throwArtifact", R"({"gid": 60006})");
     advance(0.6f);
     EXPECT_EQ(view().getDialog<ArtifactDetailDialog>(), nullptr) << "the artifact is gone";
+}
+
+TEST_F(ArtifactEventTest, TheWarAsksOnceInAndItsTimeLineStandsAndColoursAsTheWindowSays) {
+    auto* opened = openDialog<ArtifactEventDialog>();
+    advance(0.1f);
+    EXPECT_THAT(requests, IsEmpty()) << "still popping up";
+    advance(0.2f);
+    EXPECT_THAT(requests, ElementsAre("Event/getArtifactEventInfo"));
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+    opened->hideDialog();
+    advance(0.6f);
+
+    struct Case {
+        std::int64_t start, end;
+        const char* state;
+        engine::Color3 stateColour;
+        engine::Vec2 anchor;
+        float x;
+        std::int64_t left;  // -1: no time shown
+        engine::Color3 timeColour;
+    };
+    const Case cases[] = {
+        {kHour,
+         10 * kHour,
+         "main_ui_event_time_event_will_start",
+         {255, 255, 255},
+         {1, 0.5f},
+         290,
+         kHour,
+         {255, 255, 255}},
+        {-kHour, 2 * kHour, "artifact_war_event_during_war", {255, 255, 255}, {1, 0.5f}, 290, 2 * kHour, {13, 207, 22}},
+        {-10 * kHour, -kHour, "crossserver_ui_lbl_ended_title", {255, 0, 0}, {0.5f, 0.5f}, 333, -1, {}},
+    };
+    for (const Case& each : cases) {
+        setWar(each.start, each.end);
+        const std::int64_t target = now() + (each.start > 0 ? each.start : each.end);
+        ArtifactEventDialog* dialog = openWar();
+        for (const char* button : {"pnl_btn/btn_artifact", "pnl_btn/btn_fuse", "pnl_btn/btn_detail"}) {
+            tapOn(dialog, button);
+            advance(0.6f);
+            engine::Widget* panel = dialog->getCurrentPanel();
+            ASSERT_NE(panel, nullptr) << button;
+            auto* state = panel->find<engine::Label>("lbl_state");
+            EXPECT_EQ(state->text(), tr(each.state)) << each.state << " " << button;
+            EXPECT_TRUE(state->isEnabled());
+            if (each.left < 0) EXPECT_EQ(state->color(), each.stateColour) << each.state;
+            EXPECT_EQ(state->anchorPoint(), each.anchor) << each.state << " " << button;
+            EXPECT_FLOAT_EQ(state->position().x, each.x) << each.state << " " << button;
+            auto* time = panel->find<engine::Label>("lbl_time");
+            EXPECT_EQ(time->isEnabled(), each.left >= 0) << each.state;
+            if (each.left >= 0) {
+                EXPECT_THAT(time->text(), AnyOf(TimeUtil::getDurationStringSeconds(target - now()),
+                                                TimeUtil::getDurationStringSeconds(target - now() + 1)))
+                    << each.state;
+                EXPECT_EQ(time->color(), each.timeColour) << each.state;
+            }
+            const std::string selected = "KarthaneUI/nationalwar_ui/national_war_roma_btn_blue_selected.png";
+            for (const char* other : {"pnl_btn/btn_artifact", "pnl_btn/btn_fuse", "pnl_btn/btn_detail"}) {
+                EXPECT_EQ(dialog->find<engine::Button>(other)->normalPictureName(),
+                          other == std::string_view(button) ? selected
+                                                            : "KarthaneUI/common_ui/common_ui_button_scale9_blue.png")
+                    << button << " " << other;
+            }
+        }
+        view().removeAllDialogs();
+        advance(0.1f);
+    }
+}
+
+TEST_F(ArtifactEventTest, AHoldersRowTakesTheMapToItsTile) {
+    auto* dialog = openWar();
+    std::vector<int> tiles;
+    Subscriber heard;
+    heard.listen<LogicTriggerEvent::WorldMovedToTile>([&](int tile) { tiles.push_back(tile); });
+    tapOn(firstRow<ArtifactEventDialogArtifactItem>(dialog));
+    EXPECT_THAT(tiles, ElementsAre(244236));
+    EXPECT_EQ(view().getDialogCount(), 0);
+}
+
+TEST_F(ArtifactEventTest, TheLockCountdownSaysWhenTheArtifactLocksOrUnlocksInFull) {
+    struct Case {
+        int state;
+        bool canOpen;
+        int gid;
+        const char* countdown;
+        bool lockTime;
+        bool opens, discards;
+        const char* title;  // null: the layout's
+    };
+    const Case cases[] = {
+        {1, true, 60003, "artifact_war_event_next_lock", false, true, false, nullptr},
+        {1, false, 60003, "artifact_war_event_next_lock", true, false, false, nullptr},
+        {1, true, 60011, "artifact_war_event_next_lock", false, true, false, "artifact_war_event_btn_summon"},
+        {1, false, 60006, "artifact_war_event_next_lock", false, false, false, "artifact_war_event_btn_summoned"},
+        {0, false, 60003, "artifact_war_event_unlock", false, false, true, nullptr},
+    };
+    for (const Case& each : cases) {
+        std::int64_t endsAt = 0;
+        auto* dialog = openDetail([&] {
+            endsAt = now() + 2 * kHour;
+            return own(each.state, 2 * kHour, each.canOpen, each.gid);
+        });
+        const std::string left = TimeUtil::getDurationFullStringSeconds(endsAt - now());
+        EXPECT_EQ(textOf(dialog, "lbl_count_down"), tr(each.countdown) + " " + left) << each.gid << " " << each.state;
+        EXPECT_EQ(shown(dialog, "panel_artifact/lbl_time"), each.lockTime) << each.gid << " " << each.state;
+        if (each.state == 0) EXPECT_EQ(textOf(dialog, "panel_artifact/lbl_time"), "");
+        EXPECT_EQ(usable(dialog, "panel_artifact/btn_open"), each.opens) << each.gid << " " << each.state;
+        EXPECT_EQ(usable(dialog, "panel_artifact/btn_discard"), each.discards) << each.gid << " " << each.state;
+        if (each.title) EXPECT_EQ(text(dialog, "panel_artifact/btn_open"), tr(each.title)) << each.gid;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
+#include <functional>
+
 #include <fmt/format.h>
 
+#include "app/Subscriber.h"
 #include "app/events/World.h"
 #include "data/BossEventDataManager.h"
 #include "data/TilePosition.h"
@@ -340,6 +343,106 @@ TEST_F(BossEventTest, TheFinalBlowsAreListedFirstOnTopAndTheListShrinksWithItsRe
     EXPECT_GT(rows[0]->position().y, rows[2]->position().y);
     EXPECT_EQ(list->innerSize().height, std::max(3 * 55.0f + 5, list->contentSize().height));
     EXPECT_EQ(textOf(dialog, "img_my_rank_back/lbl_my_rank_count"), "---");
+}
+
+TEST_F(BossEventTest, BothRankingsAskOnceInBehindTheOverlay) {
+    struct Case {
+        std::function<void()> open;
+        const char* request;
+    };
+    const Case cases[] = {
+        {[] { openDialog<BossFinalBlowRankDialog>(); }, "Boss/getUserFinalBlowRank"},
+        {[] { openDialog<BossDetailRankDialog>(BossDetailRankDialogPage::UserRank); }, "Boss/getUserRoundRank"},
+    };
+    for (const Case& each : cases) {
+        forget();
+        each.open();
+        advance(0.1f);
+        EXPECT_THAT(requests, IsEmpty()) << each.request << " before the dialog is in";
+        advance(0.6f);
+        EXPECT_THAT(requests, ElementsAre(each.request));
+        EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown()) << each.request;
+        view().removeAllDialogs();
+        advance(0.1f);
+    }
+}
+
+TEST_F(BossEventTest, FinalBlowRowsStand55ApartFromTheBottomUpAndAlternateTheirBacks) {
+    auto* dialog = open<BossFinalBlowRankDialog>();
+    receive("Boss/getUserFinalBlowRank",
+            R"({"rankList": [{"userName": "A", "rank": 1, "count": 5}, {"userName": "B", "rank": 2, "count": 3},
+                             {"userName": "C", "rank": 3, "count": 1}], "myCount": 7, "myRank": 2})");
+    EXPECT_EQ(textOf(dialog, "img_my_rank_back/lbl_my_score_count"), "7");
+    EXPECT_EQ(textOf(dialog, "img_my_rank_back/lbl_my_rank_count"), "2");
+    auto rows = rowsOf(dialog->find<engine::ScrollView>("pnl_rank")->innerContainer());
+    ASSERT_EQ(rows.size(), 3u);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_FLOAT_EQ(rows[i]->position().y, 55.0f * static_cast<float>(rows.size() - 1 - i)) << i;
+        const char* back = i % 2 == 0 ? "KarthaneUI/nationalwar_ui/nationalwar_scale9_back_brown.png"
+                                      : "KarthaneUI/crossserver_ui/crossserver_ui_pure_brown_5.png";
+        for (const char* path : {"img_rank_back", "img_union_back", "img_score_back"}) {
+            EXPECT_EQ(rows[i]->find<engine::ImageView>(path)->pictureName(), back) << i << " " << path;
+        }
+    }
+}
+
+TEST_F(BossEventTest, TheDetailTabShowsTheRuleAboveTheRewardBandsAndTheTabsTradeTheirPictures) {
+    event().bossRewardList = {{.money = 100, .maxRank = 1, .minRank = 1}, {.money = 50, .maxRank = 2, .minRank = 5}};
+    auto* dialog = open<BossDetailRankDialog>(BossDetailRankDialogPage::UserRank);
+    receive("Boss/getUserRoundRank", rankPage(1, 3, 3));
+    const auto picture = [&](const char* tab) { return dialog->find<engine::ImageView>(tab)->pictureName(); };
+    EXPECT_EQ(picture("img_user_rank"), "KarthaneUI/common_ui/common_dialog_tab3_btn_select.png");
+    EXPECT_EQ(picture("img_event_detail"), "KarthaneUI/common_ui/common_dialog_tab3_btn_normal.png");
+    EXPECT_TRUE(shown(dialog, "pnl_user_rank"));
+    EXPECT_FALSE(shown(dialog, "pnl_event_detail"));
+    tapOn(dialog, "img_event_detail");
+    EXPECT_EQ(picture("img_user_rank"), "KarthaneUI/common_ui/common_dialog_tab3_btn_normal.png");
+    EXPECT_EQ(picture("img_event_detail"), "KarthaneUI/common_ui/common_dialog_tab3_btn_select.png");
+    EXPECT_FALSE(shown(dialog, "pnl_user_rank"));
+    EXPECT_TRUE(shown(dialog, "pnl_event_detail"));
+
+    auto* page = dialog->find<engine::ScrollView>("pnl_event_detail");
+    engine::Label* rule = nullptr;
+    engine::Widget* bands = nullptr;
+    std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
+        for (engine::Node* child : node->children()) {
+            if (child->name() == "lbl_rule") rule = dynamic_cast<engine::Label*>(child);
+            if (child->name() == "pnl_reward") bands = dynamic_cast<engine::Widget*>(child);
+            walk(child);
+        }
+    };
+    walk(page);
+    ASSERT_NE(rule, nullptr);
+    ASSERT_NE(bands, nullptr);
+    EXPECT_EQ(rule->text(), tr("boss_event_ui_lbl_event_rule"));
+    EXPECT_FLOAT_EQ(rule->contentSize().height, rule->textSize().height + 50);
+    std::vector<engine::Widget*> rows = bands->widgetChildren();
+    ASSERT_EQ(rows.size(), 2u);
+    float sum = 0;
+    for (engine::Widget* row : rows) sum += row->contentSize().height;
+    EXPECT_FLOAT_EQ(bands->contentSize().height, sum);
+    EXPECT_FLOAT_EQ(page->innerSize().height,
+                    std::max(rule->contentSize().height + 209 + sum, page->contentSize().height));
+    EXPECT_FLOAT_EQ(rows[0]->position().y, sum - rows[0]->contentSize().height);
+    EXPECT_FLOAT_EQ(rows[1]->position().y, rows[0]->position().y - rows[1]->contentSize().height);
+}
+
+TEST_F(BossEventTest, ASmallBossRowTakesTheMapToItsTileAndColoursItsState) {
+    event().refreshBoss({small(231, 10, 3725), small(232, 0, kBossHour)});
+    auto* dialog = open<BossProgressDetailDialog>();
+    std::vector<BossSmallDetailItem*> rows;
+    for (engine::Node* child : dialog->find<engine::Widget>("pnl_boss_detail")->children())
+        rows.push_back(dynamic_cast<BossSmallDetailItem*>(child));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->find<engine::Label>("pnl_union/lbl_union")->color(), (engine::Color3{0, 0, 0}));
+    EXPECT_EQ(rows[1]->find<engine::Label>("pnl_union/lbl_union")->color(), (engine::Color3{61, 11, 153}));
+    EXPECT_EQ(dialog->find<engine::Label>("img_boss_detail_back/lbl_boss_state")->color(),
+              (engine::Color3{186, 255, 0}));
+    std::vector<int> tiles;
+    Subscriber heard;
+    heard.listen<LogicTriggerEvent::WorldMovedToTile>([&](int tile) { tiles.push_back(tile); });
+    tapOn(rows[1], "pnl_pos");
+    EXPECT_THAT(tiles, ElementsAre(250'232));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "app/events/Events.h"
+#include "app/events/Shop.h"
 #include "data/stores/CityStore.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/Writable.h"
@@ -11,6 +12,7 @@
 #include "support/game/HandlerTest.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/types/Events.h"
+#include "ui/overlay/GlobalMaskLayer.h"
 #include "util/ServerClock.h"
 
 using namespace testing;
@@ -318,4 +320,149 @@ TEST_F(DonationTest, ARowNamesItsPaymentWithSeparatorsAndLaysItsRewardsTwoHundre
     }
     EXPECT_THAT(cells[0]->text(), EndsWith(": 20")) << "the resource first";
     EXPECT_EQ(cells[1]->text(), "Writ: 1");
+}
+
+TEST_F(DonationTest, TheConfirmationAsksWhatThePlayerOwnsAndSetsItsRewards250Apart) {
+    MemDonation soldiers;
+    soldiers.id = 3;
+    soldiers.donationType = MemDonation::Type::Soldiers;
+    soldiers.soldierList = {{.sid = 4, .count = 100}};
+    soldiers.rewardResList = {{.type = ResourceType::Food, .count = 10}, {.type = ResourceType::Wood, .count = 20}};
+    soldiers.rewardGoodsList = {{.name = "Writ", .gid = 50, .count = 1}};
+    auto* confirm = openDialog<DonationConfirmDialog>(soldiers);
+    EXPECT_THAT(requests, ElementsAre("Donation/getDonationOwner"));
+    EXPECT_EQ(lastRequest["cityId"].asInt(), kCityId);
+    EXPECT_EQ(lastRequest["typeId"].asInt(), 4);
+    EXPECT_EQ(lastRequest["donationType"].asInt(), 3);
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+    std::vector<engine::Vec2> places;
+    for (const engine::Ref<engine::Node>& child : confirm->find<engine::Widget>("pnl_reward")->children()) {
+        if (dynamic_cast<DonationRewardItem*>(child.get())) places.push_back(child->position());
+    }
+    EXPECT_THAT(places, ElementsAre(engine::Vec2{0, 0}, engine::Vec2{250, 0}, engine::Vec2{500, 0}));
+
+    // Without the owner's reply the player owns nothing.
+    receive("Donation/getDonationOwner", R"({"ret": 5, "msg": "Later."})");
+    advance(0.6f);
+    forget();
+    tapOn(confirm, "btn_buy");
+    EXPECT_THAT(requests, IsEmpty());
+    EXPECT_THAT(toasts(), Contains(tr("toast_donation_not_enough")));
+}
+
+TEST_F(DonationTest, TheGoodsRefreshAsksForItsItemAndSendsWhatItsButtonsSay) {
+    auto* low = openDialog<DonationLowRefreshDialog>(3);
+    EXPECT_FALSE(low->find<engine::Widget>("panel/btn_confirm")->isTouchEnabled());
+    EXPECT_FALSE(low->find<engine::Widget>("panel/btn_buy")->isTouchEnabled());
+    EXPECT_THAT(requests, ElementsAre("Goods/getSingleGoods", "Shop/getShopInfoByGids"));
+    EXPECT_EQ(lastRequest["gids"].asString(), "50");
+    receive("Goods/getSingleGoods", R"({"goods": {"gid": 50, "name": "Writ", "count": 0}})");
+    EXPECT_EQ(text(low, "panel/imageview_content_bg/imageview_own_bg/text_own_count"), "0");
+    EXPECT_EQ(text(low, "panel/imageview_content_bg/text_requirement"), tr("goods_special_txt_use") + " Writ x 1");
+    EXPECT_FALSE(low->find<engine::Widget>("panel/btn_confirm")->isTouchEnabled());
+    EXPECT_TRUE(low->find<engine::Widget>("panel/btn_buy")->isTouchEnabled());
+    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 77, "gid": 50, "oriPrice": 20}]})");
+    EXPECT_EQ(text(low, "panel/btn_buy/imageview_cost/lbl_cost"), "20");
+    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 78, "gid": 51, "oriPrice": 90}]})");
+    EXPECT_EQ(text(low, "panel/btn_buy/imageview_cost/lbl_cost"), "20") << "another goods leaves it";
+    advance(0.6f);
+    forget();
+    tapOn(low, "panel/btn_buy");
+    ASSERT_THAT(requests, ElementsAre("Shop/buyGoodsAndUse"));
+    EXPECT_EQ(lastRequest["id"].asInt(), 77);
+    EXPECT_EQ(lastRequest["count"].asInt(), 1);
+    EXPECT_EQ(lastRequest["buyType"].asInt(), 1);
+    EXPECT_EQ(lastRequest["cityId"].asInt(), 0);
+    EXPECT_EQ(lastRequest["hid"].asInt(), 0);
+
+    view().removeAllDialogs();
+    low = openDialog<DonationLowRefreshDialog>(3);
+    receive("Goods/getSingleGoods", R"({"goods": {"gid": 50, "name": "Writ", "count": 2}})");
+    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 77, "gid": 50, "oriPrice": 20}]})");
+    advance(0.6f);
+    EXPECT_TRUE(low->find<engine::Widget>("panel/btn_confirm")->isTouchEnabled());
+    EXPECT_FALSE(low->find<engine::Widget>("panel/btn_buy")->isTouchEnabled());
+    forget();
+    tapOn(low, "panel/btn_confirm");
+    ASSERT_THAT(requests, ElementsAre("Goods/useGoods"));
+    EXPECT_EQ(lastRequest["gid"].asInt(), 50);
+    EXPECT_EQ(lastRequest["cityId"].asInt(), 0);
+}
+
+TEST_F(DonationTest, TheLackingJewelLineReadsNeedThenOwnedWithSeparatorsOneLabelAfterAnother) {
+    MemDonation amber;
+    amber.id = 7;
+    amber.donationType = MemDonation::Type::Goods;
+    amber.goodsList = {{.name = "Amber", .gid = 31, .count = 1200}};
+    auto* lacking = openDialog<DonationNoJeweDialog>(amber, 1000, Owner<DonationConfirmDialog>{});
+    EXPECT_FALSE(lacking->find<engine::Widget>("panel_back/panel/btn_use")->isTouchEnabled());
+    EXPECT_FALSE(lacking->find<engine::Widget>("panel_back/panel/btn_buy")->isTouchEnabled());
+    EXPECT_EQ(text(lacking, "panel_back/lbl_need_item"), "Amber: 1,200");
+    EXPECT_EQ(text(lacking, "panel_back/lbl_left_brac"), " (" + tr("goods_btn_have") + "  ");
+    EXPECT_EQ(text(lacking, "panel_back/lbl_have_count"), "1,000");
+    EXPECT_EQ(text(lacking, "panel_back/lbl_right_brac"), " )");
+    const char* line[] = {"panel_back/lbl_need_item", "panel_back/lbl_left_brac", "panel_back/lbl_have_count",
+                          "panel_back/lbl_right_brac"};
+    for (std::size_t i = 1; i < std::size(line); ++i) {
+        const auto* before = lacking->find<engine::Widget>(line[i - 1]);
+        EXPECT_FLOAT_EQ(lacking->find<engine::Widget>(line[i])->position().x,
+                        before->position().x + before->contentSize().width)
+            << line[i];
+    }
+
+    receive("Goods/getSingleGoods", R"({"goods": {"gid": 41, "name": "Amber box", "description": "Holds amber.",
+        "count": 3}})");
+    EXPECT_EQ(text(lacking, "panel_back/panel/imageview_own_count/text_count"), "3");
+    EXPECT_EQ(text(lacking, "panel_back/panel/text_name"), "Amber box");
+    EXPECT_EQ(text(lacking, "panel_back/panel/text_description"), "Holds amber.");
+    EXPECT_TRUE(lacking->find<engine::Widget>("panel_back/panel/btn_use")->isTouchEnabled());
+    receive("Shop/getShopInfoByGids", R"({"goodsList": [{"id": 141, "gid": 41, "oriPrice": 35}]})");
+    EXPECT_EQ(text(lacking, "panel_back/panel/btn_buy/imageview_cost/text_cost"), "35");
+
+    // A box used anywhere: what the player owns of the jewel is asked again.
+    forget();
+    MemGood box;
+    box.gid = 42;
+    box.count = 1;
+    trigger<LogicTriggerEvent::GoodsUsed>(static_cast<const MemGood*>(&box));
+    ASSERT_THAT(requests, ElementsAre("Donation/getDonationOwner"));
+    EXPECT_EQ(lastRequest["cityId"].asInt(), kCityId);
+    EXPECT_EQ(lastRequest["typeId"].asInt(), 31);
+    EXPECT_EQ(lastRequest["donationType"].asInt(), 1);
+    receive("Donation/getDonationOwner", R"({"count": 1200})");
+    EXPECT_EQ(text(lacking, "panel_back/lbl_have_count"), "1,200");
+
+    advance(0.6f);
+    forget();
+    tapOn(lacking, "panel_back/panel/btn_use");
+    ASSERT_THAT(requests, ElementsAre("Goods/useGoods"));
+    EXPECT_EQ(lastRequest["gid"].asInt(), 41);
+    EXPECT_EQ(lastRequest["cityId"].asInt(), 0);
+    receive("Goods/useGoods", R"({"goods": {"gid": 41, "count": 2}})");
+    advance(0.6f);
+    EXPECT_FALSE(view().getDialog(DialogType::DonationNoJeweDialog));
+}
+
+TEST_F(DonationTest, AResourceDonationComparesTheCitysStockOfItsOwnResource) {
+    writableCity().cityResource.food = 11.5f;
+    writableCity().cityResource.wood = 22.5f;
+    writableCity().cityResource.rock = 33.5f;
+    writableCity().cityResource.iron = 44.5f;
+    writableCity().cityResource.gold = 55.5f;
+    struct Case {
+        int type;
+        int owned;
+    };
+    for (const Case each : {Case{1, 11}, Case{2, 22}, Case{3, 33}, Case{4, 44}, Case{5, 55}}) {
+        MemDonation donation;
+        donation.id = 9;
+        donation.donationType = MemDonation::Type::Resources;
+        donation.resList = {{.type = static_cast<ResourceType>(each.type), .count = 100}};
+        auto* confirm = openDialog<DonationConfirmDialog>(donation);
+        EXPECT_EQ(lastRequest["typeId"].asInt(), 0) << each.type;
+        receive("Donation/getDonationOwner", R"({"count": 999999})");
+        EXPECT_EQ(confirm->ownCount(), each.owned) << each.type;
+        view().removeAllDialogs();
+        advance(0.1f);
+    }
 }

@@ -4,6 +4,7 @@
 #include "data/stores/PlayerStore.h"
 #include "data/stores/Writable.h"
 #include "engine/text/TextNode.h"
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/ScrollView.h"
@@ -16,6 +17,8 @@
 #include "features/events/list/OneYearEventDialog.h"
 #include "support/game/HandlerTest.h"
 #include "ui/ViewController.h"
+#include "ui/overlay/GlobalMaskLayer.h"
+#include "ui/widgets/CommonDialogBack.h"
 #include "ui/widgets/GeneralTitleBar.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
@@ -119,6 +122,84 @@ TEST_F(EventDialogTest, TheListAsksOnceInAndShowsEachStateWithItsCountdown) {
     EXPECT_EQ(textOf(rows[0], "img_back/lbl_time"), tr("event_ui_event_ended"));
     EXPECT_FALSE(rows[0]->find<engine::Widget>("img_on")->isEnabled());
     EXPECT_THAT(idsOf(dialog->events()), ElementsAre(3, 2, 1));
+}
+
+TEST_F(EventDialogTest, TheListAsksWhenItHasSlidInBehindTheOverlayAndWritesEachStateInItsColours) {
+    EXPECT_FALSE(playerStore().eventListOpened);
+    auto* dialog = openDialog<EventDialog>();
+    EXPECT_TRUE(playerStore().eventListOpened) << "the top bar's button may rest";
+    advance(0.3f);
+    EXPECT_THAT(requests, IsEmpty()) << "still sliding in";
+    advance(0.3f);
+    EXPECT_THAT(requests, ElementsAre("Event/getEventList"));
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+
+    // The page behind, and the two side strips, the second mirrored at the right edge.
+    std::vector<const CommonDialogBack*> backs;
+    for (const auto& child : dialog->children()) {
+        if (const auto* back = dynamic_cast<const CommonDialogBack*>(child.get())) backs.push_back(back);
+    }
+    ASSERT_EQ(backs.size(), 3u);
+    EXPECT_EQ(backs[0]->zOrder(), -2);
+    EXPECT_EQ(backs[0]->contentSize().height, 1280);
+    for (const CommonDialogBack* side : {backs[1], backs[2]}) {
+        EXPECT_EQ(side->zOrder(), -1);
+        EXPECT_EQ(side->contentSize().width, 24);
+        EXPECT_EQ(side->contentSize().height, 1280);
+    }
+    EXPECT_EQ(backs[1]->position().x, 0);
+    EXPECT_EQ(backs[2]->position().x, 696);
+
+    const int t = now();
+    receive("Event/getEventList", fmt::format(R"({{"eventList": [
+        {{"id": 1, "type": 3, "eventName": "Over", "starttime": {0}, "endtime": {1}}},
+        {{"id": 2, "type": 18, "eventName": "Soon", "starttime": {2}, "endtime": {3}}},
+        {{"id": 3, "type": 4, "eventName": "Now", "starttime": {4}, "endtime": {5}}}]}})",
+                                              t - 7200, t - 3600, t + 3600, t + 7200, t - 60, t + 90));
+    EXPECT_FALSE(view().getRunningScene()->globalMask()->isRequestingShown());
+    EXPECT_EQ(countOf(dialog), tr("event_ui_processing_count_title") + "    1/3");
+    auto* list = dialog->find<engine::ListView>("list_back");
+    ASSERT_EQ(list->itemCount(), 4);
+    EXPECT_EQ(list->itemAt(0)->contentSize(), (engine::Size{720, 30})) << "the spacer";
+
+    struct Case {
+        const char* state;
+        const char* caption;
+        engine::Color3 captionColour;
+        engine::Color3 timeColour;
+        bool on;
+        const char* timeBack;
+    };
+    const Case cases[] = {
+        {"running",
+         "event_ui_event_in_progress",
+         {0, 129, 0},
+         {54, 255, 0},
+         true,
+         "KarthaneUI/event_ui/event_ui_item_time_back.png"},
+        {"upcoming",
+         "event_ui_event_time_title",
+         {0, 0, 0},
+         {255, 255, 255},
+         false,
+         "KarthaneUI/event_ui/event_ui_item_time_back.png"},
+        {"ended", nullptr, {}, {255, 0, 0}, false, "KarthaneUI/event_ui/event_ui_item_time_end.png"},
+    };
+    const std::vector<EventItem*> rows = dialog->rows();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& each = cases[i];
+        EventItem* row = rows[i];
+        EXPECT_EQ(shown(row, "img_back/lbl_time_title"), each.caption != nullptr) << each.state;
+        if (each.caption) {
+            EXPECT_EQ(text(row, "img_back/lbl_time_title"), tr(each.caption)) << each.state;
+            EXPECT_EQ(row->find<engine::Label>("img_back/lbl_time_title")->color(), each.captionColour) << each.state;
+        } else {
+            EXPECT_EQ(text(row, "img_back/lbl_time_title"), " ") << each.state;
+        }
+        EXPECT_EQ(row->find<engine::Label>("img_back/lbl_time")->color(), each.timeColour) << each.state;
+        EXPECT_EQ(shown(row, "img_on"), each.on) << each.state;
+        EXPECT_EQ(row->find<engine::ImageView>("img_back/img_time_back")->pictureName(), each.timeBack) << each.state;
+    }
 }
 
 TEST_F(EventDialogTest, AnEmptyListLeavesOnlyTheSpacerAndTheSweepRestsOverIt) {
@@ -228,6 +309,47 @@ TEST_F(EventDialogTest, TheDetailStacksItsBlocksFromTheTopAndHidesThoseOffScreen
     advance(0.1f);
     EXPECT_TRUE(detail->components().front()->isVisible());
     EXPECT_FALSE(detail->components().back()->isVisible()) << "far below the screen";
+}
+
+TEST_F(EventDialogTest, ADetailShowsABlockFromTheBottomOfTheScreenUpTo1230) {
+    auto* detail = openDialog<Blocks>(MemEventItem{.eventName = "Bands"}, EventEntranceType::EventList);
+    advance(0.6f);
+    detail->fill({100});
+    engine::Widget* block = detail->components().front();
+    auto* page = detail->find<engine::ScrollView>("scr_back");
+    const auto placeAt = [&](float worldY) {
+        const float y = block->convertToWorldSpace({0, 0}).y;
+        page->setInnerOffset({0, page->innerOffset().y + worldY - y});
+        advance(0.05f);
+        EXPECT_NEAR(block->convertToWorldSpace({0, 0}).y, worldY, 0.01f);
+    };
+    struct Case {
+        float y;
+        bool visible;
+    };
+    for (const Case each : {Case{1230, true}, Case{1231, false}, Case{-100, true}, Case{-101, false}}) {
+        placeAt(each.y);
+        EXPECT_EQ(block->isVisible(), each.visible) << each.y;
+    }
+}
+
+TEST_F(EventDialogTest, TheFestivalsListAsksOnceItHasSlidInAndCountsThoseAtTheirEdgesAsRunning) {
+    writablePlayer().oneYearEventType = 2;
+    auto* dialog = openDialog<OneYearEventDialog>();
+    advance(0.3f);
+    EXPECT_THAT(requests, IsEmpty()) << "still sliding in";
+    advance(0.3f);
+    EXPECT_THAT(requests, ElementsAre("Event/getOneYearEventList"));
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+    const int t = now();
+    receive("Event/getOneYearEventList", fmt::format(R"({{"eventList": [
+        {{"id": 1, "type": 1103, "starttime": {0}, "endtime": {1}}},
+        {{"id": 2, "type": 1104, "starttime": {2}, "endtime": {3}}}], "ticketCount": 3}})",
+                                                     t - 50, t, t + 10, t + 20));
+    EXPECT_EQ(countOf(dialog), tr("event_ui_processing_count_title") + "    1/2");
+    auto* list = dialog->find<engine::ListView>("list_back");
+    ASSERT_EQ(list->itemCount(), 3);
+    EXPECT_EQ(list->itemAt(0)->contentSize(), (engine::Size{720, 30})) << "the spacer";
 }
 
 }  // namespace

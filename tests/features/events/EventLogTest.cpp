@@ -6,7 +6,10 @@
 #include "features/events/schedule/EventLogDialog.h"
 #include "support/game/HandlerTest.h"
 #include "ui/ViewController.h"
+#include "ui/overlay/GlobalMaskLayer.h"
+#include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
+#include "util/TimeUtil.h"
 
 using namespace testing;
 
@@ -67,6 +70,36 @@ TEST_F(EventLogTest, TheScheduleOpensWithTodayOnTop) {
     const engine::Widget* today = list->itemAt(4);
     const float top = list->innerOffset().y + today->position().y + today->contentSize().height;
     EXPECT_FLOAT_EQ(top, list->contentSize().height) << "today's card stands at the top of the view";
+}
+
+TEST_F(EventLogTest, ACardHangsItsLinesFromItsTopAndNamesItsWeekdayAndDate) {
+    auto* card = addWidget<EventLogItem>();
+    const std::int64_t date = todayMillis() - 3 * kDayMillis;
+    card->prepareShow({.date = date, .eventList = {"A", "B", "C"}});
+    auto* back = card->find<engine::ImageView>("img_back");
+    EXPECT_FLOAT_EQ(back->position().y, card->contentSize().height);
+    std::vector<EventLogEventTitle*> lines;
+    for (engine::Node* child : back->children()) {
+        if (auto* line = dynamic_cast<EventLogEventTitle*>(child)) lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), 3u);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const float height = lines[k]->contentSize().height;
+        EXPECT_EQ(lines[k]->position(), (engine::Vec2{0, -static_cast<float>(k + 1) * height})) << k;
+        EXPECT_EQ(text(lines[k], "lbl_title"), std::string(1, static_cast<char>('A' + k))) << k;
+        EXPECT_EQ(shown(lines[k], "img_sep"), k + 1 < lines.size()) << k;
+    }
+    EXPECT_EQ(text(card, "img_back/img_date/lbl_week"), trAt("event_ui_week_date", eventlog::calculateWeek(date) % 7));
+    EXPECT_EQ(text(card, "img_back/img_date/lbl_date"), TimeUtil::formatTimeSecondsToDate(date / 1000));
+}
+
+TEST_F(EventLogTest, TheScheduleIsAskedForOnceTheDialogIsInBehindTheOverlay) {
+    openDialog<EventLogDialog>();
+    advance(0.3f);
+    EXPECT_THAT(requests, IsEmpty()) << "still sliding in";
+    advance(0.3f);
+    EXPECT_THAT(requests, ElementsAre("Event/getLoopEvents"));
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
 }
 
 }  // namespace

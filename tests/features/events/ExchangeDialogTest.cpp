@@ -1,12 +1,18 @@
+#include <algorithm>
+
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
+#include "engine/widgets/ScrollView.h"
 #include "features/events/exchange/ExchangeRules.h"
 #include "features/events/exchange/MainExchangeDialog.h"
 #include "support/game/HandlerTest.h"
 #include "ui/ViewController.h"
+#include "ui/overlay/GlobalMaskLayer.h"
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
 #include "ui/widgets/tabs/TabGroup.h"
 #include "util/LocalizationManager.h"
+#include "util/TimeUtil.h"
 
 using namespace testing;
 using exchange::Material;
@@ -156,6 +162,50 @@ TEST_F(ExchangeDialogTest, TheCollectTabShowsTheEventOrSaysThereIsNone) {
     EXPECT_TRUE(dynamic_cast<CollectInfoRewardItemPanel*>(panel->rewardStrip()->itemAt(0))->isEmpty());
     EXPECT_EQ(panel->thingList()->getItemCount(), 0);
     EXPECT_TRUE(panel->thingList()->isEmptyPanelEnabled());
+}
+
+TEST_F(ExchangeDialogTest, TheCollectTabAsksAtOnceAndWritesThePeriodTheStripedThingsAndTheMeasuredDescription) {
+    auto* dialog = openDialog<MainExchangeDialog>();
+    EXPECT_THAT(requests, ElementsAre("Event/getCollectEvents")) << "asked as the dialog is prepared";
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+    advance(0.6f);
+    auto* waiting = dynamic_cast<ExchangeCollectInfoPanel*>(dialog->shownPanel());
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_FALSE(waiting->thingList()->isEmptyPanelEnabled()) << "nothing is said before the reply";
+    receive("Event/getCollectEvents", R"({"event": {"name": "Relics", "description": "Gather them.",
+        "starttime": 1700000000, "endtime": 1700086400,
+        "thingsList": [{"tid": 1, "count": 3}, {"tid": 2, "count": 1}, {"tid": 3, "count": 12}]}})");
+    advance(0.2f);
+    auto* panel = dynamic_cast<ExchangeCollectInfoPanel*>(dialog->shownPanel());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(text(panel, "imageview_banner/imageview_time_bg/text_time"),
+              tr("exchange_ui_txt_event_period", TimeUtil::formatTimeSecondsToDataTime(1700000000) + " - " +
+                                                     TimeUtil::formatTimeSecondsToDataTime(1700086400)));
+    for (int i = 0; i < 3; ++i) {
+        engine::Widget* thing = panel->thingList()->getCreatedWidgetAt(i);
+        ASSERT_NE(thing, nullptr) << i;
+        EXPECT_EQ(thing->find<engine::ImageView>("imageview_bg")->pictureName(),
+                  i % 2 == 1 ? "KarthaneUI/nobility_ui/nobility_ui_need_back_1.png"
+                             : "KarthaneUI/nobility_ui/nobility_ui_need_back_2.png")
+            << i;
+    }
+    auto* scroll = panel->find<engine::ScrollView>("imageview_description/scrollview_description");
+    auto* description = scroll->find<engine::Label>("text_description_content");
+    EXPECT_FLOAT_EQ(description->contentSize().height, description->textSize().height + 10);
+    EXPECT_FLOAT_EQ(scroll->innerSize().height,
+                    std::max(description->contentSize().height, scroll->contentSize().height));
+    EXPECT_FLOAT_EQ(description->position().y, scroll->innerSize().height);
+}
+
+TEST_F(ExchangeDialogTest, AMaterialShowsWhatIsOwnedInRedUntilItIsEnough) {
+    ExchangeItemsPanel* panel = openOffers();
+    ASSERT_NE(panel, nullptr);
+    ExchangeItemInfoPanel* offer = row(panel, 0);
+    const auto colour = [&](std::size_t slot) {
+        return offer->materialAt(slot)->find<engine::Label>("text_have_count")->color();
+    };
+    EXPECT_EQ(colour(0), (engine::Color3{54, 255, 0})) << "5 of 2";
+    EXPECT_EQ(colour(1), (engine::Color3{255, 0, 0})) << "0 of 1";
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
+#include <functional>
+
 #include <fmt/format.h>
 
+#include "data/OneYearEventDataManager.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "features/events/detail/EventFestivalDetails.h"
 #include "features/events/festival/BlackExchange.h"
@@ -292,6 +296,153 @@ TEST_F(FestivalBlocksTest, TheTreasurePageListsItsGoodsAndOpensATreasure) {
     ASSERT_THAT(requests, ElementsAre("Goods/useGoods"));
     EXPECT_EQ(lastRequest["gid"].asInt(), 507);
     EXPECT_EQ(lastRequest["cityId"].asInt(), 1);
+}
+
+TEST_F(FestivalBlocksTest, EachFestivalGoodsRowWearsItsButtonColourAndItsDescription) {
+    OneYearEventDataManager::getInstance().setLetterNeedBeer(6);
+    OneYearEventDataManager::getInstance().setBeerExchangeTicketCount(9);
+    const std::string orange = "KarthaneUI/common_ui/common_ui_button_scale9_orange.png";
+    const std::string green = "KarthaneUI/common_ui/common_ui_button_scale9_green.png";
+    const std::string blue = "KarthaneUI/common_ui/common_ui_button_scale9_blue.png";
+    const std::string buyNow = "KarthaneUI/common_ui/common_icon_buy_now.png";
+    const std::string beer = "KarthaneUI/event_ui/event_ui_one_year_beer_icon.png";
+    struct Case {
+        int gid, owned;
+        std::string button;
+        std::string costIcon;
+        std::string description;
+    };
+    const Case cases[] = {
+        {302, 2, orange, buyNow, "Its own."},
+        {302, 0, green, buyNow, "Its own."},
+        {402, 1, orange, buyNow, "Its own."},
+        {501, 0, blue, beer, tr("event_oneyear_good_des_n", 6)},
+        {505, 0, blue, beer, tr("event_oneyear_good_des_r", 6)},
+        {526, 0, blue, beer, tr("event_oneyear_good_des_d", 6)},
+        {506, 0, blue, beer, tr("event_oneyear_good_des_ticket", 9)},
+        {507, 0, green, buyNow, "Its own."},
+        {517, 0, green, buyNow, "Its own."},
+    };
+    for (const Case& each : cases) {
+        auto* row = addWidget<EventComponentTreasureGoodItem>();
+        ASSERT_NE(row, nullptr);
+        MemGood target = festivalGoods(each.gid, each.owned);
+        target.description = "Its own.";
+        row->prepareShow(festivalGoods(506, 0), target, {});
+        EXPECT_EQ(row->find<engine::Button>("img_back/btn_exchange")->normalPictureName(), each.button) << each.gid;
+        EXPECT_EQ(row->find<engine::ImageView>("img_back/btn_exchange/pnl_content/img_cost_back/img_cost_icon")
+                      ->pictureName(),
+                  each.costIcon)
+            << each.gid;
+        EXPECT_EQ(text(row, "img_back/lbl_des"), each.description) << each.gid;
+        EXPECT_FLOAT_EQ(row->find<engine::Widget>("img_back/btn_exchange/pnl_content/lbl_cost_count")->position().x, 99)
+            << each.gid;
+        row->removeFromParent();
+    }
+
+    auto* list = addWidget<EventComponentTreasureGoods>();
+    list->prepareShow({festivalGoods(507, 1), festivalGoods(508, 0)}, {});
+    EXPECT_FLOAT_EQ(list->find<engine::Widget>("pnl_content")->contentSize().height, 2 * 169);
+    EXPECT_FLOAT_EQ(list->find<engine::Widget>("pnl_content")->position().y, 0);
+    EXPECT_FLOAT_EQ(list->find<engine::Widget>("img_top")->position().y, list->contentSize().height);
+    EXPECT_FLOAT_EQ(list->rows()[1]->position().y, 0);
+}
+
+TEST_F(FestivalBlocksTest, LetterTradesNameTheirChestsAndTheLettersStandThreeUp) {
+    OneYearEventDataManager::getInstance().setExchangeOneValue("43,2");
+    OneYearEventDataManager::getInstance().setExchangeYearValue("84,1");
+    auto* letters = addWidget<EventComponentLetterPnl>();
+    letters->prepareShow({525, 501}, {{525, 3}});
+    ASSERT_EQ(letters->items().size(), 2u);
+    EXPECT_EQ(letters->items()[1]->position(), (engine::Vec2{letters->contentSize().width / 2, 3}));
+    EXPECT_EQ(text(letters->items()[1], "lbl_count"), "0");
+
+    auto* trades = addWidget<EventComponentLetterExchange>();
+    trades->prepareShow({{0, 1}, {1, 0}, {2, 2}, {3, 0}});
+    const auto& rows = trades->rows();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_FLOAT_EQ(trades->contentSize().height,
+                    4 * 169 + trades->find<engine::Widget>("img_top")->contentSize().height);
+    EXPECT_FLOAT_EQ(trades->find<engine::Widget>("img_top")->position().y, trades->contentSize().height);
+    EXPECT_FLOAT_EQ(trades->find<engine::Widget>("pnl_content")->contentSize().height, 4 * 169);
+    EXPECT_EQ(text(trades, "img_top/lbl_title"), tr("event_oneyear_letter_exchange_pnl_title"));
+    struct Case {
+        const char* picture;
+        std::string description;
+    };
+    const OneYearEventDataManager& festival = OneYearEventDataManager::getInstance();
+    const auto filled = [](std::string text, const std::string& value) {
+        const std::size_t at = text.find("<0>");
+        if (at != std::string::npos) text.replace(at, 3, value);
+        return text;
+    };
+    const Case cases[] = {
+        {"KarthaneUI/event_ui/event_ui_oneyear_letter_good_2nd.jpg",
+         filled(trAt("event_oneyear_exchange_des", 0), festival.getExchangeOneValue())},
+        {"KarthaneUI/event_ui/event_ui_oneyear_letter_good_year.jpg",
+         filled(trAt("event_oneyear_exchange_des", 1), festival.getExchangeYearValue())},
+        {"KarthaneUI/event_ui/event_ui_oneyear_letter_good_oneyear.jpg", trAt("event_oneyear_exchange_des", 2)},
+        {"KarthaneUI/event_ui/event_ui_oneyear_letter_good_oneyear2.jpg", trAt("event_oneyear_exchange_des", 2)},
+    };
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(text(rows[i], "img_back/lbl_name"), trAt("event_oneyear_exchange_name", static_cast<int>(i))) << i;
+        EXPECT_EQ(rows[i]->find<engine::ImageView>("img_back/img_icon")->pictureName(), cases[i].picture) << i;
+        EXPECT_EQ(text(rows[i], "img_back/lbl_des"), cases[i].description) << i;
+    }
+}
+
+TEST_F(FestivalBlocksTest, ABlackMarketIconIs130WideAndAFramedOneAShadeSmaller) {
+    MemGood goods;
+    goods.gid = 43;
+    MemUserArmorInfo armour;
+    armour.cfgId = 3102;
+    armour.type = 3;
+    MemStuff stuff;
+    stuff.cfgId = 2012;
+    stuff.type = 2;
+    stuff.group = 20;
+    MemThing thing;
+    thing.tid = 3;
+    struct Case {
+        const char* kind;
+        std::function<void(EventComponentBlackExchangeIcon*)> fill;
+        float width;
+        bool framed;
+    };
+    const Case cases[] = {
+        {"goods", [&](auto* icon) { icon->prepareShow(goods); }, 130, false},
+        {"thing", [&](auto* icon) { icon->prepareShow(thing); }, 130, false},
+        {"armour", [&](auto* icon) { icon->prepareShow(armour); }, 130 * 0.95f, true},
+        {"stuff", [&](auto* icon) { icon->prepareShow(stuff); }, 130 * 0.95f, true},
+    };
+    for (const Case& each : cases) {
+        auto* icon = addWidget<EventComponentBlackExchangeIcon>();
+        ASSERT_NE(icon, nullptr);
+        auto* frame = icon->find<engine::Widget>("img_equip_side");
+        EXPECT_NEAR(frame->contentSize().width * frame->scaleX(), 130, 0.01f) << each.kind;
+        each.fill(icon);
+        auto* picture = icon->find<engine::Widget>("img_good");
+        EXPECT_NEAR(picture->contentSize().width * picture->scaleX(), each.width, 0.01f) << each.kind;
+        EXPECT_EQ(shown(icon, "img_equip_side"), each.framed) << each.kind;
+        icon->removeFromParent();
+    }
+}
+
+TEST_F(FestivalBlocksTest, TheBlackMarketsCountsStandAboveItsRowsUnderItsTitle) {
+    auto* detail = open<EventDetailBlackExchangeDialog>(1105);
+    ASSERT_NE(detail, nullptr);
+    receive("Event/getBlackExchangeList",
+            fmt::format(R"({{"blackMarketList": [{}, {}]}})", offer(1, 0, 0, {goodsNeed(506, 1, 1)}),
+                        offer(2, 0, 0, {goodsNeed(506, 1, 1)})));
+    auto* list = blockOf<EventComponentBlackExchangeList>(detail);
+    ASSERT_NE(list, nullptr);
+    EXPECT_FLOAT_EQ(list->find<engine::Widget>("pnl_content")->contentSize().height, 2 * 188);
+    EXPECT_FLOAT_EQ(list->find<engine::Widget>("pnl_content")->position().y, 0);
+    EXPECT_FLOAT_EQ(list->find<engine::Widget>("pnl_count")->position().y, 2 * 188);
+    EXPECT_FLOAT_EQ(list->find<engine::Widget>("img_top")->position().y, list->contentSize().height);
+    ASSERT_EQ(list->countPanels().size(), 1u) << "one count for goods met twice";
+    EXPECT_EQ(list->countPanels()[0]->find<engine::ImageView>("img_icon")->pictureName(),
+              "KarthaneUI/event_ui/event_ui_small_icon_506.png");
 }
 
 }  // namespace

@@ -288,4 +288,12 @@ TEST_F(FestivalExchangesTest, TheFirstRewardOfAnAchievementStandsRightmostAndACo
     EXPECT_THAT(requests, ElementsAre("Event/getTargetList"));
 }
 
+TEST_F(FestivalExchangesTest, TheTreasureDialogWritesWhatIsOwnedRightAfterItsCaption) {
+    auto* dialog =
+        openDialog<EventComponentTreasureExchangeDialog>(goods(519, 0), goods(517, 12'345), 130, 20, MemShopInfo{});
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(text(dialog, "lbl_own"), tr("goods_btn_have") + "12345");
+    EXPECT_EQ(text(dialog, "lbl_title"), tr("event_mid_autumn_treasure_exchange", "Goods 517"));
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "features/events/sign/SignDialog.h"
 #include "support/game/HandlerTest.h"
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
+#include "util/LocalizationManager.h"
 
 using namespace testing;
 
@@ -213,6 +214,46 @@ TEST_F(MidAutumnRewardsTest, AFullLastPageIsFollowedByOneEmptyAnswerThatEndsTheR
     forget();
     rank->loadCurrentRankPage();
     EXPECT_THAT(requests, IsEmpty());
+}
+
+TEST_F(MidAutumnRewardsTest, MarksStand169ApartTheArrowFollowsTheSelectionAndRewardsFadeIn125Apart) {
+    auto* counted = item(12'000, stages({5}), "");
+    EXPECT_EQ(text(counted, "img_bottom/lbl_rebate_title"), tr("event_treasure_map_rebate_content", "12000"))
+        << "a printf number";
+    auto* shown = item(12, stages({20, 5, 10}), "5");
+    const auto marks = shown->marks();
+    ASSERT_EQ(marks.size(), 3u);
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        EXPECT_EQ(marks[i]->position(), (engine::Vec2{20 + 169.0f * static_cast<float>(i), 0})) << i;
+        EXPECT_FLOAT_EQ(marks[i]->contentSize().width, 169) << i;
+    }
+    EXPECT_EQ(marks[1]->getDay(), 10);
+    const float stripX = shown->find<engine::Widget>("scr_day")->position().x;
+    EXPECT_FLOAT_EQ(shown->find<engine::Widget>("img_arrow")->position().x, stripX + marks[1]->position().x + 56);
+
+    MemAccumulateReward three;
+    three.counts = 10;
+    for (int gid : {43, 44, 45}) three.goodsList.push_back(goods(gid, 1));
+    shown->prepareShow(12, {stage(5), three}, "5");
+    for (int i = 0; i < 3; ++i) {
+        engine::Widget* cell = shown->getIconAtStep(i);
+        ASSERT_NE(cell, nullptr) << i;
+        EXPECT_EQ(cell->position(), (engine::Vec2{30 + 125.0f * static_cast<float>(i), 30})) << i;
+        EXPECT_EQ(cell->opacity(), 0) << i << " fades in";
+    }
+    advance(0.6f);
+    EXPECT_EQ(shown->getIconAtStep(2)->opacity(), 255);
+}
+
+TEST_F(MidAutumnRewardsTest, TheOwnPlaceOfASharingRankingIsWrittenOnlyOnceItsReplyCame) {
+    auto* rank = addWidget<EventComponentShareAndReceiveRank>();
+    ASSERT_NE(rank, nullptr);
+    rank->prepareShow(RankType::Share);
+    EXPECT_EQ(text(rank, kMyRank), "");
+    EXPECT_EQ(text(rank, kMyScore), "");
+    receive("Event/getSharePacketRank", rankPage(1, 2, 2, 0, 0));
+    EXPECT_EQ(text(rank, kMyRank), "---");
+    EXPECT_EQ(text(rank, kMyScore), "---");
 }
 
 }  // namespace

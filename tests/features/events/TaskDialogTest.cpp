@@ -1,5 +1,10 @@
+#include <algorithm>
+
+#include "app/events/Events.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/Writable.h"
+#include "engine/widgets/ImageView.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/events/tasks/TaskDetailDialog.h"
 #include "features/events/tasks/TaskDialog.h"
@@ -7,6 +12,9 @@
 #include "support/game/HandlerTest.h"
 #include "ui/dialog/types/Events.h"
 #include "ui/overlay/GlobalMaskLayer.h"
+#include "ui/widgets/tabs/TabGroup.h"
+#include "util/LocalizationManager.h"
+#include "util/ServerClock.h"
 
 using namespace testing;
 
@@ -167,6 +175,177 @@ TEST_F(TaskDialogTest, AHandInRewardWarnsFirstAndTheDetailWaitsForEveryGoal) {
     receive("Task/getReward", R"({"rewardList": []})");
     advance(0.6f);
     EXPECT_FALSE(view().getDialog(DialogType::TaskDetailDialog)) << "the detail goes once the reward is taken";
+}
+
+TEST_F(TaskDialogTest, TheTasksAreAskedForOnceTheDialogIsInAndARewardToastSetsTwoRewardsALine) {
+    auto* dialog = openDialog<TaskDialog>();
+    advance(0.3f);
+    EXPECT_THAT(requests, IsEmpty()) << "still sliding in";
+    advance(0.3f);
+    EXPECT_THAT(requests, ElementsAre("Task/getTaskInfoList"));
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+    receive("Task/getTaskInfoList", kList);
+    TaskMajorLinePanel* panel = panelOf(dialog);
+    ASSERT_TRUE(panel);
+
+    // The recommended task on top of the content, every group right under the one before.
+    auto* scroll = panel->find<engine::ScrollView>("scr_back");
+    auto* inner = panel->find<engine::Widget>("scr_back/pnl_back");
+    float total = panel->recommended()->contentSize().height;
+    for (const TaskGroup* group : panel->groups()) total += group->contentSize().height;
+    const float innerHeight = std::max(total, scroll->contentSize().height);
+    EXPECT_EQ(scroll->innerSize().height, innerHeight);
+    EXPECT_EQ(inner->position().y, innerHeight - total);
+    float y = total - panel->recommended()->contentSize().height;
+    EXPECT_EQ(panel->recommended()->position(), (engine::Vec2{0, y}));
+    for (const TaskGroup* group : panel->groups()) {
+        y -= group->contentSize().height;
+        EXPECT_EQ(group->position(), (engine::Vec2{0, y}));
+    }
+
+    record<LogicTriggerEvent::TaskCountsChanged>();
+    forget();
+    panel->getReward(11);
+    EXPECT_THAT(requests, ElementsAre("Task/getReward"));
+    EXPECT_EQ(lastRequest["tid"].asInt(), 11);
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+    receive("Task/getReward", R"({"rewardList": [
+        {"sort": 2, "type": 1, "name": "Food", "count": 12000}, {"sort": 2, "type": 2, "name": "Wood", "count": 2},
+        {"sort": 2, "type": 3, "name": "Stone", "count": 3}, {"sort": 2, "type": 4, "name": "Iron", "count": 4},
+        {"sort": 2, "type": 1, "name": "Grain", "count": 5}],
+        "taskInfos": [{"taskGroup": {"id": 0, "name": "City"}, "taskDetailList": [{"tid": 12, "score": 3},
+            {"tid": 13, "score": 1, "state": 1}]}]})");
+    EXPECT_THAT(toasts(), Contains(tr("toast_message_task_reward_success") +
+                                   "\nFood x 12,000    Wood x 2\nStone x 3    Iron x 4\nGrain x 5    "));
+    EXPECT_THAT(events, Are<LogicTriggerEvent::TaskCountsChanged>());
+}
+
+TEST_F(TaskDialogTest, TheDonationTabOpensWhenAskedJustAfterShowingAndItsBadgeReadsFourOnceTheRefreshIsDue) {
+    writablePlayer().addCityListInfo({.cid = kCityId});
+    writablePlayer().addCityListInfo({.cid = kCityId + 1});
+    writablePlayer().donationTaskCount = 2;
+    writablePlayer().donationRefreshTime = static_cast<int>(ServerClock::getInstance().getCurrentTimeSeconds()) - 10;
+    auto* dialog = openDialog<TaskDialog>();
+    EXPECT_EQ(text(dialog, "img_task_count/lbl_task_count"), "4");
+    dialog->setPreferIndex(TaskPanelIndex::Donation);
+    advance(0.6f);
+    EXPECT_EQ(dialog->getCurrentIndex(), TaskPanelIndex::Donation);
+    EXPECT_THAT(requests, Not(Contains("Task/getTaskInfoList")));
+    writablePlayer().donationTaskCount = 3;
+    trigger<LogicTriggerEvent::DonationTasksRefreshed>();
+    EXPECT_TRUE(shown(dialog, "img_task_count"));
+    EXPECT_EQ(text(dialog, "img_task_count/lbl_task_count"), "3");
+    writablePlayer().donationTaskCount = 0;
+    trigger<LogicTriggerEvent::DonationTasksRefreshed>();
+    EXPECT_FALSE(shown(dialog, "img_task_count"));
+}
+
+/// The picture at z-order 4 beside a row's reward button, or null.
+const engine::ImageView* previewOf(TaskItemBase* row) {
+    engine::Widget* button = row->find<engine::Widget>("img_back/btn_reward");
+    for (const auto& child : button->parent()->children()) {
+        if (child->zOrder() == 4) {
+            if (const auto* image = dynamic_cast<const engine::ImageView*>(child.get())) return image;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(TaskDialogTest, AGroupStandsItsTitleOverItsRowsAndEachRowHintsAtItsBestRewardBesideItsButton) {
+    const MemTaskDetailRewardInfo gold{.count = 5, .sort = 1, .type = 19};
+    const MemTaskDetailRewardInfo box{.count = 1, .sort = 2, .type = 41};
+    MemTaskGroupInfo group;
+    group.id = 4;
+    group.name = "Hand in";
+    group.taskDetailList = {{.name = "A", .score = 5, .state = 1, .tid = 1, .rewardList = {gold, box}},
+                            {.name = "B", .score = 9, .tid = 2, .rewardList = {gold}},
+                            {.name = "C", .score = 9, .tid = 3}};
+    auto* shown = addWidget<TaskGroup>();
+    shown->prepareShow(group);
+    ASSERT_EQ(shown->rows().size(), 3u);
+    std::vector<int> tids;
+    for (TaskItemBase* row : shown->rows()) tids.push_back(row->task().tid);
+    EXPECT_THAT(tids, ElementsAre(2, 1, 3));
+    float total = 0;
+    const engine::Widget* title = nullptr;
+    for (const auto& child : shown->children()) {
+        if (const auto* each = dynamic_cast<const TaskGroupTitle*>(child.get())) title = each;
+    }
+    ASSERT_NE(title, nullptr);
+    total += title->contentSize().height;
+    for (TaskItemBase* row : shown->rows()) total += row->contentSize().height;
+    EXPECT_EQ(shown->contentSize(), (engine::Size{720, total}));
+    float y = total - title->contentSize().height;
+    EXPECT_EQ(title->position(), (engine::Vec2{0, y}));
+    for (TaskItemBase* row : shown->rows()) {
+        y -= row->contentSize().height;
+        EXPECT_EQ(row->position(), (engine::Vec2{0, y}));
+    }
+
+    struct Case {
+        int kind;
+        std::size_t row;
+        const char* picture;
+        float dx;
+    };
+    group.id = 0;
+    auto* other = addWidget<TaskGroup>();
+    other->prepareShow(group);
+    const Case cases[] = {
+        {4, 1, "KarthaneUI/task_ui/task_ui_reward_preview_box.png", -130},  // reached, and kept in this group
+        {4, 0, "KarthaneUI/task_ui/task_ui_reward_preview_gold.png", -130},
+        {4, 2, nullptr, 0},
+        {0, 1, nullptr, 0},  // reached
+        {0, 0, "KarthaneUI/task_ui/task_ui_reward_preview_gold.png", -50},
+    };
+    for (const Case& each : cases) {
+        TaskItemBase* row = (each.kind == 4 ? shown : other)->rows()[each.row];
+        const engine::ImageView* preview = previewOf(row);
+        EXPECT_EQ(preview != nullptr, each.picture != nullptr) << each.kind << " " << each.row;
+        if (!preview || !each.picture) continue;
+        EXPECT_EQ(preview->pictureName(), each.picture) << each.kind << " " << each.row;
+        const engine::Vec2 button = row->find<engine::Widget>("img_back/btn_reward")->position();
+        EXPECT_EQ(preview->position(), (engine::Vec2{button.x + each.dx, button.y - 2}))
+            << each.kind << " " << each.row;
+    }
+}
+
+TEST_F(TaskDialogTest, TheRecommendedTaskShowsAtMostThreeRewardCellsFrom200LeftAndNothingWithoutATask) {
+    auto* recommended = addWidget<RecommendTaskGroup>();
+    MemTaskItemInfo task{.name = "Train", .tid = 5};
+    for (int i = 0; i < 5; ++i) task.rewardList.push_back({.count = 12'500, .sort = 1, .type = 19});
+    recommended->prepareShow(&task);
+    TaskItemRecommend* row = recommended->row();
+    ASSERT_EQ(row->cells().size(), 3u);
+    const float width = row->cells()[0]->contentSize().width;
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(row->cells()[i]->position(), (engine::Vec2{static_cast<float>(i) * width - 200, -72})) << i;
+    }
+    std::vector<std::string> counts;
+    for (const auto& child : row->cells()[0]->children()) {
+        if (const auto* label = dynamic_cast<const engine::Label*>(child.get())) counts.push_back(label->text());
+    }
+    EXPECT_THAT(counts, Contains("12,500"));
+    EXPECT_EQ(row->position(), (engine::Vec2{0, 0}));
+    for (const auto& child : recommended->children()) {
+        if (const auto* title = dynamic_cast<const TaskGroupTitle*>(child.get())) {
+            EXPECT_EQ(title->position(), (engine::Vec2{0, row->contentSize().height}));
+            EXPECT_EQ(
+                recommended->contentSize(),
+                (engine::Size{title->contentSize().width, title->contentSize().height + row->contentSize().height}));
+        }
+    }
+    recommended->prepareShow(nullptr);
+    EXPECT_FALSE(recommended->isEnabled());
+    EXPECT_EQ(recommended->contentSize().height, 0);
+}
+
+TEST_F(TaskDialogTest, ALockedDonationTabSaysWhatItWaitsFor) {
+    TaskDialog* dialog = openTasks();
+    receive("Task/getTaskInfoList", kList);
+    tapOn(dialog->find<TabGroup>("tabs")->getButtonAt(1));
+    EXPECT_THAT(toasts(), ElementsAre(tr("toast_donation_need_level_three")));
+    EXPECT_EQ(dialog->getCurrentIndex(), TaskPanelIndex::MajorLine);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/render/Material.h"
 #include "engine/render/NineSlice.h"
 #include "engine/widgets/ImageView.h"
@@ -136,6 +138,71 @@ TEST_F(EventRewardCellsTest, GreyingAndRestoringReachesEveryPartAndTheSizeScales
         EXPECT_EQ(cell->find<engine::Widget>(part)->shader(), engine::Shader::Plain) << part;
     cell->setSize(46);
     EXPECT_FLOAT_EQ(cell->scale() * cell->contentSize().width, 46);
+}
+
+TEST_F(EventRewardCellsTest, EachRewardScalesItsIconAndSizesItsBadgeAsItsKindWants) {
+    struct Case {
+        const char* name;
+        std::function<void(EventComoinentGiftRewardItemBig*)> fill;
+        float iconWidth;
+        bool badge;
+        const char* number;
+    };
+    const MemStuff steel{.cfgId = 3101, .count = 5, .type = 3, .group = 31};
+    const Case cases[] = {
+        {"goods", [](auto* cell) { cell->prepareShow(MemEventGoodInfoItem{.count = 2, .gid = 43}); }, 84, true, "2"},
+        {"no goods", [](auto* cell) { cell->prepareShow(MemEventGoodInfoItem{.count = 0, .gid = 43}); }, 84, false,
+         nullptr},
+        {"stuff", [&](auto* cell) { cell->prepareShow(steel); }, 84 * 0.95f, true, "5"},
+        {"armour", [](auto* cell) { cell->prepareShow(armour(2)); }, 84 * 0.95f, true, "1"},
+        {"hero", [](auto* cell) { cell->prepareShow(MemOneYearHero{.face = 3, .id = 9}); }, 84 * 0.95f, false, " "},
+    };
+    for (const Case& each : cases) {
+        auto* cell = addWidget<EventComoinentGiftRewardItemBig>();
+        each.fill(cell);
+        auto* icon = cell->find<engine::Widget>("img_good");
+        EXPECT_NEAR(icon->contentSize().width * icon->scaleX(), each.iconWidth, 0.01f) << each.name;
+        auto* badge = cell->find<engine::Widget>("img_number_back");
+        EXPECT_EQ(shown(cell, "img_number_back"), each.badge) << each.name;
+        EXPECT_EQ(badge->contentSize().width, 38) << each.name;
+        EXPECT_EQ(badge->contentSize().height, 26) << each.name;
+        auto* number = cell->find<engine::Label>("img_number_back/lbl_number");
+        if (each.number) EXPECT_EQ(number->text(), each.number) << each.name;
+        EXPECT_FLOAT_EQ(number->position().x, 38 / 2.0f - 1) << each.name;
+    }
+
+    // Gems: a badge 30 high, the amount in black, on the badge or beside and below the icon.
+    auto* gems = addWidget<EventComoinentGiftRewardItemBig>();
+    gems->prepareShowMoney(5, false);
+    auto* badge = gems->find<engine::Widget>("img_number_back");
+    auto* amount = gems->find<engine::Label>("img_number_back/lbl_number");
+    auto* icon = gems->find<engine::Widget>("img_good");
+    EXPECT_NEAR(icon->contentSize().width * icon->scaleX(), 84, 0.01f);
+    EXPECT_EQ(badge->contentSize().height, 30);
+    EXPECT_FLOAT_EQ(amount->position().y - badge->contentSize().height / 2, 2) << "the amount's middle, 2 up";
+    EXPECT_EQ(amount->color(), (engine::Color3{0, 0, 0}));
+    gems->prepareShowMoney(5, true);
+    EXPECT_FLOAT_EQ(amount->position().x, 130);
+    EXPECT_FLOAT_EQ(amount->position().y, -20);
+
+    struct SmallCase {
+        const char* name;
+        std::function<void(EventComoinentGiftRewardItemSmall*)> fill;
+        float scale;
+        const char* caption;
+    };
+    const SmallCase smallCases[] = {
+        {"goods", [](auto* cell) { cell->prepareShow(MemEventGoodInfoItem{.count = 0, .gid = 43}); }, 1.0f, "x0"},
+        {"stuff", [&](auto* cell) { cell->prepareShow(steel); }, 0.9f, "x5"},
+        {"armour", [](auto* cell) { cell->prepareShow(armour(2)); }, 0.9f, "x1"},
+        {"gems", [](auto* cell) { cell->prepareShowMoney(70); }, 1.0f, "x70"},
+    };
+    for (const SmallCase& each : smallCases) {
+        auto* cell = addWidget<EventComoinentGiftRewardItemSmall>();
+        each.fill(cell);
+        EXPECT_FLOAT_EQ(cell->find<engine::Widget>("img_good")->scaleX(), each.scale) << each.name;
+        EXPECT_EQ(textOf(cell, "lbl_number"), each.caption) << each.name;
+    }
 }
 
 using GetGoodsDialogTest = HandlerTest;

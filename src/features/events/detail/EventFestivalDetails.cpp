@@ -100,7 +100,7 @@ EventGoodsExchangeDetail::EventGoodsExchangeDetail(std::vector<int> gids, bool n
 void EventGoodsExchangeDetail::bind() {
     EventBaseDetailDialog::bind();
     listen<LogicTriggerEvent::GoodsUsed>([this](const MemGood* goods) {
-        if (goods && onGoodsUsed(goods->gid)) refreshAll();
+        if (goods && onGoodsUsed(*goods)) refreshAll();
     });
     listen<LogicTriggerEvent::GoodsBought>([this](const MemGood& goods, int) {
         if (onGoodsBought(goods.gid)) refreshAll();
@@ -170,9 +170,11 @@ void EventDetailTreasureDialog::addEventBlocks() {
         festivalBlocks::treasureExchange(festivalDetail::treasureOpens(owned_), Owner<EventBaseDetailDialog>{this}));
 }
 
-bool EventDetailTreasureDialog::onGoodsUsed(int gid) {
-    if (gid == festivalDetail::kTicket) showToast(ToastType::Success, tr(kExchanged));
-    return gid == festivalDetail::kTicket;
+bool EventDetailTreasureDialog::onGoodsUsed(const MemGood& goods) {
+    if (goods.gid != festivalDetail::kTicket) return false;
+    OneYearEventDataManager::getInstance().setTotalScore(goods.count);
+    showToast(ToastType::Success, tr(kExchanged));
+    return true;
 }
 
 bool EventDetailTreasureDialog::onGoodsBought(int gid) {
@@ -191,8 +193,8 @@ void EventDetailBeerDialog::onBeerExchanged() {
     refreshAll();
 }
 
-bool EventDetailBeerDialog::onGoodsUsed(int gid) {
-    return isOneOf(gid, 302, 303, 304, 402, 403, 404);
+bool EventDetailBeerDialog::onGoodsUsed(const MemGood& goods) {
+    return isOneOf(goods.gid, 302, 303, 304, 402, 403, 404);
 }
 
 bool EventDetailBeerDialog::onGoodsBought(int gid) {

@@ -57,7 +57,7 @@ protected:
     virtual void addEventBlocks() = 0;
     /// Whether a goods use or purchase anywhere concerns the page, which then asks again; a page may also say what
     /// the use did.
-    virtual bool onGoodsUsed(int gid) = 0;
+    virtual bool onGoodsUsed(const MemGood& goods) = 0;
     virtual bool onGoodsBought(int gid) = 0;
 
     std::vector<int> gids_;
@@ -75,7 +75,7 @@ public:
 
 protected:
     void addEventBlocks() override;
-    bool onGoodsUsed(int) override { return false; }
+    bool onGoodsUsed(const MemGood&) override { return false; }
     bool onGoodsBought(int) override { return false; }
 };
 
@@ -86,7 +86,7 @@ public:
 protected:
     void onShowDidEnd() override;
     void addEventBlocks() override;
-    bool onGoodsUsed(int gid) override;
+    bool onGoodsUsed(const MemGood& goods) override;
     bool onGoodsBought(int gid) override;
 };
 
@@ -98,7 +98,7 @@ public:
 
 protected:
     void addEventBlocks() override;
-    bool onGoodsUsed(int gid) override;
+    bool onGoodsUsed(const MemGood& goods) override;
     bool onGoodsBought(int gid) override;
 };
 

@@ -134,7 +134,7 @@ void EventComponentMidAutumnAccumulateItem::prepareShow(int count, const std::ve
                                                         const std::string& claimed) {
     count_ = count;
     stages_ = stages;
-    setText(kTitle, tr("event_treasure_map_rebate_content", StringUtil::formatIntWithComma(count)));
+    setText(kTitle, tr("event_treasure_map_rebate_content", count));
     claimed_ = midAutumn::claimedOf(claimed);
     refreshCounts();
 }

@@ -53,7 +53,7 @@ void EventComponentShareAndReceiveRank::prepareShow(RankType kind) {
         case RankType::Share: setText(kTitle, tr("event_ui_share_rank_title")); break;
         case RankType::Receive: setText(kTitle, tr("event_ui_receive_rank_title")); break;
     }
-    refreshMyRank();
+    // The own place is written once the first page tells it.
     loadCurrentRankPage();
 }
 

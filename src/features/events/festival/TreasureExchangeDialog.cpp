@@ -105,7 +105,7 @@ void EventComponentTreasureExchangeDialog::prepareShow(const MemGood& cost, cons
         setText("lbl_title", tr(look->title, target.name));
         setText("lbl_score_title", tr(look->scoreTitle));
     }
-    setText("lbl_own", tr("goods_btn_have") + StringUtil::formatIntWithComma(target.count));
+    setText("lbl_own", tr("goods_btn_have") + std::to_string(target.count));
     setText("lbl_score", StringUtil::formatIntWithComma(ownedScore));
     input_->setText("1", true);
 }
