@@ -53,11 +53,15 @@ constexpr float kPacketHeight = 105;
 constexpr int kHorsePart = 6;
 constexpr float kLeastBubble = 136;
 constexpr float kLeastRow = 150;
+/// A shared thing that may be translated keeps room under its summary for the button.
+constexpr float kLeastTranslatableShareBubble = 186;
+constexpr float kLeastTranslatableShareRow = 200;
 constexpr float kRowMargin = 4;
 /// Above and below the content, and the name's and time's lines.
 constexpr float kBubblePadding = 30;
 constexpr float kInset = 24;
 constexpr float kAvatarGap = 20;
+/// Our avatar is 96 wide: the player's own stands as far from the right edge as another's from the left.
 constexpr float kOwnAvatarX = 600;
 constexpr float kOtherAvatarX = 24;
 constexpr float kBubbleWidth = 556;
@@ -250,13 +254,15 @@ float ChatMessagePanel::prepareShow(const ChatEntry& entry) {
     content_->setAlignment(HorizontalAlignment::Left, VerticalAlignment::Top);
     const bool packet = message.shareType == ChatShareType::RedPacket;
     bubble_->loadTexture(packet ? (own ? kBubblePacketOwn : kBubblePacketOther) : (own ? kBubbleOwn : kBubbleOther));
-    return layOut(own, showContent(entry) + showRequestedResources(message));
+    return layOut(own, showContent(entry) + showRequestedResources(message), translatable && !isText(message));
 }
 
-float ChatMessagePanel::layOut(bool own, float contentHeight) {
+float ChatMessagePanel::layOut(bool own, float contentHeight, bool translatableShare) {
     const float nameHeight = name_->textSize().height;
-    const float height = std::max(kLeastBubble, contentHeight + nameHeight + time_->textSize().height + kBubblePadding);
-    const float rowHeight = std::max(kLeastRow, height + kRowMargin);
+    const float leastBubble = translatableShare ? kLeastTranslatableShareBubble : kLeastBubble;
+    const float leastRow = translatableShare ? kLeastTranslatableShareRow : kLeastRow;
+    const float height = std::max(leastBubble, contentHeight + nameHeight + time_->textSize().height + kBubblePadding);
+    const float rowHeight = std::max(leastRow, height + kRowMargin);
     setSize({kRowWidth, rowHeight});
 
     const float avatarX = own ? kOwnAvatarX : kOtherAvatarX;

@@ -19,7 +19,9 @@
 #include "features/player/settings/SettingDialogs.h"
 #include "features/player/settings/SettingPages.h"
 #include "features/player/settings/SettingRules.h"
+#include "platform/shell/EditBoxShell.h"
 #include "support/game/HandlerTest.h"
+#include "ui/overlay/GlobalMaskLayer.h"
 #include "ui/widgets/input/EditText.h"
 #include "util/LocalizationManager.h"
 
@@ -350,6 +352,50 @@ TEST_F(SettingsTest, TheVipListShowsWhatIsOwnedOrOfferedAndBuysTimeAtItsPrice) {
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(text(*row, "btn_buy/lbl_buy"), tr("goods_btn_buy"));
     EXPECT_EQ(text(*row, "btn_buy/imageview_cost/text_cost"), "1,500");
+}
+
+TEST_F(SettingsTest, TheSettingsPageCentresItsLogoutAndNamesTheLanguageWithoutWaitingOnTheServersName) {
+    auto* page = openDialog<MainSettingDialog>();
+    ASSERT_NE(page, nullptr);
+    const std::string account = "scrollview_content/panel_account/";
+    EXPECT_FALSE(shown(*page, account + "btn_bind"));
+    EXPECT_TRUE(usable(*page, account + "btn_logout_mail"));
+    // Halfway between its own place and the binding button's, which stand evenly about the panel's middle.
+    const auto* panel = page->find<engine::Widget>("scrollview_content/panel_account");
+    const auto* logout = page->find<engine::Widget>(account + "btn_logout_mail");
+    EXPECT_FLOAT_EQ((logout->boundingBox().minX() + logout->boundingBox().maxX()) / 2, panel->contentSize().width / 2);
+    EXPECT_EQ(text(*page, "scrollview_content/panel_language/text_current_language"),
+              tr("setting_language_" + LocalizationManager::getInstance().getCurrentLocaleString()));
+    EXPECT_FALSE(view().getRunningScene()->globalMask()->isRequestingShown()) << "the server's name is not awaited";
+}
+
+TEST_F(SettingsTest, TheNotificationPageWaitsBusyForItsGroups) {
+    auto* page = openDialog<PersonalizeDialog>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+    receive("Event/getGcmRegSetting", R"({"setting": "2,5,1,0,0,1"})");
+    EXPECT_FALSE(view().getRunningScene()->globalMask()->isRequestingShown());
+    EXPECT_EQ(page->states(), (NotificationStates{2, 0, 1, 0, 0, 1})) << "a state beyond the three is passed over";
+}
+
+TEST_F(SettingsTest, TheMailFormsFieldsTakeTheirLengthsAndColours) {
+    auto* form = openDialog<BindMailDialog>();
+    ASSERT_NE(form, nullptr);
+    const struct {
+        const char* path;
+        int colour, filter;
+    } fields[] = {{"img_back/panel_input_mail", 0xff0000, 0},
+                  {"img_back/panel_input_password_confirm", 0x0000ff, 4},
+                  {"img_back/panel_input_password", 0x0000ff, 4}};
+    for (const auto& c : fields) {
+        const auto style = form->child<EditText>(c.path)->editStyle();
+        EXPECT_EQ(style.maxLength, 50) << c.path;
+        EXPECT_EQ(style.fontSize, 24) << c.path;
+        EXPECT_EQ(style.fontColor, c.colour) << c.path;
+        EXPECT_EQ(style.filter, c.filter) << c.path;
+        EXPECT_FALSE(style.multiLine) << c.path;
+        EXPECT_EQ(style.alignment, EditGravity::kCenterHorizontal | EditGravity::kCenterVertical) << c.path;
+    }
 }
 
 }  // namespace
