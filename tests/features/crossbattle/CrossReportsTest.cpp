@@ -219,6 +219,7 @@ TEST_F(CrossReportsTest, ASharedCopyHidesItsPlacesAndIsNeitherSteppedDeletedNorR
 
 TEST_F(CrossReportsTest, ARowStandsItsTitleAndPlacesWhereTheyBelongAndTheFirstPageIsAwaited) {
     auto* dialog = openDialog<BattleReportMainDialog>();
+    EXPECT_THAT(requests, ElementsAre("CrossBattle/getReport")) << "asked as the list is prepared";
     advance(0.6f);
     EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
     receive("CrossBattle/getReport", R"({"totalCount": 1, "lastItemIndex": 0, "reports": [{"id": 1, "title": 44,

@@ -241,4 +241,34 @@ TEST_F(NationalWarDialogsTest, TheSupportedCitysTipCountsTheTwoHoursAfterTheWarI
     war.schedule({});
 }
 
+TEST_F(NationalWarDialogsTest, TheEntryTellsTheTimeToTheStartOrTheEndAndLetsOnlyLeadersJoinInTime) {
+    const struct {
+        int startIn, endIn, unionPos;
+        const char* title;
+        bool timed, joins;
+    } cases[] = {{30'000, 33'600, 1, "main_ui_event_time_event_will_start", true, false},
+                 {3'725, 7'325, 2, "main_ui_event_time_event_will_start", true, true},
+                 {3'725, 7'325, 3, "main_ui_event_time_event_will_start", true, false},
+                 {-60, 3'725, 1, "event_ui_event_in_progress", true, true},
+                 {-7'200, -60, 1, "main_ui_event_time_event_ended", false, false}};
+    for (const auto& c : cases) {
+        const int now = static_cast<int>(serverSeconds());
+        NationalWarDataManager& war = writableWorld().nationalWar();
+        war.startTime = now + c.startIn;
+        war.endTime = now + c.endIn;
+        writablePlayer().user.unionPos = static_cast<UnionPosition>(c.unionPos);
+        auto* dialog = openDialog<NationalWarWillStartDialog>();
+        advance(0.6f);
+        receive("NationalWar/getNationalWarInfo", R"({"nationalWarInfo": {}})");
+        EXPECT_EQ(textAt(*dialog, "lbl_time_title"), tr(c.title)) << c.startIn;
+        const std::int64_t left = c.startIn > 0 ? war.startTime - serverSeconds() : war.endTime - serverSeconds();
+        EXPECT_EQ(textAt(*dialog, "lbl_time"), c.timed ? TimeUtil::getDurationStringSeconds(left) : "") << c.startIn;
+        EXPECT_EQ(usable(*dialog, "btn_jion"), c.joins) << c.startIn << " " << c.unionPos;
+        dialog->instantHideDialog();
+        advance(0.1f);
+        forget();
+    }
+    writableWorld().nationalWar().schedule({});
+}
+
 }  // namespace

@@ -425,6 +425,11 @@ TEST_F(PlayerScreensTest, ACitysCardShowsItsKindAndItsLordOnceHeComes) {
 }
 
 TEST_F(PlayerScreensTest, TheBoardStandsWhereItsPartsArePlacedAndWaitsBusyOnItsFirstPage) {
+    routes::showRank();
+    EXPECT_THAT(requests, ElementsAre("Rank/getPageRank")) << "asked as the board is prepared";
+    view().removeAllDialogs();
+    advance(0.6f);
+    forget();
     RankDialog* dialog = openRanks();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown()) << "the first page is awaited";
