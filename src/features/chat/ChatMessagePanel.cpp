@@ -70,7 +70,8 @@ constexpr float kSharedWidth = 410;
 /// The alliance icon stands before the name.
 constexpr float kIconRoom = 35;
 constexpr float kSpinDegrees = -8;
-constexpr float kSpinnerInset = 36;
+/// The spinner of a message awaiting its echo turns over the middle of the bubble, above everything in it.
+constexpr int kSpinnerZ = 100;
 constexpr float kSpinSeconds = 0.02f;
 
 constexpr Color3 kFriendlyName{68, 100, 153};
@@ -166,6 +167,7 @@ void ChatMessagePanel::bind() {
     resources_->setAnchorPoint({0, 0});
     bubble_->addChild(resources_, kResourceZ);
     spinner_ = child("img_back/img_loading");
+    spinner_->setZOrder(kSpinnerZ);
     spinner_->runAction(repeatForever(rotateBy(kSpinSeconds, kSpinDegrees)));
     child("pnl_user_avatar/img_avatar_back");
     onTap("img_back/btn_translate", [this] {
@@ -287,7 +289,7 @@ float ChatMessagePanel::layOut(bool own, float contentHeight, bool translatableS
     translate_->setPosition(
         {kBubbleWidth - translate_->size().width / 2 - kInset / 2, translate_->size().height / 2 + kInset / 3});
     translateShadow_->setPosition(translate_->position());
-    spinner_->setPosition({kBubbleWidth - kSpinnerInset, kSpinnerInset});
+    spinner_->setPosition({kBubbleWidth / 2, height / 2});
     option_->setPosition({kBubbleWidth - kInset / 2 - option_->size().width / 2, height / 2});
     return rowHeight;
 }
@@ -398,7 +400,7 @@ float ChatMessagePanel::showNotice(const MemChatMessageItem& message) {
     content_->setAlignment(HorizontalAlignment::Center, VerticalAlignment::Center);
     content_->setPosition({wide ? kNoticeWideTextX : kNoticeTextX, middle});
     option_->setPosition({kNoticeOptionX, middle});
-    spinner_->setPosition({kNoticeBand.width - kSpinnerInset, middle});
+    spinner_->setPosition({kNoticeBand.width / 2, middle});
     setSize({kRowWidth, kNoticeRow});
     return kNoticeRow;
 }

@@ -726,4 +726,24 @@ TEST_F(ChatViewsTest, AFewRowsHangFromTheTopOfTheListOldestFirst) {
         << "the next row directly below";
 }
 
+TEST_F(ChatViewsTest, AnOwnMessageAwaitingItsEchoSpinsOverTheMiddleOfItsBubble) {
+    writablePlayer().user.name = "Aldric";
+    MemChatMessageItem mine = line("Aldric", "On my way");
+    mine.uid = kUserId;
+    mine.sendSuccess = false;
+    writableChat().globalChat.messages = {mine};
+    ChatDialogBase* world = panelOf(openChat(ChatTabIndex::World));
+    advance(1.1f);
+    engine::Widget* row = world->list()->list()->getCreatedWidgetAt(0);
+    ASSERT_TRUE(row);
+    const auto* bubble = row->find<engine::Widget>("img_back");
+    const auto* spinner = row->find<engine::Widget>("img_back/img_loading");
+    EXPECT_TRUE(spinner->isVisible());
+    EXPECT_FLOAT_EQ(spinner->scale(), 0.5f);
+    EXPECT_EQ(spinner->zOrder(), 100);
+    const engine::Rect box = spinner->boundingBox();
+    EXPECT_EQ((engine::Vec2{box.minX() + box.width / 2, box.minY() + box.height / 2}),
+              (engine::Vec2{bubble->contentSize().width / 2, bubble->contentSize().height / 2}));
+}
+
 }  // namespace
