@@ -497,4 +497,24 @@ TEST_F(CrossTroopsTest, TheCrossCardSetsItsFiguresAfterTheirCaptionsAndTheShareT
     EXPECT_TRUE(input->editStyle().multiLine);
 }
 
+TEST_F(CrossTroopsTest, ASoldierRowTakesAHundredCharactersInBlackAndCutsATypedCountToThoseOwned) {
+    auto* row = addWidget<CrossBattleChooseSoldierItem>();
+    std::vector<std::pair<int, int>> chosen;
+    row->prepareShow({.count = 1234, .sid = 4}, 0, [&](int sid, int count) { chosen.emplace_back(sid, count); });
+    EXPECT_EQ(textAt(*row, "lbl_count"), "1,234");
+    EditText* field = nullptr;
+    for (const auto& child : at(*row, "img_seek_bar_back/img_current_back/pnl_input_size").children())
+        if (auto* found = dynamic_cast<EditText*>(child.get())) field = found;
+    ASSERT_NE(field, nullptr);
+    const auto style = field->editStyle();
+    EXPECT_EQ(style.maxLength, 100);
+    EXPECT_EQ(style.fontSize, 25);
+    EXPECT_EQ(style.fontColor, 0);
+    EXPECT_EQ(style.filter, 2);
+    EXPECT_FALSE(style.multiLine);
+    chosen.clear();
+    row->choice().type("99999");
+    EXPECT_THAT(chosen, ElementsAre(std::pair{4, 1234})) << "a count beyond those owned is cut to them";
+}
+
 }  // namespace
