@@ -53,11 +53,15 @@ constexpr float kPacketHeight = 105;
 constexpr int kHorsePart = 6;
 constexpr float kLeastBubble = 136;
 constexpr float kLeastRow = 150;
+/// A shared thing that may be translated keeps room under its summary for the button.
+constexpr float kLeastTranslatableShareBubble = 186;
+constexpr float kLeastTranslatableShareRow = 200;
 constexpr float kRowMargin = 4;
 /// Above and below the content, and the name's and time's lines.
 constexpr float kBubblePadding = 30;
 constexpr float kInset = 24;
 constexpr float kAvatarGap = 20;
+/// Our avatar is 96 wide: the player's own stands as far from the right edge as another's from the left.
 constexpr float kOwnAvatarX = 600;
 constexpr float kOtherAvatarX = 24;
 constexpr float kBubbleWidth = 556;
@@ -66,7 +70,8 @@ constexpr float kSharedWidth = 410;
 /// The alliance icon stands before the name.
 constexpr float kIconRoom = 35;
 constexpr float kSpinDegrees = -8;
-constexpr float kSpinnerInset = 36;
+/// The spinner of a message awaiting its echo turns over the middle of the bubble, above everything in it.
+constexpr int kSpinnerZ = 100;
 constexpr float kSpinSeconds = 0.02f;
 
 constexpr Color3 kFriendlyName{68, 100, 153};
@@ -162,6 +167,7 @@ void ChatMessagePanel::bind() {
     resources_->setAnchorPoint({0, 0});
     bubble_->addChild(resources_, kResourceZ);
     spinner_ = child("img_back/img_loading");
+    spinner_->setZOrder(kSpinnerZ);
     spinner_->runAction(repeatForever(rotateBy(kSpinSeconds, kSpinDegrees)));
     child("pnl_user_avatar/img_avatar_back");
     onTap("img_back/btn_translate", [this] {
@@ -250,13 +256,15 @@ float ChatMessagePanel::prepareShow(const ChatEntry& entry) {
     content_->setAlignment(HorizontalAlignment::Left, VerticalAlignment::Top);
     const bool packet = message.shareType == ChatShareType::RedPacket;
     bubble_->loadTexture(packet ? (own ? kBubblePacketOwn : kBubblePacketOther) : (own ? kBubbleOwn : kBubbleOther));
-    return layOut(own, showContent(entry) + showRequestedResources(message));
+    return layOut(own, showContent(entry) + showRequestedResources(message), translatable && !isText(message));
 }
 
-float ChatMessagePanel::layOut(bool own, float contentHeight) {
+float ChatMessagePanel::layOut(bool own, float contentHeight, bool translatableShare) {
     const float nameHeight = name_->textSize().height;
-    const float height = std::max(kLeastBubble, contentHeight + nameHeight + time_->textSize().height + kBubblePadding);
-    const float rowHeight = std::max(kLeastRow, height + kRowMargin);
+    const float leastBubble = translatableShare ? kLeastTranslatableShareBubble : kLeastBubble;
+    const float leastRow = translatableShare ? kLeastTranslatableShareRow : kLeastRow;
+    const float height = std::max(leastBubble, contentHeight + nameHeight + time_->textSize().height + kBubblePadding);
+    const float rowHeight = std::max(leastRow, height + kRowMargin);
     setSize({kRowWidth, rowHeight});
 
     const float avatarX = own ? kOwnAvatarX : kOtherAvatarX;
@@ -281,7 +289,7 @@ float ChatMessagePanel::layOut(bool own, float contentHeight) {
     translate_->setPosition(
         {kBubbleWidth - translate_->size().width / 2 - kInset / 2, translate_->size().height / 2 + kInset / 3});
     translateShadow_->setPosition(translate_->position());
-    spinner_->setPosition({kBubbleWidth - kSpinnerInset, kSpinnerInset});
+    spinner_->setPosition({kBubbleWidth / 2, height / 2});
     option_->setPosition({kBubbleWidth - kInset / 2 - option_->size().width / 2, height / 2});
     return rowHeight;
 }
@@ -392,7 +400,7 @@ float ChatMessagePanel::showNotice(const MemChatMessageItem& message) {
     content_->setAlignment(HorizontalAlignment::Center, VerticalAlignment::Center);
     content_->setPosition({wide ? kNoticeWideTextX : kNoticeTextX, middle});
     option_->setPosition({kNoticeOptionX, middle});
-    spinner_->setPosition({kNoticeBand.width - kSpinnerInset, middle});
+    spinner_->setPosition({kNoticeBand.width / 2, middle});
     setSize({kRowWidth, kNoticeRow});
     return kNoticeRow;
 }

@@ -81,8 +81,9 @@ private:
     float showNotice(const MemChatMessageItem& message);
     /// The resources that a call for help asks for, in a line under its text; returns the line's height.
     float showRequestedResources(const MemChatMessageItem& message);
-    /// Places the parts inside a bubble of `height` and returns that of the row.
-    float layOut(bool own, float contentHeight);
+    /// Places the parts inside a bubble of `height` and returns that of the row. A shared thing that may be translated
+    /// is given a higher bubble at least.
+    float layOut(bool own, float contentHeight, bool translatableShare);
     /// The text, or the emotion that it names playing, or a packet's card; returns its height.
     float showContent(const ChatEntry& entry);
     /// A packet's card in place of the text.

@@ -67,4 +67,23 @@ TEST_F(BattleLogDialogTest, ABattleWithoutRoundsGivesAnEmptyLog) {
     EXPECT_EQ(dialog->currentRow(), -1);
 }
 
+TEST_F(BattleLogDialogTest, TheLogIsTurnedAndItsRowsAreTenHigherThanTheirText) {
+    BattleStrategyLogDialog* dialog = open(2, 1, twoRounds());
+    advance(0.6f);
+    EXPECT_FLOAT_EQ(dialog->rotation(), -90);
+    for (int index : {0, 1, 2}) {
+        auto* row = dialog->list()->getCreatedWidgetAt(index);
+        ASSERT_NE(row, nullptr) << index;
+        const auto* label = row->find<engine::Widget>("text_log");
+        EXPECT_FLOAT_EQ(row->size().height, label->contentSize().height + 10) << index;
+        EXPECT_FLOAT_EQ(label->boundingBox().minY(), 5) << index;
+        EXPECT_FLOAT_EQ(row->find<engine::Widget>("imageview_arrow")->position().y, row->size().height / 2) << index;
+    }
+    auto* current = dynamic_cast<BattleStrategyLogItem*>(dialog->list()->getCreatedWidgetAt(6));
+    ASSERT_NE(current, nullptr);
+    EXPECT_TRUE(current->find<engine::Widget>("imageview_arrow")->isVisible());
+    EXPECT_TRUE(current->find<engine::Widget>("iamgeview_current")->isVisible());
+    EXPECT_FALSE(dialog->list()->getCreatedWidgetAt(5)->find<engine::Widget>("imageview_arrow")->isVisible());
+}
+
 }  // namespace

@@ -16,6 +16,7 @@
 #include "routes/Battle.h"
 #include "support/game/HandlerTest.h"
 #include "ui/ViewController.h"
+#include "ui/overlay/GlobalMaskLayer.h"
 #include "util/LocalizationManager.h"
 
 using testing::ElementsAre;
@@ -196,6 +197,20 @@ TEST_F(BattleReplayDialogTest, TheLastBattleScreenToCloseTakesTheBattlesArtOutOf
               director.textures().find("Images/battlereplay_soldier_animation.png"));
     draw();
     EXPECT_EQ(cached(), art);
+}
+
+TEST_F(BattleReplayDialogTest, TheReplayWaitsBusyForItsReportAndCentresItsLogBarAtTheFoot) {
+    routes::showBattleReplay(31, 9, kMe, 0, false);
+    auto* dialog = ViewController::getInstance().getDialog<BattleStrategyReplayDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+    receive("Report/getReportDetail", kDetail);
+    EXPECT_FALSE(view().getRunningScene()->globalMask()->isRequestingShown());
+    const auto* bar = dialog->logBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->parent(), dialog);
+    EXPECT_FLOAT_EQ(bar->boundingBox().minX(), (dialog->contentSize().width - bar->contentSize().width) / 2);
+    EXPECT_FLOAT_EQ(bar->boundingBox().minY(), 0);
 }
 
 TEST(BattleRulesTest, AStoredResultIsTurnedByItsOwnersSideAndALiveOneStands) {

@@ -3,8 +3,10 @@
 
 #include "data/stores/PlayerStore.h"
 #include "data/stores/Writable.h"
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
+#include "features/battle/BattleStrategyHeroClippingFace.h"
 #include "features/battle/control/BattleStrategyControlDialog.h"
 #include "features/battle/result/BattleResultRules.h"
 #include "features/battle/result/BattleStrategyResultDialog.h"
@@ -157,6 +159,24 @@ TEST_F(BattleResultDialogTest, TheDefenderLosesHisCapturedHeroAndASpectatorGetsN
     openLive(result);
     advance(5);
     EXPECT_EQ(captive(), nullptr);
+}
+
+TEST_F(BattleResultDialogTest, AClippedFaceShowsItsStarsWithinFiveAndNoFaceTheEmptyPortrait) {
+    const struct { int face, star, lit; } cases[] = {{3, 2, 2}, {3, 7, 5}, {3, -1, 0}, {0, 4, 4}};
+    for (const auto& c : cases) {
+        auto* face = addWidget<BattleStrategyHeroClippingFace>();
+        face->prepareShow(c.face, c.star);
+        EXPECT_EQ(shown(*face, "pnl_hero_face"), c.face >= 1) << c.face;
+        for (int i = 1; i <= 5; ++i) {
+            const std::string path = "panel_stars/imageview_star" + std::to_string(i);
+            EXPECT_TRUE(shown(*face, path)) << c.star << " " << i;
+            EXPECT_EQ(face->find<engine::ImageView>(path)->pictureName(),
+                      i <= c.lit ? "KarthaneUI/recruit_ui/recruit_hero_star.png"
+                                 : "KarthaneUI/recruit_ui/recruit_hero_star_bg.png")
+                << c.star << " " << i;
+        }
+        face->removeFromParent();
+    }
 }
 
 }  // namespace

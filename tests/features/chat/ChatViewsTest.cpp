@@ -13,6 +13,7 @@
 #include "features/chat/ChannelPanel.h"
 #include "features/chat/ChatMessageInputPanel.h"
 #include "features/chat/ChatMessageListView.h"
+#include "features/chat/ChatMessagePanel.h"
 #include "features/chat/ChatRules.h"
 #include "features/chat/MainChatBar.h"
 #include "features/chat/MainChatDialog.h"
@@ -24,6 +25,7 @@
 #include "support/game/HandlerTest.h"
 #include "ui/dialog/types/Battle.h"
 #include "ui/dialog/types/Chat.h"
+#include "ui/overlay/GlobalMaskLayer.h"
 #include "ui/widgets/input/EditText.h"
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
 #include "ui/widgets/lists/EmptyListViewPanel.h"
@@ -591,6 +593,157 @@ TEST_F(ChatViewsTest, APartnerRowNamesWhoSharedWhat) {
     EXPECT_EQ(chat::partnerLine(packet), "[Isolde]: " + chat::shareSummary(packet));
     report.report.title = 9999;
     EXPECT_EQ(chat::shareSummary(report), tr("chat_share_detail_report", "Unknown"));
+}
+
+/// Where a widget's anchor stands in the row that holds it.
+engine::Vec2 inRowOf(const engine::Widget& row, const engine::Node& widget) {
+    return row.convertToNodeSpace(widget.parent()->convertToWorldSpace(widget.position()));
+}
+
+TEST_F(ChatViewsTest, ARowIsAsHighAsItsBubbleAtLeastAndStandsOnTheSideOfItsWriter) {
+    writablePlayer().user.name = "Aldric";
+    MemChatMessageItem mine = line("Aldric", "hi");
+    mine.uid = kUserId;
+    MemChatMessageItem report = line("Mal", "");
+    report.shareType = ChatShareType::Report;
+    report.inviteContent = "Look at this.";
+    writableChat().globalChat.messages = {mine, line("Mal", "hi"), report};
+    ChatDialogBase* world = panelOf(openChat(ChatTabIndex::World));
+    advance(1);
+    const struct {
+        float avatarX, leastBubble, leastRow;
+        bool own;
+    } rows[] = {{24, 136, 150, true}, {24, 136, 150, false}, {24, 186, 200, false}};
+    for (int i = 0; i < 3; ++i) {
+        engine::Widget* row = world->list()->list()->getCreatedWidgetAt(i);
+        ASSERT_TRUE(row);
+        const auto* avatar = row->find<engine::Widget>("pnl_user_avatar");
+        const auto* bubble = row->find<engine::Widget>("img_back");
+        // The player's own avatar stands as far from the right edge as another's from the left: ours is wider than
+        // one at 632 would allow.
+        if (rows[i].own)
+            EXPECT_FLOAT_EQ(avatar->boundingBox().maxX(), 720 - rows[i].avatarX) << i;
+        else
+            EXPECT_FLOAT_EQ(avatar->position().x, rows[i].avatarX) << i;
+        EXPECT_GE(bubble->contentSize().height, rows[i].leastBubble) << i;
+        EXPECT_FLOAT_EQ(row->size().height, std::max(bubble->contentSize().height + 4, rows[i].leastRow)) << i;
+        if (rows[i].own)
+            EXPECT_FLOAT_EQ(bubble->boundingBox().maxX() + 20, avatar->boundingBox().minX()) << i;
+        else
+            EXPECT_FLOAT_EQ(bubble->boundingBox().minX(), avatar->boundingBox().maxX() + 20) << i;
+    }
+    // A short text is as high as the least bubble allows.
+    EXPECT_FLOAT_EQ(
+        world->list()->list()->getCreatedWidgetAt(1)->find<engine::Widget>("img_back")->contentSize().height, 136);
+    EXPECT_FLOAT_EQ(world->list()->list()->getCreatedWidgetAt(1)->size().height, 150);
+}
+
+TEST_F(ChatViewsTest, ANoticeIsABarAcrossTheRowWithItsTextAndButtonWhereTheyBelong) {
+    const auto notice = [](ChatShareType type, const char* id) {
+        MemChatMessageItem message = line("Mal", "", 1);
+        message.shareType = type;
+        message.id = id;
+        return message;
+    };
+    MemChatMessageItem event = notice(ChatShareType::Text, "n5");
+    event.shareText = "Wolves took a field";
+    MemChatMessageItem forged = notice(ChatShareType::UnionArmor, "n9");
+    forged.armor = {.name = "Helm", .type = 3};
+    writableChat().unionChat.messages = {event, forged};
+    ChatDialogBase* alliance = panelOf(openChat(ChatTabIndex::Union));
+    advance(1);
+    const struct {
+        engine::Vec2 content;
+        float width;
+    } notices[] = {{{360, 53}, 480}, {{300, 53}, 400}};
+    for (int i = 0; i < 2; ++i) {
+        engine::Widget* row = alliance->list()->list()->getCreatedWidgetAt(i);
+        ASSERT_TRUE(row);
+        const auto* bubble = row->find<engine::Widget>("img_back");
+        EXPECT_EQ(bubble->contentSize(), (engine::Size{564, 66})) << i;
+        // Centred on x 360 and standing at y 20, whatever its anchor.
+        EXPECT_FLOAT_EQ(bubble->boundingBox().minX() + bubble->contentSize().width / 2, 360) << i;
+        EXPECT_FLOAT_EQ(bubble->boundingBox().minY(), 20) << i;
+        const auto* content = row->find<engine::Label>("img_back/lbl_content");
+        EXPECT_EQ(inRowOf(*row, *content), notices[i].content) << i;
+        EXPECT_EQ(content->anchorPoint(), (engine::Vec2{0.5f, 0.5f})) << i;
+    }
+    const auto* option = alliance->list()->list()->getCreatedWidgetAt(1)->find<engine::Widget>("img_back/btn_option");
+    EXPECT_EQ(inRowOf(*alliance->list()->list()->getCreatedWidgetAt(1), *option), (engine::Vec2{570, 53}));
+}
+
+TEST_F(ChatViewsTest, TheResourcesOfACallCloseUpAndThePacketCardLiesOverTheBubble) {
+    MemChatMessageItem help = line("Isolde", "", 1);
+    help.shareType = ChatShareType::UnionRequest;
+    help.unionRequest = {.cityId = 236240, .resNeed = "3,1,0,2,120,4,7", .helpType = ReinforcementNeed::Resources};
+    MemChatMessageItem packet = line("Mal", "", 1);
+    packet.shareType = ChatShareType::RedPacket;
+    packet.id = "p1";
+    packet.packetGood.gid = 200;
+    writableChat().unionChat.messages = {help, packet};
+    ChatDialogBase* alliance = panelOf(openChat(ChatTabIndex::Union));
+    advance(1);
+    engine::Widget* row = alliance->list()->list()->getCreatedWidgetAt(0);
+    ASSERT_TRUE(row);
+    const auto items = below<ChatUnionRequestResourceItem>(*row);
+    ASSERT_EQ(items.size(), 2u);
+    // Where the line begins follows our bubble; the drawn ones stand a scaled width apart, the one of 0 left out.
+    for (const ChatUnionRequestResourceItem* item : items) EXPECT_FLOAT_EQ(item->scale(), 0.8f);
+    const engine::Vec2 first = inRowOf(*row, *items[0]);
+    EXPECT_EQ(inRowOf(*row, *items[1]), (engine::Vec2{first.x + items[0]->contentSize().width * 0.8f, first.y}));
+    EXPECT_EQ(text(*items[0], "lbl_count"), "120");
+
+    engine::Widget* packetRow = alliance->list()->list()->getCreatedWidgetAt(1);
+    ASSERT_TRUE(packetRow);
+    const auto cards = below<ChatPacketContentPanel>(*packetRow);
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(cards[0]->zOrder(), 3);
+}
+
+TEST_F(ChatViewsTest, TheChatAsksItsBansWithoutAWaitAndCountsTheUnreadUpTo99) {
+    writableChat().globalChat.unreadCount = 100;
+    auto* dialog = openDialog<MainChatDialog>(ChatTabIndex::Union);
+    EXPECT_THAT(requests, IsSupersetOf({"Chat/getForbidInfo", "Goods/getRedPacketGoods"}));
+    EXPECT_FALSE(view().getRunningScene()->globalMask()->isRequestingShown()) << "the bans are not awaited";
+    advance(0.6f);
+    EXPECT_TRUE(shown(*dialog, "img_new_global_back"));
+    EXPECT_EQ(text(*dialog, "img_new_global_back/lbl_new_global"), "99+");
+    EXPECT_FALSE(shown(*dialog, "img_new_union_back")) << "the channel on show";
+}
+
+TEST_F(ChatViewsTest, AFewRowsHangFromTheTopOfTheListOldestFirst) {
+    writableChat().globalChat.messages = {line("Bea", "first"), line("Bea", "second")};
+    ChatDialogBase* world = panelOf(openChat(ChatTabIndex::World));
+    advance(1);
+    DynamicAnimateVListView* list = world->list()->list();
+    engine::Widget* oldest = list->getCreatedWidgetAt(0);
+    engine::Widget* newest = list->getCreatedWidgetAt(1);
+    ASSERT_TRUE(oldest && newest);
+    const float listTop = list->convertToWorldSpace({0, list->contentSize().height}).y;
+    EXPECT_FLOAT_EQ(oldest->convertToWorldSpace({0, oldest->contentSize().height}).y, listTop);
+    EXPECT_FLOAT_EQ(newest->convertToWorldSpace({0, newest->contentSize().height}).y,
+                    oldest->convertToWorldSpace({0, 0}).y)
+        << "the next row directly below";
+}
+
+TEST_F(ChatViewsTest, AnOwnMessageAwaitingItsEchoSpinsOverTheMiddleOfItsBubble) {
+    writablePlayer().user.name = "Aldric";
+    MemChatMessageItem mine = line("Aldric", "On my way");
+    mine.uid = kUserId;
+    mine.sendSuccess = false;
+    writableChat().globalChat.messages = {mine};
+    ChatDialogBase* world = panelOf(openChat(ChatTabIndex::World));
+    advance(1.1f);
+    engine::Widget* row = world->list()->list()->getCreatedWidgetAt(0);
+    ASSERT_TRUE(row);
+    const auto* bubble = row->find<engine::Widget>("img_back");
+    const auto* spinner = row->find<engine::Widget>("img_back/img_loading");
+    EXPECT_TRUE(spinner->isVisible());
+    EXPECT_FLOAT_EQ(spinner->scale(), 0.5f);
+    EXPECT_EQ(spinner->zOrder(), 100);
+    const engine::Rect box = spinner->boundingBox();
+    EXPECT_EQ((engine::Vec2{box.minX() + box.width / 2, box.minY() + box.height / 2}),
+              (engine::Vec2{bubble->contentSize().width / 2, bubble->contentSize().height / 2}));
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include "features/crossbattle/reports/BattleReportMainDialog.h"
 #include "features/crossbattle/reports/ReportListRules.h"
 #include "support/game/HandlerTest.h"
+#include "ui/overlay/GlobalMaskLayer.h"
 #include "util/LocalizationManager.h"
+#include "util/TimeUtil.h"
 
 using namespace testing;
 using namespace crossReports;
@@ -213,6 +215,35 @@ TEST_F(CrossReportsTest, ASharedCopyHidesItsPlacesAndIsNeitherSteppedDeletedNorR
     EXPECT_FALSE(usable(*shared, "panel_bottom/btn_delete"));
     EXPECT_FALSE(usable(*shared, "panel_bottom/btn_share"));
     EXPECT_FALSE(shared->find<engine::Widget>("panel_header/btn_next_mail")->isShown());
+}
+
+TEST_F(CrossReportsTest, ARowStandsItsTitleAndPlacesWhereTheyBelongAndTheFirstPageIsAwaited) {
+    auto* dialog = openDialog<BattleReportMainDialog>();
+    EXPECT_THAT(requests, ElementsAre("CrossBattle/getReport")) << "asked as the list is prepared";
+    advance(0.6f);
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+    receive("CrossBattle/getReport", R"({"totalCount": 1, "lastItemIndex": 0, "reports": [{"id": 1, "title": 44,
+        "happencid": 24031, "happencity": "Oakham", "origincid": 20020, "origincity": "", "time": 1700000000}]})");
+    advance(0.2f);
+    auto* row = dynamic_cast<BaseInfoItem*>(dialog->list().getCreatedWidgetAt(0));
+    ASSERT_NE(row, nullptr);
+    const struct {
+        const char* path;
+        engine::Vec2 at;
+    } places[] = {{"text_title", {128, 104}}, {"text_from", {135, 67}}, {"text_dest", {135, 29}}};
+    for (const auto& c : places) EXPECT_EQ(row->find<engine::Widget>(c.path)->position(), c.at) << c.path;
+    EXPECT_EQ(text(*row, "text_dest"), "Oakham (31, 24)");
+    EXPECT_EQ(text(*row, "text_from"), tr("common_text_city") + " (20, 20)");
+    for (const char* place : {"text_from", "text_dest"})
+        EXPECT_EQ(row->find<engine::Label>(place)->color(), (engine::Color3{75, 75, 75})) << place;
+    EXPECT_EQ(text(*row, "text_create_time"), TimeUtil::formatTimeSecondsToDataTime(1700000000));
+    EXPECT_FALSE(shown(*row, "text_description"));
+    EXPECT_FALSE(shown(*row, "checkbox_favorite"));
+
+    const BattleReportSelectBar* bar = dialog->selectBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->position(), (engine::Vec2{0, 0}));
+    EXPECT_EQ(bar->zOrder(), 1);
 }
 
 }  // namespace

@@ -8,12 +8,14 @@
 #include "features/crossbattle/standing/CrossServerRewardPanel.h"
 #include "features/crossbattle/tactics/CrossServerTacticDialog.h"
 #include "support/game/HandlerTest.h"
+#include "ui/overlay/GlobalMaskLayer.h"
 #include "ui/rewards/EventRewardCells.h"
 #include "ui/tactic/SoldierTacticDialog.h"
 #include "ui/tactic/TacticSoldierItem.h"
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
+#include "util/TimeUtil.h"
 
 using namespace testing;
 using tacticRules::ChooseType;
@@ -281,6 +283,29 @@ TEST_F(CrossStandingTest, TheRewardsShowTheFirstBandsAndTheServersListOnlyWhenLo
     tab->selectButton(CrossServerRewardType::Server);
     EXPECT_TRUE(tab->current()->find<engine::Widget>("btn_more_reward")->isTouchEnabled());
     tab->removeFromParent();
+}
+
+TEST_F(CrossStandingTest, TheEventsCountdownIsWhiteBeforeAndGreenWhileItRunsWithoutAWait) {
+    auto* dialog = openDialog<CrossServerMainEnterDialog>();
+    advance(0.6f);
+    EXPECT_FALSE(view().getRunningScene()->globalMask()->isRequestingShown()) << "the details are not awaited";
+    auto* panel = dynamic_cast<CrossServerDetailPanel*>(dialog->currentPanel());
+    ASSERT_NE(panel, nullptr);
+    const auto now = static_cast<int>(ServerClock::getInstance().getCurrentTimeSeconds());
+    receive("CrossBattle/getCrossBattleInfo",
+            fmt::format(R"({{"crossBattleInfo": {{"starttime": {}, "endtime": {}}}}})", now + 3'725, now + 7'325));
+    advance(1.0f);
+    const auto* title = panel->find<engine::Label>("img_start_back/lbl_start_title");
+    const auto* time = panel->find<engine::Label>("img_start_back/lbl_start_time");
+    const auto at = static_cast<int>(ServerClock::getInstance().getCurrentTimeSeconds());
+    EXPECT_EQ(time->text(), TimeUtil::getDurationStringSeconds(now + 3'725 - at));
+    EXPECT_EQ(time->color(), (engine::Color3{255, 255, 255}));
+    EXPECT_EQ(title->color(), (engine::Color3{255, 255, 255}));
+    ServerClock::getInstance().calibrateTimeOffset(now + 3'725, now + 3'725);
+    advance(1.0f);
+    EXPECT_EQ(title->text(), tr("crossserver_ui_lbl_end_title"));
+    EXPECT_EQ(time->color(), (engine::Color3{36, 200, 45}));
+    EXPECT_EQ(title->color(), (engine::Color3{36, 200, 45}));
 }
 
 }  // namespace

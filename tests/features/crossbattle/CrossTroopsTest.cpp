@@ -8,6 +8,7 @@
 #include "data/stores/WorldStore.h"
 #include "data/stores/Writable.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/CheckBox.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
 #include "features/crossbattle/troops/CrossShareDialogs.h"
@@ -18,6 +19,8 @@
 #include "features/crossbattle/troops/CrossTroopProgress.h"
 #include "features/crossbattle/troops/CrossTroopRules.h"
 #include "support/game/HandlerTest.h"
+#include "ui/overlay/GlobalMaskLayer.h"
+#include "ui/widgets/input/EditText.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 #include "util/TimeUtil.h"
@@ -383,6 +386,135 @@ TEST_F(CrossTroopsTest, TheCardCountsWithCommasAndASharedCommentIsEscaped) {
     EXPECT_EQ(lastRequest["inviteContent"], "Here &lt;3");
     EXPECT_EQ(lastRequest["shareType"], 4);
     EXPECT_EQ(lastRequest["channel"], 4);
+}
+
+TEST_F(CrossTroopsTest, TheMarchNamesItsCityByItsTileAndAHeroRowRaisesItsValuesInGreen) {
+    auto* march = openDialog<CrossBattleStartTroopDialog>(kCityId, true, 0, std::string("Highgarth"));
+    ASSERT_NE(march, nullptr);
+    EXPECT_EQ(textAt(*march, "img_title_back/lbl_city_name"), "Highgarth(34, 120)");
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+    receive("Ground/getStartTroopInfo", fmt::format(R"({{"heroList": [{}]}})", hero(5, 0, 25)));
+    EXPECT_FALSE(view().getRunningScene()->globalMask()->isRequestingShown()) << "the second request has no wait";
+    EXPECT_EQ(dynamic_cast<Button&>(at(*march, "btn_start_troop")).titleText(), tr("army_starttroop_btn_next"));
+    march->setStep(CrossBattleStartTroopStep::ChooseSoldiers);
+    EXPECT_EQ(dynamic_cast<Button&>(at(*march, "btn_start_troop")).titleText(), tr("btn_title_start_troops"));
+
+    auto* row = addWidget<CrossBattleChooseHeroItem>();
+    MemHero osric{};
+    osric.hid = 5;
+    osric.name = "Osric";
+    osric.level = 15;
+    osric.braveryBase = 40;
+    osric.braveryAdd = 3;
+    osric.braveryGoodsAddPercent = 25;
+    osric.affairsBase = 50;
+    osric.wisdomBase = 33;
+    osric.wisdomGoodsAddPercent = 10;
+    row->prepareShow(
+        osric, [](const MemHero&) {}, 5);
+    EXPECT_EQ(textAt(*row, "txt_hero_strength"), "53") << "43 raised by a quarter, cut to a whole";
+    EXPECT_EQ(dynamic_cast<Label&>(at(*row, "txt_hero_strength")).color(), (Color3{0, 129, 6}));
+    EXPECT_EQ(textAt(*row, "txt_hero_politic"), "50");
+    EXPECT_EQ(dynamic_cast<Label&>(at(*row, "txt_hero_politic")).color(), (Color3{0, 0, 0}));
+    EXPECT_EQ(textAt(*row, "txt_hero_intelligence"), "36");
+    EXPECT_EQ(textAt(*row, "txt_hero_level"), "Lv.15");
+    const Rect name = at(*row, "label_hero_name").boundingBox();
+    EXPECT_FLOAT_EQ(at(*row, "txt_hero_level").boundingBox().minX(), name.maxX() + 10);
+    EXPECT_TRUE(dynamic_cast<CheckBox&>(at(*row, "chk_select")).isSelected());
+}
+
+TEST_F(CrossTroopsTest, TheCitiesToMarchFromNameTheirTiles) {
+    auto* march = openDialog<CrossBattleStartTroopDialog>(kCityId, true, 0, std::string("Highgarth"));
+    auto* chooser = openDialog<CrossBattleStartTroopChooseCityDialog>(kCityId, *march);
+    ASSERT_NE(chooser, nullptr);
+    forget();
+    advance(0.6f);
+    receive("City/getCityList", R"({"citys": [{"cid": 200204, "name": "Thornwick"}]})");
+    auto* list = chooser->find<ListView>("img_back/lsit_city");
+    ASSERT_NE(list, nullptr);
+    ASSERT_FALSE(list->items().empty());
+    auto* city = dynamic_cast<CrossBattleStartTroopChooseCityItem*>(list->items()[0]);
+    ASSERT_NE(city, nullptr);
+    EXPECT_EQ(textAt(*city, "img_back/lbl_name"), "Thornwick");
+    EXPECT_EQ(textAt(*city, "img_back/lbl_position"), "(204, 200)");
+}
+
+TEST_F(CrossTroopsTest, TheStrongPointAsksOnceItHasSlidInAndWritesItsScoresPlain) {
+    writablePlayer().user.uid = 8;
+    AccountManager::getInstance().getLoginInfo().serverId = "1";
+    auto* point =
+        openDialog<CrossBattleStrongPointInfoDialog>(MemCrossMapStrongPointInfo{.name = "Keep", .cid = 30030});
+    EXPECT_THAT(requests, Not(Contains("CrossBattle/getStrongPointInfo"))) << "asked once the slide has ended";
+    advance(0.6f);
+    ASSERT_THAT(requests, Contains("CrossBattle/getStrongPointInfo"));
+    EXPECT_EQ(lastRequest["targetCid"], 30030);
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+    receive("CrossBattle/getStrongPointInfo", R"({"currentScore": 15000, "reqAttackScore": 12345,
+        "reqAttackSoldier": 100000, "troopsInfoList": [{"id": 7, "uid": 9, "serverId": 10003, "cid": 30030,
+        "positon": 1, "soldiers": "1,4,250", "hero": {"hid": 2, "name": "Garrick"}}]})");
+    EXPECT_EQ(textAt(*point, "lbl_point"), "15000");
+    EXPECT_EQ(textAt(*point, "lbl_point_need"), "12345");
+    EXPECT_EQ(textAt(*point, "lbl_soldier_need"), "100000");
+
+    auto& enemy = dynamic_cast<StrongPointTroopItem&>(*point->find<ListView>("list_troops")->itemAt(0));
+    forget();
+    tapOn(&enemy, "pnl_enemy/btn_scout");
+    EXPECT_THAT(toasts(), ElementsAre("(30, 30)\nTroopId: 7\n1,4,250"));
+}
+
+TEST_F(CrossTroopsTest, AWildTileNamesItsPlaceFromItsGridDigits) {
+    auto* wild = openDialog<CrossBattleWildInfoDialog>(MemCrossGridInfo{.wid = 20315});
+    ASSERT_NE(wild, nullptr);
+    EXPECT_EQ(textAt(*wild, "img_back/lbl_position"), "(35, 21)");
+    auto* camp = openDialog<CrossBattleCampInfoDialog>(MemPvpCampInfo{.cid = 45012});
+    ASSERT_NE(camp, nullptr);
+    EXPECT_EQ(textAt(*camp, "img_back/lbl_position"), "(12, 45)");
+}
+
+TEST_F(CrossTroopsTest, TheCrossCardSetsItsFiguresAfterTheirCaptionsAndTheShareTakesACommentOf140) {
+    auto* card = openDialog<CrossBattleUserInfoDialog>(15'020);
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+    receive("CrossBattle/getUserInfoShow",
+            R"({"userInfo": {"name": "Bea", "server_id": 20015, "battleScore": 1234567, "myRank": 12345}})");
+    EXPECT_EQ(textAt(*card, "img_back/lbl_name"), "#15 Bea");
+    EXPECT_EQ(textAt(*card, "img_back/lbl_rank"), "12345");
+    for (const auto& [caption, value] : {std::pair{"img_back/lbl_score_title", "img_back/lbl_score"},
+                                         {"img_back/lbl_rank_title", "img_back/lbl_rank"}}) {
+        const Widget& title = at(*card, caption);
+        EXPECT_FLOAT_EQ(at(*card, value).position().x, title.position().x + title.contentSize().width + 5) << value;
+    }
+
+    auto* share = openDialog<CrossBattleShareDialog>(ChatShareType::Position, 21035, std::string());
+    ASSERT_NE(share, nullptr);
+    EditText* input = nullptr;
+    for (const auto& child : at(*share, "img_back/img_input/pnl_input").children())
+        if (auto* found = dynamic_cast<EditText*>(child.get())) input = found;
+    if (input == nullptr) input = share->find<EditText>("img_back/img_input/pnl_input/edit");
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->editStyle().maxLength, 140);
+    EXPECT_EQ(input->editStyle().fontSize, 25);
+    EXPECT_TRUE(input->editStyle().multiLine);
+}
+
+TEST_F(CrossTroopsTest, ASoldierRowTakesAHundredCharactersInBlackAndCutsATypedCountToThoseOwned) {
+    auto* row = addWidget<CrossBattleChooseSoldierItem>();
+    std::vector<std::pair<int, int>> chosen;
+    row->prepareShow({.count = 1234, .sid = 4}, 0, [&](int sid, int count) { chosen.emplace_back(sid, count); });
+    EXPECT_EQ(textAt(*row, "lbl_count"), "1,234");
+    EditText* field = nullptr;
+    for (const auto& child : at(*row, "img_seek_bar_back/img_current_back/pnl_input_size").children())
+        if (auto* found = dynamic_cast<EditText*>(child.get())) field = found;
+    ASSERT_NE(field, nullptr);
+    const auto style = field->editStyle();
+    EXPECT_EQ(style.maxLength, 100);
+    EXPECT_EQ(style.fontSize, 25);
+    EXPECT_EQ(style.fontColor, 0);
+    EXPECT_EQ(style.filter, 2);
+    EXPECT_FALSE(style.multiLine);
+    chosen.clear();
+    row->choice().type("99999");
+    EXPECT_THAT(chosen, ElementsAre(std::pair{4, 1234})) << "a count beyond those owned is cut to them";
 }
 
 }  // namespace

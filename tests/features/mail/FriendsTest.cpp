@@ -1,6 +1,7 @@
 #include "engine/widgets/Label.h"
 #include "features/mail/FriendDialog.h"
 #include "support/game/HandlerTest.h"
+#include "ui/overlay/GlobalMaskLayer.h"
 #include "ui/widgets/input/EditText.h"
 #include "ui/widgets/lists/RecyclingListView.h"
 #include "util/LocalizationManager.h"
@@ -97,6 +98,21 @@ TEST_F(FriendsTest, TheBlackListShowsOnlyItsPlayersAndLetsThemBack) {
     EXPECT_THAT(requests, ElementsAre("Friend/removeRelation"));
     receive("Friend/removeRelation", R"({"relationId": 2})");
     EXPECT_TRUE(dialog->blackListed().empty());
+}
+
+TEST_F(FriendsTest, TheFriendsPageStandsItsPartsWhereTheyBelongAndWaitsForItsList) {
+    auto* dialog = openDialog<FriendDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+    EXPECT_EQ(dialog->find<engine::Widget>("pnl_title")->position().y, 962);
+    // The page's dark ground comes with its layout, 1060 high behind everything.
+    const auto* ground = dialog->find<engine::Widget>("img_ground");
+    EXPECT_EQ(ground->contentSize().height, 1060);
+    EXPECT_FALSE(ground->isInFrontOf(*dialog->find<engine::Widget>("pnl_llist_back")));
+    const auto style = dialog->find<EditText>("img_input_back/pnl_name_size/edit")->editStyle();
+    EXPECT_EQ(style.maxLength, 20);
+    EXPECT_EQ(style.fontSize, 24);
+    EXPECT_FALSE(style.multiLine);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "support/game/HandlerTest.h"
 #include "support/game/Overlaps.h"
 #include "util/LocalizationManager.h"
+#include "util/TimeUtil.h"
 
 using namespace testing;
 using namespace mail;
@@ -294,6 +295,100 @@ TEST_F(MailWindowTest, MarkingReadSendsOnlyTheUnreadAndBadgesCapAt99) {
     advance(1);
     tapOn(dialog, "btn_select_all");
     EXPECT_FALSE(dialog->list().getDataAt(0)->selected);
+}
+
+/// A row of the mail window, filled by the logic of a mail or a report.
+class MailRowTest : public HandlerTest {
+protected:
+    BaseInfoItem* rowOf(const MemMail& mail) {
+        auto* row = addWidget<BaseInfoItem>();
+        row->prepareShow(std::make_unique<MailInfoLogic>(*row, mail));
+        return row;
+    }
+    BaseInfoItem* rowOf(const MemReport& report) {
+        auto* row = addWidget<BaseInfoItem>();
+        row->prepareShow(std::make_unique<ReportInfoLogic>(*row, report));
+        return row;
+    }
+    static engine::Vec2 at(BaseInfoItem& row, std::string_view path) {
+        return row.find<engine::Widget>(path)->position();
+    }
+    /// Whether a label is drawn: the logics hide and show them as the row is filled again.
+    static bool drawn(BaseInfoItem& row, std::string_view path) {
+        return shown(row, path) && row.find<engine::Widget>(path)->isVisible();
+    }
+    static engine::Color3 colourOf(BaseInfoItem& row, std::string_view path) {
+        return row.find<engine::Label>(path)->color();
+    }
+};
+
+TEST_F(MailRowTest, AMailStandsByItsDirectionAndWearsTheMarksOfItsType) {
+    const struct {
+        int type;
+        engine::Color3 sender;
+        bool union_, system;
+    } types[] = {{0, {255, 0, 0}, false, true}, {3, {75, 75, 75}, true, false}, {1, {75, 75, 75}, false, false}};
+    for (const auto& c : types) {
+        BaseInfoItem* row = rowOf(MemMail{.fromname = "Godric", .posttime = 1798761600, .type = c.type});
+        EXPECT_EQ(colourOf(*row, "text_from"), c.sender) << c.type;
+        EXPECT_EQ(shown(*row, "imageview_watermark_union"), c.union_) << c.type;
+        EXPECT_EQ(shown(*row, "imageview_watermark_nationalwar"), c.union_) << c.type;
+        for (const char* mark :
+             {"imageview_watermark_system_1", "imageview_watermark_system_2", "imageview_watermark_system_3"})
+            EXPECT_EQ(shown(*row, mark), c.system) << c.type << " " << mark;
+        EXPECT_EQ(text(*row, "text_create_time"), TimeUtil::formatTimeSecondsToDataTime(1798761600));
+        row->removeFromParent();
+    }
+
+    BaseInfoItem* received = rowOf(MemMail{.fromname = "Godric", .type = 1, .inOrOut = 0});
+    EXPECT_EQ(at(*received, "text_from"), (engine::Vec2{128, 67}));
+    EXPECT_EQ(at(*received, "text_title"), (engine::Vec2{128, 104}));
+    EXPECT_EQ(at(*received, "text_description"), (engine::Vec2{135, 29}));
+    EXPECT_TRUE(drawn(*received, "text_from"));
+    EXPECT_TRUE(drawn(*received, "text_description"));
+    EXPECT_FALSE(drawn(*received, "text_dest"));
+
+    BaseInfoItem* sent = rowOf(MemMail{.toname = "Isolde", .type = 1, .inOrOut = 1});
+    EXPECT_EQ(at(*sent, "text_title"), (engine::Vec2{128, 80}));
+    EXPECT_EQ(at(*sent, "text_dest"), (engine::Vec2{128, 38}));
+    EXPECT_FALSE(drawn(*sent, "text_from"));
+    EXPECT_FALSE(drawn(*sent, "text_description"));
+    EXPECT_TRUE(drawn(*sent, "text_dest"));
+    EXPECT_EQ(text(*sent, "text_dest"), tr("mail_write_txt_sendto") + "Isolde");
+}
+
+TEST_F(MailRowTest, AReportIsLaidOutByItsKindAndNamesItsPlacesByTheirTiles) {
+    const struct {
+        int kind;
+        engine::Vec2 title;
+        bool from, dest;
+        engine::Vec2 fromAt, destAt;
+    } kinds[] = {{1, {128, 104}, true, true, {135, 67}, {135, 29}},
+                 {35, {128, 104}, true, true, {135, 67}, {135, 29}},
+                 {12, {128, 90}, false, true, {}, {135, 45}},
+                 {21, {128, 90}, false, true, {}, {135, 45}},
+                 {25, {128, 67}, false, false, {}, {}},
+                 {100, {128, 67}, false, false, {}, {}}};
+    for (const auto& c : kinds) {
+        BaseInfoItem* row = rowOf(MemReport{.origincid = 7'005,
+                                            .origincity = "Ashford",
+                                            .happencid = 250'120,
+                                            .happencity = "",
+                                            .title = c.kind,
+                                            .time = 1798761600});
+        EXPECT_EQ(at(*row, "text_title"), c.title) << c.kind;
+        EXPECT_EQ(drawn(*row, "text_from"), c.from) << c.kind;
+        EXPECT_EQ(drawn(*row, "text_dest"), c.dest) << c.kind;
+        EXPECT_FALSE(drawn(*row, "text_description")) << c.kind;
+        if (c.from) EXPECT_EQ(at(*row, "text_from"), c.fromAt) << c.kind;
+        if (c.dest) EXPECT_EQ(at(*row, "text_dest"), c.destAt) << c.kind;
+        EXPECT_EQ(text(*row, "text_dest"), tr("common_text_city") + " (120, 250)") << c.kind;
+        EXPECT_EQ(text(*row, "text_from"), "Ashford (5, 7)") << c.kind;
+        EXPECT_EQ(colourOf(*row, "text_dest"), (engine::Color3{75, 75, 75}));
+        EXPECT_EQ(shown(*row, "imageview_watermark_nationalwar"), c.kind == 100) << c.kind;
+        EXPECT_EQ(text(*row, "text_create_time"), TimeUtil::formatTimeSecondsToDataTime(1798761600));
+        row->removeFromParent();
+    }
 }
 
 }  // namespace

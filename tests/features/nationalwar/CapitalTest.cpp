@@ -3,6 +3,7 @@
 
 #include "data/NationalWarDataManager.h"
 #include "data/NationalWarUtil.h"
+#include "data/stores/AllianceStore.h"
 #include "data/stores/WorldStore.h"
 #include "data/stores/Writable.h"
 #include "engine/text/Markup.h"
@@ -23,11 +24,14 @@
 #include "routes/NationalWar.h"
 #include "support/game/HandlerTest.h"
 #include "ui/dialog/CommonWarningDialog.h"
+#include "ui/overlay/GlobalMaskLayer.h"
+#include "ui/widgets/SpineButton.h"
 #include "ui/widgets/input/EditText.h"
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
 #include "ui/widgets/lists/DynamicVListView.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
+#include "util/StringUtil.h"
 #include "util/TimeUtil.h"
 
 using capital::NationalWarRomaDialogPanelType;
@@ -627,6 +631,148 @@ TEST_F(CapitalTest, ALogRowTellsTheBattleAndOpensItsReport) {
     EXPECT_EQ(report.actionResult, 2);
     EXPECT_EQ(capital::battleResultText(2), tr("ui_battlereplay_message_battle_draw"));
     EXPECT_EQ(capital::versusText("OAK", "Oak"), "VS  [OAK]Oak");
+}
+
+TEST_F(CapitalTest, TheCapitalAsksOnceItHasGrownAndCountsTheBattleDownInGreen) {
+    warRuns(kNow - 60, kNow + 3'725);
+    routes::showNationalWarRomaInfo({360, 640});
+    EXPECT_THAT(requests, IsEmpty()) << "the state is asked for once the pop-up has grown";
+    advance(0.6f);
+    EXPECT_THAT(requests, ElementsAre("NationalWar/getRomaInfo"));
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+    auto* dialog = view().getDialog<NationalWarRomaInfoDialog>();
+    ASSERT_NE(dialog, nullptr);
+    receive("NationalWar/getRomaInfo", R"({"romaInfo": {"fightList": []}})");
+    auto* battling = dynamic_cast<NationalWarRomaBattlingPanel*>(dialog->getCurrentPanel());
+    ASSERT_NE(battling, nullptr);
+    const auto* time = battling->find<engine::Label>("lbl_time");
+    const auto left = [] { return static_cast<std::int64_t>(kNow) + 3'725 - serverSeconds(); };
+    EXPECT_EQ(time->text(), TimeUtil::getDurationStringSeconds(left()));
+    EXPECT_EQ(time->color(), (engine::Color3{13, 207, 22}));
+    advance(0.6f);
+    EXPECT_EQ(time->text(), TimeUtil::getDurationStringSeconds(left()));
+
+    const SpineButton* ranking = nullptr;
+    for (const auto& child : battling->find<engine::Widget>("pnl_rank")->children())
+        if (auto* found = dynamic_cast<SpineButton*>(child.get())) ranking = found;
+    ASSERT_NE(ranking, nullptr);
+    EXPECT_EQ(ranking->position(), (engine::Vec2{61, 55}));
+
+    warRuns(kNow - 3'600, kNow - 1);
+    advance(0.6f);
+    EXPECT_EQ(time->color(), (engine::Color3{255, 255, 255}));
+}
+
+TEST_F(CapitalTest, TheTroopNamesItsHeroWithTheButtonAfterHimAndEachPhaseItsClock) {
+    auto* panel = addWidget<WarTroopDetailPanel>();
+    MemNationalWarTotalInfo status{.commanderUid = 99, .commanderName = "Ann", .limitCount = 5'000};
+    status.hero.name = "Brand";
+    status.hero.level = 12;
+    panel->prepareShow(status);
+    EXPECT_EQ(text(*panel, "pnl_have_troop/lbl_commander"), tr("national_war_part_troop_command") + " Ann");
+    EXPECT_EQ(text(*panel, "pnl_have_troop/lbl_hero"), tr("national_war_part_troop_hero") + " Brand(Lv.12)");
+    const auto* hero = panel->find<engine::Label>("pnl_have_troop/lbl_hero");
+    const auto* button = panel->find<engine::Widget>("pnl_have_troop/btn_hero_detail");
+    EXPECT_TRUE(shown(*panel, "pnl_have_troop/btn_hero_detail"));
+    EXPECT_FLOAT_EQ(button->position().x, std::min(hero->position().x + hero->contentSize().width + 56, 383.0f));
+    status.hero.name = "Brandwulf Aethelstan the Unyielding of the Northern Marches";
+    panel->prepareShow(status);
+    EXPECT_FLOAT_EQ(button->position().x, 383) << "no further than the panel allows";
+    status.hero.name.clear();
+    panel->prepareShow(status);
+    EXPECT_EQ(text(*panel, "pnl_have_troop/lbl_hero"), tr("national_war_part_troop_hero"));
+    EXPECT_FALSE(shown(*panel, "pnl_have_troop/btn_hero_detail"));
+
+    const std::string caption = tr("national_war_part_troop_state") + " ";
+    const struct {
+        NationalWarState state;
+        const char* panel;
+        std::string time;
+    } phases[] = {{NationalWarState::Convene, "pnl_state_march", TimeUtil::formatTimeSecondsToHMS(125)},
+                  {NationalWarState::Find, "pnl_state_find", TimeUtil::formatTimeSecondsToHMS(90)},
+                  {NationalWarState::Adjust, "pnl_state_adjust", TimeUtil::formatTimeSecondsToHMS(125)},
+                  {NationalWarState::Occupy, "pnl_state_occupy",
+                   tr("national_war_part_state_occupy_time") + " " + TimeUtil::formatTimeSecondsToHMS(90)},
+                  {NationalWarState::March, "pnl_state_march", TimeUtil::formatTimeSecondsToHMS(125)}};
+    for (const auto& c : phases) {
+        const int now = static_cast<int>(serverSeconds());
+        writableWorld().nationalWar().showInfo = {.starttime = now - 90, .endtime = now + 125, .state = c.state};
+        panel->setTroopState();
+        EXPECT_TRUE(shown(*panel, c.panel)) << static_cast<int>(c.state);
+        EXPECT_EQ(text(*panel, "pnl_have_troop/lbl_troop_state"), caption + nationalWar::stateStringWithDot(c.state))
+            << static_cast<int>(c.state);
+        EXPECT_EQ(text(*panel, std::string(c.panel) + "/lbl_time"), c.time) << static_cast<int>(c.state);
+    }
+    writableWorld().nationalWar().showInfo = {};
+}
+
+TEST_F(CapitalTest, ThePoolListsItsMembersFromTheTopInAtLeastFiveRowsAndItsSoldiersByFour) {
+    writableAlliance().unionInfo.member = 30;
+    auto* panel = addWidget<WarTroopReinforcePanel>();
+    panel->prepareShow();
+    EXPECT_THAT(requests, ElementsAre("NationalWar/getUnionReinforce"));
+    receive("NationalWar/getUnionReinforce", R"({"userRankList": [{"name": "Ann", "force": 1500},
+        {"name": "Bo", "force": 20}, {"name": "Cy", "force": 3}], "reinforcements": "5,1,10,2,10,3,10,4,10,5,1000"})");
+    EXPECT_EQ(text(*panel, "lbl_member"), tr("national_war_part_reinforce_title") + " 3/30");
+    auto* list = panel->find<engine::ScrollView>("pnl_member");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->innerSize(), (engine::Size{582, 215}));
+    std::vector<PlayerReinforcePanel*> rows;
+    for (const auto& child : list->innerContainer()->children())
+        if (auto* row = dynamic_cast<PlayerReinforcePanel*>(child.get())) rows.push_back(row);
+    ASSERT_EQ(rows.size(), 3U);
+    const float rowHeight = rows[0]->contentSize().height;
+    for (int j = 0; j < 3; ++j) EXPECT_EQ(rows[j]->position(), (engine::Vec2{0, 215 - (j + 1) * rowHeight})) << j;
+    EXPECT_EQ(text(*rows[0], "img_back_force/lbl_force"), StringUtil::intToFormatString(1500, 1));
+    EXPECT_EQ(text(*panel, "img_troop_back/lbl_soldier_detail"),
+              tr("national_war_part_reinforce_detail") + " (" + StringUtil::intToFormatString(1040, 1) + ")");
+    std::vector<engine::Vec2> tiles;
+    for (const auto& child : panel->find<engine::Widget>("img_troop_back/pnl_troop")->children())
+        if (dynamic_cast<WarSoldierTile*>(child.get())) tiles.push_back(child->position());
+    EXPECT_THAT(tiles, ElementsAre(engine::Vec2{0, 130}, engine::Vec2{145, 130}, engine::Vec2{290, 130},
+                                   engine::Vec2{435, 130}, engine::Vec2{0, 70}));
+}
+
+TEST_F(CapitalTest, TheLogIsAtLeastItsViewHighAndItsRowsNameTheCommanderAndTheTime) {
+    auto* panel = addWidget<WarTroopLogPanel>();
+    EXPECT_EQ(panel->list()->innerSize().height, 606) << "an empty log fills its view";
+    panel->prepareShow();
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+    receive("NationalWar/getNationalWarLog", R"({"logList": [
+        {"contentId": 31, "res": 0, "srcUserName": "Ann", "targetUnionName": "Oak", "targetUnionTag": "OAK",
+         "time": 1700000000}, {"contentId": 32}, {"contentId": 33}, {"contentId": 34}, {"contentId": 35}]})");
+    EXPECT_EQ(panel->list()->innerSize().height, 700);
+    auto* row = panel->list()->getCreatedWidgetAt(0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(text(*row, "lbl_commander"), tr("national_war_part_troop_command") + "Ann");
+    EXPECT_EQ(text(*row, "lbl_vs_union"), "VS  [OAK]Oak");
+    EXPECT_EQ(text(*row, "lbl_time"), TimeUtil::formatTimeSecondsToDataTime(1700000000));
+    EXPECT_EQ(text(*row, "lbl_type"), tr("mail_report_txt_result_battle_win"));
+}
+
+TEST_F(CapitalTest, TheKingsWindowCountsDownInFullAndTheChoiceInShortToNothing) {
+    warRuns(kNow + 3'725, kNow + 7'325);
+    auto* dialog = openCapital(fmt::format(R"({{"canAppoint": true, "appointEndtime": {}, "kingFace": 0,
+        "unionUserList": [{{"uid": 5, "name": "Ann"}}, {{"uid": 6, "name": "Bo"}}]}})",
+                                           kNow + 90));
+    ASSERT_NE(dialog, nullptr);
+    auto* king = dynamic_cast<NationalWarRomaKingPanel*>(dialog->getCurrentPanel());
+    ASSERT_NE(king, nullptr);
+    advance(0.6f);
+    EXPECT_EQ(text(*king, "lbl_king"), TimeUtil::getDurationFullStringSeconds(kNow + 90 - serverSeconds()));
+    EXPECT_EQ(text(*king, "lbl_title"), tr("national_war_roma_king_will_start"));
+    EXPECT_EQ(text(*king, "lbl_time"), TimeUtil::getDurationStringSeconds(kNow + 3'725 - serverSeconds()));
+
+    auto* choose = openDialog<NationalWarRomaChooseKingDialog>(dialog->romaInfo());
+    ASSERT_NE(choose, nullptr);
+    advance(0.6f);
+    EXPECT_EQ(text(*choose, "lbl_time"), TimeUtil::getDurationStringSeconds(kNow + 90 - serverSeconds()));
+    ServerClock::getInstance().calibrateTimeOffset(kNow + 90, kNow + 90);
+    advance(0.6f);
+    EXPECT_EQ(text(*choose, "lbl_time"), "");
+    forget();
+    tapOn(choose, "btn_sure");
+    EXPECT_THAT(requests, IsEmpty()) << "no member chosen";
 }
 
 }  // namespace

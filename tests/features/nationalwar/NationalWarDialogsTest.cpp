@@ -10,11 +10,13 @@
 #include "features/nationalwar/ConveneDialogs.h"
 #include "features/nationalwar/DispatchDialog.h"
 #include "features/nationalwar/EntryDialogs.h"
+#include "features/nationalwar/MainDetailDialog.h"
 #include "features/nationalwar/RankDialogs.h"
 #include "features/nationalwar/capital/WarTroopPanels.h"
 #include "support/game/HandlerTest.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
+#include "util/TimeUtil.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -180,6 +182,93 @@ TEST_F(NationalWarDialogsTest, OnlyANinthAllianceOpensTheFullListWhichScrollsThr
     all->list().jumpToBottom();
     advance(0.1f);
     EXPECT_TRUE(all->list().getCreatedWidgetAt(999)) << "the last one can be reached";
+}
+
+TEST_F(NationalWarDialogsTest, TheEntryAsksOnceItHasSlidInAndNamesTheKingFivePointsAfterHisTitle) {
+    auto* dialog = openDialog<NationalWarWillStartDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(requests.empty()) << "nothing is asked before the slide has ended";
+    advance(0.6f);
+    EXPECT_THAT(requests, ElementsAre("NationalWar/getNationalWarInfo", "NationalWar/getRomaInfo"));
+    receive("NationalWar/getRomaInfo",
+            R"({"romaInfo": {"kingName": "Aelwyn", "kingUnionTag": "FAR", "kingUnionName": ""}})");
+    EXPECT_EQ(textAt(*dialog, "lbl_king"), "Aelwyn");
+    EXPECT_EQ(textAt(*dialog, "lbl_union"), "--") << "a tag without a name is no alliance";
+    for (const auto& [title, value] : {std::pair{"lbl_king_title", "lbl_king"}, {"lbl_union_title", "lbl_union"}})
+        EXPECT_FLOAT_EQ(at(*dialog, value).boundingBox().minX(), at(*dialog, title).boundingBox().maxX() + 5) << value;
+}
+
+TEST_F(NationalWarDialogsTest, TheMainDetailAsksOnceItHasSlidInAndCountsDownInItsColours) {
+    const auto now = static_cast<int>(serverSeconds());
+    NationalWarDataManager& war = writableWorld().nationalWar();
+    war.startTime = now + 3'725;
+    war.endTime = now + 7'325;
+    auto* dialog = openDialog<NationalWarMainDetailDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(requests.empty()) << "nothing is asked before the slide has ended";
+    advance(0.6f);
+    EXPECT_THAT(requests, ElementsAre("NationalWar/getNationalWarInfo", "NationalWar/getNationalWarScoreRule"));
+    receive("NationalWar/getNationalWarInfo", R"({"nationalWarInfo": {"score": 1234567}})");
+    EXPECT_EQ(textAt(*dialog, "img_score_back/lbl_score"), tr("event_ui_kingdom_reward_score_title") + ": 1,234,567");
+    advance(1.0f);
+    const auto& time = at<Label>(*dialog, "img_time_back/lbl_time");
+    EXPECT_EQ(textAt(*dialog, "img_time_back/lbl_title"), tr("national_war_part_will_start"));
+    EXPECT_EQ(time.text(), TimeUtil::getDurationFullStringSeconds(war.startTime - serverSeconds()));
+    EXPECT_EQ(time.color(), (Color3{54, 255, 0}));
+    war.startTime = static_cast<int>(serverSeconds());
+    advance(1.0f);
+    EXPECT_EQ(textAt(*dialog, "img_time_back/lbl_title"), tr("national_war_part_will_end"));
+    EXPECT_EQ(time.text(), TimeUtil::getDurationFullStringSeconds(war.endTime - serverSeconds()));
+    EXPECT_EQ(time.color(), (Color3{255, 0, 0}));
+    war.endTime = static_cast<int>(serverSeconds());
+    advance(1.0f);
+    EXPECT_FALSE(shown(*dialog, "img_time_back/lbl_time"));
+    EXPECT_TRUE(shown(*dialog, "img_time_back/lbl_end"));
+    war.schedule({});
+}
+
+TEST_F(NationalWarDialogsTest, TheSupportedCitysTipCountsTheTwoHoursAfterTheWarInHoursMinutesAndSeconds) {
+    NationalWarDataManager& war = writableWorld().nationalWar();
+    war.endTime = static_cast<int>(serverSeconds()) - 7'200 + 3'725;
+    auto* tip = openDialog<NationalWarSupportCityTipDialog>(engine::Vec2{360, 640});
+    ASSERT_NE(tip, nullptr);
+    const std::int64_t left = war.endTime + 7'200 - serverSeconds();
+    EXPECT_EQ(textAt(*tip, "img_back/lbl_time"),
+              tr("national_war_des_choose_city_time") + TimeUtil::formatTimeSecondsToHMS(left));
+    war.endTime = static_cast<int>(serverSeconds()) - 7'200;
+    advance(0.6f);
+    EXPECT_EQ(textAt(*tip, "img_back/lbl_time"), " ");
+    war.schedule({});
+}
+
+TEST_F(NationalWarDialogsTest, TheEntryTellsTheTimeToTheStartOrTheEndAndLetsOnlyLeadersJoinInTime) {
+    const struct {
+        int startIn, endIn, unionPos;
+        const char* title;
+        bool timed, joins;
+    } cases[] = {{30'000, 33'600, 1, "main_ui_event_time_event_will_start", true, false},
+                 {3'725, 7'325, 2, "main_ui_event_time_event_will_start", true, true},
+                 {3'725, 7'325, 3, "main_ui_event_time_event_will_start", true, false},
+                 {-60, 3'725, 1, "event_ui_event_in_progress", true, true},
+                 {-7'200, -60, 1, "main_ui_event_time_event_ended", false, false}};
+    for (const auto& c : cases) {
+        const int now = static_cast<int>(serverSeconds());
+        NationalWarDataManager& war = writableWorld().nationalWar();
+        war.startTime = now + c.startIn;
+        war.endTime = now + c.endIn;
+        writablePlayer().user.unionPos = static_cast<UnionPosition>(c.unionPos);
+        auto* dialog = openDialog<NationalWarWillStartDialog>();
+        advance(0.6f);
+        receive("NationalWar/getNationalWarInfo", R"({"nationalWarInfo": {}})");
+        EXPECT_EQ(textAt(*dialog, "lbl_time_title"), tr(c.title)) << c.startIn;
+        const std::int64_t left = c.startIn > 0 ? war.startTime - serverSeconds() : war.endTime - serverSeconds();
+        EXPECT_EQ(textAt(*dialog, "lbl_time"), c.timed ? TimeUtil::getDurationStringSeconds(left) : "") << c.startIn;
+        EXPECT_EQ(usable(*dialog, "btn_jion"), c.joins) << c.startIn << " " << c.unionPos;
+        dialog->instantHideDialog();
+        advance(0.1f);
+        forget();
+    }
+    writableWorld().nationalWar().schedule({});
 }
 
 }  // namespace

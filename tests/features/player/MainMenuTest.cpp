@@ -108,6 +108,7 @@ namespace {
 TEST_F(MainMenuTest, TheHelpShowsItsPageOnceGrownAndTakesItAwayAsItCloses) {
     writablePlayer().helpUrl.clear();
     routes::showHelp();
+    EXPECT_FALSE(shell.hasWebView) << "the page waits until the pop-up has grown";
     advance(0.5f);
     EXPECT_TRUE(shell.webViewShown) << "an empty address still shows the view";
     EXPECT_THAT(shell.calls, testing::Contains(testing::HasSubstr("CLICK_HELP")));

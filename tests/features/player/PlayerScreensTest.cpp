@@ -20,10 +20,16 @@
 #include "routes/Player.h"
 #include "support/game/HandlerTest.h"
 #include "ui/dialog/types/Heroes.h"
+#include "ui/overlay/GlobalMaskLayer.h"
+#include "ui/widgets/CommonDialogBack.h"
+#include "ui/widgets/GeneralTitleBar.h"
+#include "ui/widgets/heroes/RecruitHeroBufInfo.h"
 #include "ui/widgets/input/EditText.h"
 #include "ui/widgets/lists/DynamicVListView.h"
+#include "ui/widgets/tabs/GeneralTabGroup.h"
 #include "util/CheckedFormat.h"
 #include "util/ServerClock.h"
+#include "util/TimeUtil.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -416,6 +422,260 @@ TEST_F(PlayerScreensTest, ACitysCardShowsItsKindAndItsLordOnceHeComes) {
         EXPECT_TRUE(shown(*card, "img_back/pnl_content/pnl_avator"));
         card->instantHideDialog();
     }
+}
+
+TEST_F(PlayerScreensTest, TheBoardStandsWhereItsPartsArePlacedAndWaitsBusyOnItsFirstPage) {
+    routes::showRank();
+    EXPECT_THAT(requests, ElementsAre("Rank/getPageRank")) << "asked as the board is prepared";
+    view().removeAllDialogs();
+    advance(0.6f);
+    forget();
+    RankDialog* dialog = openRanks();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown()) << "the first page is awaited";
+    const GeneralTitleBar* bar = nullptr;
+    const GeneralTabGroup* tabs = nullptr;
+    const CommonDialogBack* back = nullptr;
+    for (const auto& child : dialog->children()) {
+        if (auto* found = dynamic_cast<GeneralTitleBar*>(child.get())) bar = found;
+        if (auto* found = dynamic_cast<GeneralTabGroup*>(child.get())) tabs = found;
+        if (auto* found = dynamic_cast<CommonDialogBack*>(child.get())) back = found;
+    }
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_NE(back, nullptr);
+    // Our title bar is 104 high and tops the page's 1060 points, so it stands at 956 where a lower one stood at 962.
+    EXPECT_EQ(bar->position().y + bar->contentSize().height, 1060);
+    EXPECT_EQ(text(*const_cast<GeneralTitleBar*>(bar), "txt_title"), tr("rank_txt_title"));
+    EXPECT_EQ(tabs->position().y, 864);
+    EXPECT_EQ(tabs->zOrder(), 8);
+    EXPECT_EQ(back->contentSize().height, 1060);
+    EXPECT_EQ(back->zOrder(), -1);
+    EXPECT_FALSE(shown(*dialog, "btn_google_rank"));
+    EXPECT_FALSE(usable(*dialog, "btn_google_rank"));
+    receive("Rank/getPageRank", lordPage("user", 0, 1, {1}));
+    EXPECT_FALSE(view().getRunningScene()->globalMask()->isRequestingShown());
+}
+
+TEST_F(PlayerScreensTest, TheOwnPlaceIsAPlainNumberTenPointsAfterItsTitleAndTheTimesTakeTheirForms) {
+    writablePlayer().user.rank = 0;
+    RankDialog* dialog = openRanks();
+    ASSERT_NE(dialog, nullptr);
+    receive("Rank/getPageRank", lordPage("user", 0, 1, {1}, 12345));
+    auto& lords = panelOf<UserRankPanel>(*dialog);
+    EXPECT_EQ(text(lords, "img_introduction/lbl_my_title"), tr("rank_union_btn_myrank") + ":");
+    EXPECT_EQ(text(lords, "img_introduction/lbl_my_rank"), "12345") << "a decimal, without separators";
+    const auto* title = lords.find<engine::Label>("img_introduction/lbl_my_title");
+    const auto* place = lords.find<engine::Label>("img_introduction/lbl_my_rank");
+    EXPECT_FLOAT_EQ(place->boundingBox().minX(), title->boundingBox().maxX() + 10);
+
+    const auto refreshed = tr("rank_txt_refreshtime") + TimeUtil::formatTimeSecondsToDataTime(1700000000);
+    const std::string shownTime = text(lords, "img_introduction/lbl_introduction");
+    EXPECT_TRUE(shownTime == refreshed ||
+                shownTime == tr("rank_txt_refreshtime") + "\n" + TimeUtil::formatTimeSecondsToDataTime(1700000000))
+        << shownTime;
+
+    // The kill ranking counts the whole seconds left to its new start.
+    const auto now = static_cast<std::int64_t>(ServerClock::getInstance().getCurrentTimeSeconds());
+    tapOn(&lords, "btn_kill");
+    receive("Rank/getPageRank", lordPage("RankPvpKill", 0, 1, {1}, 0, now + 3725));
+    const std::string left = text(lords, "img_introduction/lbl_introduction");
+    const std::string caption = tr("rank_txt_next_reset_time");
+    EXPECT_TRUE(left == caption + TimeUtil::getDurationStringSeconds(3725) ||
+                left == caption + "\n" + TimeUtil::getDurationStringSeconds(3725))
+        << left;
+    advance(1.0f);
+    EXPECT_NE(text(lords, "img_introduction/lbl_introduction").find(TimeUtil::getDurationStringSeconds(3724)),
+              std::string::npos)
+        << "a second later";
+}
+
+TEST_F(PlayerScreensTest, RowsShowPlacesWithSeparatorsAndValuesFivePointsAfterTheirTitles) {
+    writablePlayer().user.name = "Lord1234";
+    RankDialog* dialog = openRanks();
+    ASSERT_NE(dialog, nullptr);
+    receive("Rank/getPageRank", R"({"rankType": "user", "page": 0, "totalPage": 1, "rankList": [
+        {"uid": 1, "name": "Aldric", "rank": 2, "prestige": 1234567, "union": "", "nobilityName": "Duke"},
+        {"uid": 2, "name": "Lord1234", "rank": 1234, "prestige": 5, "union": "Wolves", "unionTag": "WLF"}]})");
+    auto& lords = panelOf<UserRankPanel>(*dialog);
+    auto* second = lords.listView()->getCreatedWidgetAt(0);
+    auto* far = lords.listView()->getCreatedWidgetAt(1);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(far, nullptr);
+    EXPECT_TRUE(shown(*second, "ImageViewBack/ImageView_second"));
+    EXPECT_FALSE(shown(*second, "ImageViewBack/ImageView_first"));
+    EXPECT_FALSE(shown(*second, "ImageViewBack/lbl_rank_num"));
+    EXPECT_FALSE(shown(*second, "ImageViewBack/img_border"));
+    EXPECT_EQ(text(*second, "ImageViewBack/pnl_content/lbl_uniontag"), "--");
+    EXPECT_EQ(text(*second, "ImageViewBack/pnl_content/lbl_pres"), "1,234,567");
+    EXPECT_EQ(text(*second, "ImageViewBack/pnl_content/lbl_pres_title"), tr("rank_user_txt_prestige"));
+    const auto* presTitle = second->find<engine::Label>("ImageViewBack/pnl_content/lbl_pres_title");
+    const auto* pres = second->find<engine::Label>("ImageViewBack/pnl_content/lbl_pres");
+    EXPECT_FLOAT_EQ(pres->boundingBox().minX(), presTitle->boundingBox().maxX() + 5);
+    EXPECT_EQ(text(*second, "ImageViewBack/pnl_content/lbl_pos"), "Duke");
+
+    EXPECT_EQ(text(*far, "ImageViewBack/lbl_rank_num"), "1,234");
+    EXPECT_TRUE(shown(*far, "ImageViewBack/lbl_rank_num"));
+    for (const char* image : {"ImageView_first", "ImageView_second", "ImageView_third"})
+        EXPECT_FALSE(shown(*far, std::string("ImageViewBack/") + image)) << image;
+    EXPECT_TRUE(shown(*far, "ImageViewBack/img_border")) << "the player's own row";
+    EXPECT_EQ(text(*far, "ImageViewBack/pnl_content/lbl_uniontag"), "[WLF] Wolves");
+
+    // On the kill ranking the win rate is a whole per cent and the kills come with separators.
+    tapOn(&lords, "btn_kill");
+    receive("Rank/getPageRank", R"({"rankType": "RankPvpKill", "page": 0, "totalPage": 1, "rankList": [
+        {"uid": 1, "name": "Aldric", "rank": 1, "rankValue": 45678, "winCount": 2, "loseCount": 1}]})");
+    auto* killer = lords.listView()->getCreatedWidgetAt(0);
+    ASSERT_NE(killer, nullptr);
+    EXPECT_EQ(text(*killer, "ImageViewBack/pnl_content/lbl_pres"), "66%");
+    EXPECT_EQ(text(*killer, "ImageViewBack/pnl_content/lbl_pos"), "45,678");
+    EXPECT_EQ(text(*killer, "ImageViewBack/pnl_content/lbl_pos_title"), tr("rank_user_item_kill"));
+}
+
+TEST_F(PlayerScreensTest, TheCityAndHeroRowsPlaceTheirFiguresAfterTheirTitles) {
+    RankDialog* dialog = openRanks();
+    ASSERT_NE(dialog, nullptr);
+    dialog->switchToTab(RankTabIndex::Cities);
+    auto& cities = panelOf<CityRankPanel>(*dialog);
+    receive("Rank/getPageRank", R"({"rankType": "city", "page": 0, "totalPage": 1, "rankList": [
+        {"cid": 5, "name": "Ashford", "user": "Godric", "rank": 4, "people": 123456, "type": 2, "level": 3,
+         "union": "Wolves", "unionTag": "WLF"}]})");
+    auto* city = cities.listView()->getCreatedWidgetAt(0);
+    ASSERT_NE(city, nullptr);
+    EXPECT_EQ(text(*city, "ImageViewBack/pnl_content/lbl_population"), "123,456");
+    EXPECT_EQ(text(*city, "ImageViewBack/pnl_content/lbl_union_tag"), "[WLF] Wolves");
+    EXPECT_EQ(text(*city, "ImageViewBack/lbl_rank_num"), "4");
+    const auto* typeTitle = city->find<engine::Label>("ImageViewBack/lbl_type_title");
+    const auto* type = city->find<engine::Widget>("ImageViewBack/img_type");
+    EXPECT_FLOAT_EQ(type->scale(), 0.6f);
+    // The icon's edge meets the title's end, without a gap, whatever the icon's anchor.
+    EXPECT_FLOAT_EQ(type->boundingBox().minX(), typeTitle->boundingBox().maxX());
+    for (const auto& [title, value] : {std::pair{"lbl_leader_title", "lbl_leader"},
+                                       {"lbl_union_title", "lbl_union_tag"},
+                                       {"lbl_population_title", "lbl_population"}}) {
+        const auto* t = city->find<engine::Label>(std::string("ImageViewBack/pnl_content/") + title);
+        const auto* v = city->find<engine::Label>(std::string("ImageViewBack/pnl_content/") + value);
+        EXPECT_FLOAT_EQ(v->boundingBox().minX(), t->boundingBox().maxX() + 5) << value;
+    }
+
+    dialog->switchToTab(RankTabIndex::Heroes);
+    auto& heroes = panelOf<HeroRankPanel>(*dialog);
+    receive("Rank/getPageRank", R"({"rankType": "hero", "page": 0, "totalPage": 1, "rankList": [
+        {"hid": 3, "name": "Bram", "userName": "Godric", "rank": 7, "level": 30, "affairs": 12345, "bravery": 2,
+         "wisdom": 3, "command": 4}]})");
+    auto* hero = heroes.listView()->getCreatedWidgetAt(0);
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(text(*hero, "ImageViewBack/pnl_content/lbl_lvl"), " (Lv.30)");
+    EXPECT_EQ(text(*hero, "ImageViewBack/pnl_content/lbl_affair"), "12,345");
+    const auto* name = hero->find<engine::Label>("ImageViewBack/pnl_content/lbl_name");
+    const auto* level = hero->find<engine::Label>("ImageViewBack/pnl_content/lbl_lvl");
+    EXPECT_FLOAT_EQ(level->boundingBox().minX(), name->boundingBox().maxX() + 5);
+
+    // The search field takes fifteen characters at the size of the board's text.
+    auto* field = heroes.find<EditText>("img_input_back/pnl_input/edit_search");
+    if (field == nullptr)
+        for (const auto& child : heroes.find<engine::Widget>("img_input_back/pnl_input")->children())
+            if (auto* found = dynamic_cast<EditText*>(child.get())) field = found;
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->editStyle().maxLength, 15);
+    EXPECT_EQ(field->editStyle().fontSize, 24);
+    EXPECT_FALSE(field->editStyle().multiLine);
+}
+
+TEST_F(PlayerScreensTest, ThePlayerCardHidesItsFiguresUntilTheyComeThenSetsEachFivePointsAfterItsTitle) {
+    UserRankInfoDialog* card = openCard("");
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+    for (const char* figure : {"img_avatar", "img_nobility", "lbl_nobility", "lbl_city", "lbl_prestige", "lbl_hero"})
+        EXPECT_FALSE(shown(*card, std::string("img_back/") + figure)) << figure;
+    receive("User/loadUserDetail", R"({"user": {"uid": 42, "name": "Godric", "rank": 1234, "prestige": 12345,
+        "cityCount": 2, "heroCount": 1500, "nobilityId": 3, "nobilityName": "Baron"}})");
+    EXPECT_EQ(text(*card, "img_back/lbl_rank"), "1,234");
+    EXPECT_EQ(text(*card, "img_back/lbl_hero"), "1,500");
+    for (const char* figure : {"img_avatar", "img_nobility", "lbl_nobility", "lbl_city", "lbl_prestige", "lbl_hero"})
+        EXPECT_TRUE(shown(*card, std::string("img_back/") + figure)) << figure;
+    const auto box = [&](const char* path) {
+        return card->find<engine::Widget>(std::string("img_back/") + path)->boundingBox();
+    };
+    for (const auto& [title, value] : {std::pair{"lbl_prestige_title", "lbl_prestige"},
+                                       {"lbl_city_title", "lbl_city"},
+                                       {"lbl_hero_title", "lbl_hero"},
+                                       {"lbl_nobility_title", "img_nobility"}})
+        EXPECT_FLOAT_EQ(box(value).minX(), box(title).maxX() + 5) << value;
+    EXPECT_FLOAT_EQ(box("lbl_nobility").minX(), box("img_nobility").maxX());
+
+    tapOn(card, "img_back/btn_report");
+    advance(0.6f);
+    auto* report = view().getDialog<ReportUserDialog>();
+    ASSERT_NE(report, nullptr);
+    const auto* name = report->find<engine::Widget>("lbl_name");
+    const auto* nameTitle = report->find<engine::Widget>("lbl_name_title");
+    EXPECT_FLOAT_EQ(name->position().x, nameTitle->position().x + nameTitle->contentSize().width + 5);
+    EXPECT_FLOAT_EQ(name->position().y, nameTitle->position().y);
+    const auto style = report->find<EditText>("img_reason_back/pnl_reason/edit_reason")->editStyle();
+    EXPECT_EQ(style.maxLength, 500);
+    EXPECT_EQ(style.fontSize, 25);
+    EXPECT_TRUE(style.multiLine);
+}
+
+TEST_F(PlayerScreensTest, TheHeroCardSetsItsLevelAfterTheNameAndItsPanelsAboveTheCard) {
+    auto* card = openDialog<HeroRankInfoDialog>(900'001);
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+    receive("User/loadHeroDetail", R"({"userName": "Aelwyn", "hero": {"hid": 900001, "name": "Cadoc", "level": 20,
+        "npcid": 9999}})");
+    const std::string info = "img_back/pnl_infor/img_head_back/pnl_info/";
+    EXPECT_EQ(text(*card, info + "txt_hero_level"), "(" + tr("hotel_herocheck_txt_level") + " 20)");
+    const auto* name = card->find<engine::Widget>(info + "text_hero_name");
+    const auto* level = card->find<engine::Widget>(info + "txt_hero_level");
+    EXPECT_FLOAT_EQ(level->position().x, name->position().x + name->contentSize().width);
+    const auto* user = card->find<engine::Widget>("img_back/img_user_back/lbl_user");
+    const auto* userTitle = card->find<engine::Widget>("img_back/img_user_back/lbl_user_title");
+    EXPECT_FLOAT_EQ(user->position().x, userTitle->position().x + userTitle->contentSize().width + 5);
+    RankHeroArmorPanel* armour = card->armourPanel();
+    ASSERT_NE(armour, nullptr);
+    EXPECT_EQ(armour->zOrder(), 2);
+    const engine::Node* buffs = nullptr;
+    for (const auto& child : card->children())
+        if (dynamic_cast<RecruitHeroBufInfo*>(child.get())) buffs = child.get();
+    ASSERT_NE(buffs, nullptr);
+    EXPECT_EQ(buffs->zOrder(), 2);
+    EXPECT_LT(buffs->boundingBox().maxY(), armour->boundingBox().minY()) << "the talents stand below the equipment";
+}
+
+TEST_F(PlayerScreensTest, ACitysCardAwaitsItsLordAndNamesTheAllianceTightAfterItsTag) {
+    auto* card = prepareDialog<CityRankInfoDialog>();
+    ASSERT_NE(card, nullptr);
+    view().showDialog(card);
+    card->prepareShow(12345, "Godric", "Thornfield", 0);
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+    receive("User/loadUserDetailByName", R"({"user": {"name": "Godric", "unionTag": "WLF", "unionName": "Wolves"}})");
+    EXPECT_EQ(text(*card, "img_back/pnl_content/lbl_union"), "[WLF]Wolves");
+}
+
+TEST_F(PlayerScreensTest, AnAllianceCardCountsItsMembersPlainAndItsApplicationNamesTheAlliance) {
+    writablePlayer().user.unionId = 0;
+    routes::showUnionCard(5);
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+    receive("Union/loadUnionDetail", R"({"unionInfo": {"id": 5, "name": "Wolves", "tag": "WLF", "member": 1200,
+        "maxMember": 1500, "rank": 1234, "intro": "We hunt."}})");
+    advance(0.6f);
+    auto* card = view().getDialog<UnionRankInfoDialog>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(text(*card, "img_back/lbl_member"), "1200/1500");
+    EXPECT_EQ(text(*card, "img_back/lbl_rank"), "1,234");
+    EXPECT_EQ(card->find<engine::Label>("img_back/img_intro_back/lbl_intro_content")->color(),
+              (engine::Color3{0, 0, 0}));
+    std::vector<int> applied;
+    listener.listen<LogicTriggerEvent::UnionApplicationSent>([&](int unionId) { applied.push_back(unionId); });
+    tapOn(card, "img_back/btn_add");
+    receive("Union/applyJoin");
+    EXPECT_THAT(applied, ElementsAre(5));
+
+    card->prepareShow({.id = 5, .name = "Wolves"});
+    EXPECT_EQ(text(*card, "img_back/img_intro_back/lbl_intro_content"), tr("rank_unioninfo_txt_no_unionintro"));
+    EXPECT_EQ(card->find<engine::Label>("img_back/img_intro_back/lbl_intro_content")->color(),
+              (engine::Color3{50, 50, 50}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "data/stores/PlayerStore.h"
 #include "data/stores/Writable.h"
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "features/player/cards/CityRankInfoDialog.h"
 #include "features/player/profile/AvatarDialogs.h"
@@ -16,9 +17,11 @@
 #include "features/player/profile/VacationDialog.h"
 #include "routes/Player.h"
 #include "support/game/HandlerTest.h"
+#include "ui/overlay/GlobalMaskLayer.h"
 #include "ui/widgets/input/EditText.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
+#include "util/TimeUtil.h"
 
 using testing::ElementsAre;
 
@@ -353,6 +356,36 @@ TEST_F(ProfileTest, TheAvatarChooserKeepsTheWornOneAndPricesOnlyLaterStillOnes) 
     tapOn(dialog, "img_button_back/btn_ok");
     EXPECT_THAT(requests, ElementsAre("User/changeUserFace"));
     EXPECT_EQ(lastRequest["face"].asInt(), 104);
+}
+
+TEST_F(ProfileTest, TheTimesLeftTakeTheirFormsAndColoursAndTheTabsTheirTitles) {
+    writablePlayer().user.state = UserState::NewcomerProtection;
+    writablePlayer().user.regtime = now() - 100;
+    writablePlayer().vipUI = 1;
+    writablePlayer().vipEndTime = now() + 3725;
+    routes::showMainInfo();
+    auto* dialog = view().getDialog<MainInfoDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+    auto* panel = dynamic_cast<MainInfoUserInfoPanel*>(dialog->getCurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    advance(1.0f);
+    const std::int64_t protectionLeft = writablePlayer().user.regtime + 604'800 - now();
+    EXPECT_EQ(text(*panel, "text_state_left_time"), TimeUtil::getDurationFullStringSeconds(protectionLeft));
+    const auto* vipTime = dialog->find<engine::Label>("vip_ui_unactive_back/lbl_time");
+    EXPECT_EQ(vipTime->text(), TimeUtil::getDurationStringSeconds(writablePlayer().vipEndTime - now()));
+    EXPECT_EQ(vipTime->color(), (engine::Color3{54, 255, 0}));
+
+    const auto* userTab = dialog->find<engine::Button>("img_button_back/btn_userinfo");
+    const auto* vipTab = dialog->find<engine::Button>("img_button_back/btn_vip");
+    EXPECT_EQ(userTab->titleLabel()->color(), (engine::Color3{255, 255, 255}));
+    EXPECT_EQ(vipTab->titleLabel()->color(), (engine::Color3{200, 97, 10}));
+
+    // Once the VIP time has run out the label turns grey and says so, never a negative time.
+    writablePlayer().vipEndTime = now() - 5;
+    advance(1.0f);
+    EXPECT_EQ(vipTime->text(), tr("recruit_hero_skill_icon_no_equip"));
+    EXPECT_EQ(vipTime->color(), (engine::Color3{128, 128, 128}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/GameController.h"
 #include "app/events/App.h"
 #include "app/events/Player.h"
 #include "app/settings/Settings.h"
@@ -16,12 +17,22 @@
 #include "features/player/profile/VipPanels.h"
 #include "features/player/profile/VipRules.h"
 #include "features/player/settings/BindDialogs.h"
+#include "features/player/settings/GroupedServerDialogs.h"
+#include "features/player/settings/ServerDialogs.h"
 #include "features/player/settings/SettingDialogs.h"
 #include "features/player/settings/SettingPages.h"
 #include "features/player/settings/SettingRules.h"
+#include "net/NetHttpManager.h"
+#include "net/NetMessageController.h"
+#include "net/transport/NetSettings.h"
+#include "platform/shell/EditBoxShell.h"
+#include "protocol/Http.h"
+#include "protocol/ReplyClass.h"
 #include "support/game/HandlerTest.h"
+#include "ui/overlay/GlobalMaskLayer.h"
 #include "ui/widgets/input/EditText.h"
 #include "util/LocalizationManager.h"
+#include "util/json/Parse.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -350,6 +361,131 @@ TEST_F(SettingsTest, TheVipListShowsWhatIsOwnedOrOfferedAndBuysTimeAtItsPrice) {
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(text(*row, "btn_buy/lbl_buy"), tr("goods_btn_buy"));
     EXPECT_EQ(text(*row, "btn_buy/imageview_cost/text_cost"), "1,500");
+}
+
+TEST_F(SettingsTest, TheSettingsPageCentresItsLogoutAndNamesTheLanguageWithoutWaitingOnTheServersName) {
+    auto* page = openDialog<MainSettingDialog>();
+    ASSERT_NE(page, nullptr);
+    const std::string account = "scrollview_content/panel_account/";
+    EXPECT_FALSE(shown(*page, account + "btn_bind"));
+    EXPECT_TRUE(usable(*page, account + "btn_logout_mail"));
+    // Halfway between its own place and the binding button's, which stand evenly about the panel's middle.
+    const auto* panel = page->find<engine::Widget>("scrollview_content/panel_account");
+    const auto* logout = page->find<engine::Widget>(account + "btn_logout_mail");
+    EXPECT_FLOAT_EQ((logout->boundingBox().minX() + logout->boundingBox().maxX()) / 2, panel->contentSize().width / 2);
+    EXPECT_EQ(text(*page, "scrollview_content/panel_language/text_current_language"),
+              tr("setting_language_" + LocalizationManager::getInstance().getCurrentLocaleString()));
+    EXPECT_FALSE(view().getRunningScene()->globalMask()->isRequestingShown()) << "the server's name is not awaited";
+}
+
+TEST_F(SettingsTest, TheNotificationPageWaitsBusyForItsGroups) {
+    auto* page = openDialog<PersonalizeDialog>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+    receive("Event/getGcmRegSetting", R"({"setting": "2,5,1,0,0,1"})");
+    EXPECT_FALSE(view().getRunningScene()->globalMask()->isRequestingShown());
+    EXPECT_EQ(page->states(), (NotificationStates{2, 0, 1, 0, 0, 1})) << "a state beyond the three is passed over";
+}
+
+TEST_F(SettingsTest, TheMailFormsFieldsTakeTheirLengthsAndColours) {
+    auto* form = openDialog<BindMailDialog>();
+    ASSERT_NE(form, nullptr);
+    const struct {
+        const char* path;
+        int colour, filter;
+    } fields[] = {{"img_back/panel_input_mail", 0xff0000, 0},
+                  {"img_back/panel_input_password_confirm", 0x0000ff, 4},
+                  {"img_back/panel_input_password", 0x0000ff, 4}};
+    for (const auto& c : fields) {
+        const auto style = form->child<EditText>(c.path)->editStyle();
+        EXPECT_EQ(style.maxLength, 50) << c.path;
+        EXPECT_EQ(style.fontSize, 24) << c.path;
+        EXPECT_EQ(style.fontColor, c.colour) << c.path;
+        EXPECT_EQ(style.filter, c.filter) << c.path;
+        EXPECT_FALSE(style.multiLine) << c.path;
+        EXPECT_EQ(style.alignment, EditGravity::kCenterHorizontal | EditGravity::kCenterVertical) << c.path;
+    }
+}
+
+/// The server lists over a service without hosts, which answers nothing: the tests deliver its answers.
+class ServerPagesTest : public HandlerTest {
+protected:
+    void SetUp() override {
+        HandlerTest::SetUp();
+        NetSettings settings;
+        settings.serverListHosts.clear();
+        NetHttpManager::getInstance().init(settings,
+                                           {.onMessage = [](AppMessagePtr) {},
+                                            .packageChannel = [] { return std::string(); },
+                                            .sign = [](const std::string& text) { return text; },
+                                            .translatorUrl = [] { return std::string("http://127.0.0.1:9/"); }});
+    }
+    static bool busy() { return view().getRunningScene()->globalMask()->isRequestingShown(); }
+    /// Delivers an answer of the service as the game's queue would.
+    template <class Reply>
+    static void answer(std::string_view body) {
+        const AppMessagePtr message =
+            VTProtocol::replyClassOf<Reply>().build(json::parse(body).value_or(Json::Value()));
+        ASSERT_NE(message, nullptr);
+        GameController::getInstance().messages().dispatch(*message);
+    }
+};
+
+TEST_F(ServerPagesTest, TheServerLastPlayedOnStandsApartWithItsLanguageDateAndFullnessInRed) {
+    auto* page = openDialog<SelectServerDialog>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(busy()) << "the page of servers is awaited";
+    answer<VTProtocol::Http::GetServerByIdResponse>(
+        R"({"ip": "10.0.0.7", "port": 8000, "name": "Thornfield", "language": "English",
+        "dateString": "2026-05-01", "serverId": "7", "fullness": 2, "status": 1, "hasRecord": true})");
+    const auto* panel = page->find<engine::Widget>("pnl_current_server");
+    ServerSelectItem* row = nullptr;
+    for (const auto& child : panel->children())
+        if (auto* found = dynamic_cast<ServerSelectItem*>(child.get())) row = found;
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->tag(), 99999);
+    EXPECT_EQ(text(*row, "imageview_bg/text_server_name"), "Thornfield");
+    EXPECT_EQ(text(*row, "imageview_bg/text_language"), tr("setting_server_item_header_language") + " English");
+    EXPECT_EQ(text(*row, "imageview_bg/text_create_time"), tr("setting_server_item_header_createtime") + " 2026-05-01");
+    EXPECT_EQ(text(*row, "imageview_bg/text_burden"),
+              tr("setting_server_item_header_burden") + "<font color='#ff0000'>" +
+                  LocalizationManager::getInstance().getString("setting_server_item_header_burden_states", 2) +
+                  "</font>");
+    EXPECT_TRUE(shown(*row, "imageview_bg/imageview_new_server"));
+    EXPECT_TRUE(shown(*row, "imageview_bg/panel_with_account"));
+    EXPECT_FALSE(row->isTouchEnabled()) << "the server on which one plays is not chosen again";
+
+    // A second answer replaces the row.
+    answer<VTProtocol::Http::GetServerByIdResponse>(R"({"name": "Thornfield", "serverId": "7"})");
+    advance(0.1f);
+    int rows = 0;
+    for (const auto& child : panel->children())
+        if (dynamic_cast<ServerSelectItem*>(child.get())) ++rows;
+    EXPECT_EQ(rows, 1);
+}
+
+TEST_F(ServerPagesTest, TheGroupsOfASeasonStandFourARowAboveAListThatGivesUpTheirRoom) {
+    auto* page = openDialog<SelectServerDialogNew>();
+    ASSERT_NE(page, nullptr);
+    advance(0.6f);
+    const auto* grid = page->find<engine::Widget>("pnl_season_item");
+    const auto* host = page->find<engine::Widget>("panel_listview");
+    EXPECT_EQ(grid->contentSize().height, 0);
+    EXPECT_EQ(host->contentSize().height, 574);
+    answer<VTProtocol::Http::GetServerListResponse>(R"({"curServer": {"name": "Thornfield"}, "list": []})");
+    tapOn(page, "img_season_back/btn_2");
+    EXPECT_TRUE(busy());
+    answer<VTProtocol::Http::GetSeasonListResponse>(R"({"season": 2, "group": 12, "list": [], "groupList": [
+        {"group": 11, "groupName": "North"}, {"group": 12, "groupName": "South"}, {"group": 13, "groupName": "East"},
+        {"group": 14, "groupName": "West"}, {"group": 15, "groupName": "Isles"}]})");
+    EXPECT_EQ(grid->contentSize().height, 148);
+    EXPECT_EQ(host->contentSize().height, 426);
+    std::vector<engine::Vec2> places;
+    for (const auto& child : grid->children())
+        if (auto* group = dynamic_cast<ServerGroupItem*>(child.get())) places.push_back(group->position());
+    EXPECT_THAT(places, testing::ElementsAre(engine::Vec2{0, 74}, engine::Vec2{180, 74}, engine::Vec2{360, 74},
+                                             engine::Vec2{540, 74}, engine::Vec2{0, 0}));
+    EXPECT_EQ(page->selectedGroup(), 12);
 }
 
 }  // namespace

@@ -70,8 +70,8 @@ public:
         : SoldierChoiceItem("KarthaneUI/game_cross_battle_start_troop_troop_item.json", kSoldierFieldLength) {}
 
 private:
-    /// A count of soldiers has at most this many digits.
-    static constexpr int kSoldierFieldLength = 9;
+    /// The field takes this many characters; a count typed beyond the soldiers owned is cut to them.
+    static constexpr int kSoldierFieldLength = 100;
 };
 
 /// The city's soldiers, one row a kind, and how many of each go.

@@ -26,7 +26,8 @@ constexpr auto kContent = "img_back/pnl_content/";
 constexpr auto kPicture = "img_back/pnl_city";
 constexpr auto kCrown = "img_back/pnl_city/img_city_back";
 constexpr auto kKindBox = "img_back/img_type_back";
-/// Where a lord's town stands, lower than the great cities with their crowns.
+/// Where a lord's town stands, lower than the great cities with their crowns: from the picture's place in our layout,
+/// where a card of another layout put its frame at 209.
 constexpr float kLordTownY = -30;
 
 struct Kind {

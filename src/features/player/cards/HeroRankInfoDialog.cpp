@@ -26,6 +26,8 @@ constexpr auto kInfo = "img_back/pnl_infor/img_head_back/pnl_info/";
 constexpr int kUncapturable = 9999;
 constexpr float kGap = 5;
 constexpr int kPanelsZ = 2;
+/// Our card is taller than the 261 and 247 points of a smaller card put its equipment and talents at: these places fit
+/// our layout of it.
 constexpr float kPanelsLeft = 60;
 /// The top of the talents below the salary, and with no salary, equipment or lord, as an offered hero shows.
 constexpr float kBuffsTop = 432;

@@ -247,7 +247,7 @@ void TabbedRankPanel<Record, Row>::refreshShowTime(std::int64_t refreshTime, std
         caption = tr("rank_txt_refreshtime");
         value = TimeUtil::formatTimeSecondsToDataTime(refreshTime);
     }
-    label->setText(caption + " " + value);
+    label->setText(caption + value);
     if (label->textSize().width >= kOneLine) label->setText(caption + "\n" + value);
     label->setEnabled(shown > 0);
 }

@@ -163,7 +163,7 @@ void HeroRankItem::prepareShow(const MemRankHeroItem& row, int) {
     setText(content + "lbl_name", row.name);
     if (auto* name = find<Label>(content + "lbl_name"); name && find<Label>(content + "lbl_lvl")) {
         setText(content + "lbl_lvl", " (Lv." + std::to_string(row.level) + ")");
-        LayoutUtil::layoutBeside(*find<Label>(content + "lbl_lvl"), *name, LayoutUtil::kRight);
+        LayoutUtil::layoutBeside(*find<Label>(content + "lbl_lvl"), *name, LayoutUtil::kRight, {kGap, 0});
     }
     showPair(*this, content + "lbl_leader_title", tr("rank_item_lbl_lord"), content + "lbl_leader", row.userName);
     setText(content + "lbl_affair", withComma(row.affairs));

@@ -46,7 +46,7 @@ void changeServer(const ServerItem& server) {
 }
 
 std::string burdenText(int fullness) {
-    return tr("setting_server_item_header_burden") + " <font color='#ff0000'>" +
+    return tr("setting_server_item_header_burden") + "<font color='#ff0000'>" +
            escapeMarkup(trAtOrUnknown("setting_server_item_header_burden_states", fullness)) + "</font>";
 }
 
