@@ -179,6 +179,8 @@ private:
 
     void startInTheCity() {
         ViewController::getInstance().removeAllDialogs();
+        // A showcase of the tour's own would lie over the next screen, and live on under the maps.
+        tour::closePages();
         game.sleep(1);
         if (!isBareCity()) game.launchAndLogIn();
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 
 #include "util/LocalizationManager.h"
 
@@ -25,6 +26,15 @@ std::string inTheGamesLanguage(std::string_view query) {
     return std::string(query.substr(0, open)) + text + std::string(query.substr(close + 1));
 }
 
+/// As high as the tour lays its own layers, and the name that tells them from the game's.
+constexpr int kAboveTheScene = 1000;
+constexpr std::string_view kPageName = "tour_page";
+
+engine::Node* uiLayer() {
+    BaseSubScene* scene = ViewController::getInstance().getCurrentSubScene();
+    return scene ? scene->getUILayer() : nullptr;
+}
+
 std::vector<const Feature*>& features() {
     static std::vector<const Feature*> joined;
     return joined;
@@ -44,6 +54,20 @@ std::vector<const Feature*> Feature::all() {
 
 std::string idOf(const Feature& feature, const Stop& stop) {
     return feature.name + "-" + stop.name;
+}
+
+void layOverTheScene(engine::Node& page) {
+    page.setName(kPageName);
+    uiLayer()->addChild(&page, kAboveTheScene);
+}
+
+void closePages() {
+    engine::Node* layer = uiLayer();
+    if (!layer) return;
+    std::vector<engine::Ref<engine::Node>> pages;
+    std::ranges::copy_if(layer->children(), std::back_inserter(pages),
+                         [](const auto& child) { return child->name() == kPageName; });
+    for (const auto& page : pages) page->removeFromParent();
 }
 
 std::vector<NamedStop> stopsFrom(From from) {

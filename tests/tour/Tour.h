@@ -78,11 +78,16 @@ std::vector<NamedStop> stopsFrom(From from);
 /// Brings the screen up where the game stands: opens it, takes its taps and waits its time.
 void open(GameDriver& game, const Stop& stop);
 
+/// Lays a layer of the tour's own over the scene, above every screen, where no back key takes it away.
+void layOverTheScene(engine::Node& page);
+
+/// Takes away what the tour laid over the scene, so that the next screen opens over the city alone.
+void closePages();
+
 /// Lays a page of widgets over the scene, for those that no screen shows all at once.
 inline GameWidget& openPage(const char* layout) {
-    constexpr int kAboveTheScene = 1000;
     auto* page = engine::create<GameWidget>(layout);
-    ViewController::getInstance().getCurrentSubScene()->getUILayer()->addChild(page, kAboveTheScene);
+    layOverTheScene(*page);
     // Its close takes it away, as a page is closed, once the touch is over.
     constexpr std::string_view kClose = "img_back/btn_close";
     if (page->find<engine::Button>(kClose)) {

@@ -42,9 +42,8 @@ struct Showcase {
 Showcase openShowcase() {
     for (const std::string_view sheet : kBuildingSheets) Director::get().spriteFrames().loadSheet(sheet);
     Director::get().spriteFrames().loadSheet("Images/ground_decor.plist");
-    constexpr int kAboveTheScene = 1000;
     auto* back = create<ColorLayer>(kGrass, Size{720, 1280});
-    ViewController::getInstance().getCurrentSubScene()->getUILayer()->addChild(back, kAboveTheScene);
+    tour::layOverTheScene(*back);
     auto* holder = create<Node>();
     holder->setScale(kZoom);
     back->addChild(holder);
