@@ -29,7 +29,7 @@ struct Allowed {
     std::string_view one;
     std::string_view other;
 };
-constexpr std::array<Allowed, 7> kAllowed{{
+constexpr std::array<Allowed, 8> kAllowed{{
     // The name of the city's quarter is written on the ground, under the bars and their buttons.
     {"text_cityregion", "city_top"},
     // An open drop-down lays its choices over whatever is below it, as the battle's choice of targets does.
@@ -42,6 +42,8 @@ constexpr std::array<Allowed, 7> kAllowed{{
     {"GuideLayer", ""},
     // The gains rise along one path, each a moment behind the one before it.
     {"ScrollToUp", "ScrollToUp"},
+    // A message of one's own spins over the middle of its bubble until the server has echoed it.
+    {"img_loading", "lbl_content"},
 }};
 /// What flies out of the window as it fades, as the gains do on their way to the top bar.
 constexpr std::string_view kLeavesTheWindow = "ScrollToUp";
