@@ -1,6 +1,7 @@
 #include "ui/map/MarchRules.h"
 
 #include <array>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -44,9 +45,10 @@ constexpr std::array<std::array<Vec2, 3>, 8> kAnchors{{
 constexpr Vec2 kNationalWarAnchor{0.5f, 0.40166667f};
 constexpr float kScoutScale = 1.4f;
 
+/// Each direction takes the angles above its lower bound up to its upper bound, that included.
 Direction directionOf(float degrees) {
-    if (degrees > 337.5f || degrees <= 22.5f) return East;
-    return static_cast<Direction>(static_cast<int>((degrees - 22.5f) / 45) + 1);
+    if (!(degrees > 22.5f && degrees <= 337.5f)) return East;
+    return static_cast<Direction>(static_cast<int>(std::ceil((degrees - 22.5f) / 45)));
 }
 
 bool attacksThePlayer(StartTroopOrder task) {

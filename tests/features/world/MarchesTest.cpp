@@ -38,6 +38,33 @@ TEST(MarchRules, TheFigureFollowsTheTaskAndTheDirection) {
     EXPECT_EQ(figureOf(StartTroopOrder::Occupation, 10).framePattern(), "world_troop_icon_nationalwar_west_{}.png");
 }
 
+TEST(MarchRules, EachDirectionEndsOnItsUpperBoundAndTakesItsOwnAnchor) {
+    struct Case {
+        float degrees;
+        const char* frameSet;
+        bool mirrored;
+        Vec2 attackAnchor;
+    };
+    const Case cases[] = {
+        {22.5f, "west", true, {0.45f, 0.41333333f}},          {22.6f, "northwest", true, {0.45f, 0.37333333f}},
+        {67.5f, "northwest", true, {0.45f, 0.37333333f}},     {67.6f, "north", false, {0.51666665f, 0.40333334f}},
+        {112.5f, "north", false, {0.51666665f, 0.40333334f}}, {157.5f, "northwest", false, {0.55f, 0.37333333f}},
+        {202.5f, "west", false, {0.55f, 0.41333333f}},        {247.5f, "southwest", false, {0.54f, 0.44f}},
+        {292.5f, "south", false, {0.51666665f, 0.45f}},       {337.5f, "southwest", true, {0.46f, 0.44f}},
+        {337.6f, "west", true, {0.45f, 0.41333333f}},
+    };
+    for (const Case& c : cases) {
+        const march_rules::Figure figure = figureOf(StartTroopOrder::Plunder, c.degrees);
+        EXPECT_EQ(figure.frameSet, c.frameSet) << c.degrees;
+        EXPECT_EQ(figure.mirrored, c.mirrored) << c.degrees;
+        EXPECT_THAT(figure.anchor, IsNear(c.attackAnchor, 1e-6f)) << c.degrees;
+        EXPECT_FLOAT_EQ(figure.scale, 1.5f);
+    }
+    EXPECT_THAT(figureOf(StartTroopOrder::Occupation, 100).anchor, IsNear({0.5f, 0.40166667f}, 1e-6f));
+    EXPECT_THAT(figureOf(StartTroopOrder::Scout, 270).anchor, IsNear({0.46666667f, 0.42f}, 1e-6f));
+    EXPECT_THAT(figureOf(StartTroopOrder::Dispatch, 300).anchor, IsNear({0.49666667f, 0.40666667f}, 1e-6f));
+}
+
 TEST(MarchRules, AMarchIsWhereTheClockSaysAndOneWithoutALineHasArrived) {
     EXPECT_FLOAT_EQ(march_rules::travelled(100, 10, 2), 0.8f);
     EXPECT_FLOAT_EQ(march_rules::travelled(0, 10, 2), 1);
@@ -103,6 +130,9 @@ TEST_F(MarchesTest, MarchesAreDrawnAlongTheirLineAndGoWhenTheyEnd) {
     EXPECT_TRUE(back->isPartial());
     EXPECT_EQ(back->segmentCount(), 8u);
     EXPECT_EQ(back->position(), tile_geometry::layerPoint(TilePosition::fromTileId(250250)));
+    EXPECT_EQ(own->zOrder(), 100'000) << "paths below the figures";
+    ASSERT_NE(troops().iconOf(1), nullptr);
+    EXPECT_EQ(troops().iconOf(1)->zOrder(), 500'000);
 
     advance(5);
     EXPECT_NEAR(troops().travelledBy(1), 0.9f, 0.01f);
