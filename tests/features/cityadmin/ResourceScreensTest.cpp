@@ -336,8 +336,12 @@ TEST_F(ResourceScreensTest, TheCityInfoDialogCoversTheScreenUnderItsTitleAndAnUn
     auto& bar = *const_cast<GeneralTitleBar*>(title);
     EXPECT_EQ(text(bar, "txt_title"), "City Resources");
     EXPECT_TRUE(shown(bar, "btn_inapp_purchase"));
-    view().removeAllDialogs();
+    receive("City/getCityProduct", kProduct);
+    receive("Goods/getResourcePackList", kPacks);
+    tapOn(&bar, "btn_back_Clone");
+    EXPECT_EQ(dialog->getDialogShowState(), DialogShowState::Hiding);
     advance(0.6f);
+    EXPECT_EQ(view().getDialog<CityInfoDialog>(), nullptr);
 
     forget();
     auto* odd = engine::create<CityInfoDialog>();
@@ -346,6 +350,18 @@ TEST_F(ResourceScreensTest, TheCityInfoDialogCoversTheScreenUnderItsTitleAndAnUn
     advance(0.6f);
     EXPECT_THAT(requests, IsEmpty());
     ASSERT_NE(odd->panel(), nullptr);
+}
+
+// The page about the city's figures has its eight texts and closes on its button.
+TEST_F(ResourceScreensTest, TheIntroductionShowsItsEightTextsAndCloses) {
+    auto* page = openDialog<IntroductionDialog>();
+    advance(0.6f);
+    for (int n = 1; n <= 8; ++n) {
+        const std::string path = fmt::format("img_back/lbl_cityinfo_description_{}", n);
+        EXPECT_FALSE(text(page, path).empty()) << path;
+    }
+    tapOn(page, "img_back/btn_close");
+    EXPECT_EQ(page->getDialogShowState(), DialogShowState::Hiding);
 }
 
 // A pack row writes its price as a bare integer, and its use button opens the choice of how many, preset to all.

@@ -21,6 +21,7 @@
 #include "engine/base/Clock.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Renderer.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
@@ -784,9 +785,15 @@ TEST_F(BarsTest, TheWorldTopBarWritesPlacesAsPairsGivesStaminaBackByTheClockAndC
     heard.listen<WorldMovedToTile>([&](int tile) { jumps.push_back(tile); });
     heard.listen<WorldInfoToggled>([&] { ++infoToggles; });
     heard.listen<WorldLocationsToggled>([&] { ++locationToggles; });
+    // The location toggle shows the state it turns to; the spinner waits hidden, at half its size.
+    Settings::kShowWorldLocations.set(false);
+    auto* toggle = bar->find<engine::Button>("panel_loading/btn_toggle_location");
+    EXPECT_FALSE(bar->childByPath("panel_loading/img_loading")->isVisible());
+    EXPECT_FLOAT_EQ(bar->childByPath("panel_loading/img_loading")->scale(), 0.5f);
     tapOn(bar, "imageview_background/btn_goto_original");
     tapOn(bar, "imageview_background/btn_toggle_info");
     tapOn(bar, "panel_loading/btn_toggle_location");
+    EXPECT_EQ(toggle->normalPictureName(), "KarthaneUI/main_ui/main_ui_world_top_btn_location_toggle_on.png");
     EXPECT_THAT(jumps, ElementsAre(kCityId));
     EXPECT_EQ(infoToggles, 1);
     EXPECT_EQ(locationToggles, 1);
