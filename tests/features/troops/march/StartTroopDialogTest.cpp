@@ -51,6 +51,14 @@ protected:
         return view().getDialog<StartTroopDialog>();
     }
 
+    /// Open, with the march's figures and its target's ground answered as most cases want them.
+    StartTroopDialog* openAnswered(StartTroopOrder order) {
+        StartTroopDialog* dialog = open(order);
+        receive("Ground/getStartTroopInfo", info());
+        receive("Ground/getStartTroopInfoByXY", R"({"gridType": 0, "gridLevel": 1})");
+        return dialog;
+    }
+
     static std::string info(std::string_view buffs = "[]", int food = 100'000, int school = 1,
                             std::int64_t brand = 12) {
         return fmt::format(R"({{"soldierList": [{{"sid": 1, "count": 500}}, {{"sid": 3, "count": 40}}],
@@ -141,9 +149,7 @@ TEST_F(StartTroopDialogTest, AScoutListsOnlyScoutsAndTypedCountsStopAtWhatTheCit
 
 TEST_F(StartTroopDialogTest, ARefusalOrASilenceGivesTheStartBackAndAGoneMonsterLeavesTheMap) {
     record<LogicTriggerEvent::MonsterKilled>();
-    auto* dialog = open(StartTroopOrder::Dispatch);
-    receive("Ground/getStartTroopInfo", info());
-    receive("Ground/getStartTroopInfoByXY", R"({"gridType": 0, "gridLevel": 1})");
+    auto* dialog = openAnswered(StartTroopOrder::Dispatch);
     settle();
     soldierRow(*dialog, 0)->choice().toMost();
     settle();
@@ -290,9 +296,7 @@ TEST_F(StartTroopDialogTest, ANewcomerIsWarnedBeforeAStrongFieldAndCancellingSen
 namespace {
 
 TEST_F(StartTroopDialogTest, AStartInTheMomentAfterAChangeChecksTheChangeFirst) {
-    auto* dialog = open(StartTroopOrder::Dispatch);
-    receive("Ground/getStartTroopInfo", info());
-    receive("Ground/getStartTroopInfoByXY", R"({"gridType": 0, "gridLevel": 1})");
+    auto* dialog = openAnswered(StartTroopOrder::Dispatch);
     forget();
     tapOn(dialog, "btn_start_troop");  // before the figures were first worked out
     EXPECT_THAT(requests, IsEmpty());
@@ -374,9 +378,7 @@ TEST_F(StartTroopDialogTest, OverTheLimitOrTheLoadTheFigureTurnsRed) {
         advance(0.6f);
     }
     // Carrying wood beyond what the soldiers can take.
-    auto* dialog = open(StartTroopOrder::Transport);
-    receive("Ground/getStartTroopInfo", info());
-    receive("Ground/getStartTroopInfoByXY", R"({"gridType": 0, "gridLevel": 1})");
+    auto* dialog = openAnswered(StartTroopOrder::Transport);
     settle();
     soldierRow(*dialog, 0)->choice().type("10");
     dialog->resourcePanel()->row(ResourceType::Wood)->choice().type("900");
@@ -418,9 +420,7 @@ TEST_F(StartTroopDialogTest, OnlyAMissingHeroDimsTheStartAndTheBonusesShowInGree
 TEST_F(StartTroopDialogTest, AGoneMonsterIsToldWithItsPlaceAndASuccessClosesTheDialog) {
     std::vector<int> places;
     listener.listen<LogicTriggerEvent::MonsterKilled>([&](int place) { places.push_back(place); });
-    auto* dialog = open(StartTroopOrder::Dispatch);
-    receive("Ground/getStartTroopInfo", info());
-    receive("Ground/getStartTroopInfoByXY", R"({"gridType": 0, "gridLevel": 1})");
+    auto* dialog = openAnswered(StartTroopOrder::Dispatch);
     settle();
     soldierRow(*dialog, 0)->choice().type("10");
     settle();
@@ -465,9 +465,7 @@ TEST_F(StartTroopDialogTest, TheBonusSummaryGrowsByThirtyALineUnderItsTwoTitles)
     ConfigManager::getInstance().refresh(*json::parse(R"({"cfgBuilding": [], "cfgTrick": [], "cfgHeroLevel": [],
         "cfgVipPrivilegeList": [{"level": 2, "type": 6, "effectValue": 5}, {"level": 2, "type": 21, "effectValue": 3},
                                 {"level": 2, "type": 22, "effectValue": 4}]})"));
-    auto* dialog = open(StartTroopOrder::Dispatch);
-    receive("Ground/getStartTroopInfo", info());
-    receive("Ground/getStartTroopInfoByXY", R"({"gridType": 0, "gridLevel": 1})");
+    auto* dialog = openAnswered(StartTroopOrder::Dispatch);
     settle();
     const std::vector<MemBuffer> goodsBuffs{{.buftype = 5, .endtime = now + 600, .gid = 501},
                                             {.buftype = 24, .endtime = now + 600, .gid = 534},
@@ -538,9 +536,7 @@ TEST_F(StartTroopDialogTest, TheBonusSummaryGrowsByThirtyALineUnderItsTwoTitles)
 namespace {
 
 TEST_F(StartTroopDialogTest, TheResourceListSlidesUpInAThirdOfASecondAndItsRowsStandAHundredAndSixtyApart) {
-    auto* dialog = open(StartTroopOrder::Transport);
-    receive("Ground/getStartTroopInfo", info());
-    receive("Ground/getStartTroopInfoByXY", R"({"gridType": 0, "gridLevel": 1})");
+    auto* dialog = openAnswered(StartTroopOrder::Transport);
     settle();
     StartTroopChooseResourcePanel& panel = *dialog->resourcePanel();
     auto* top = panel.find<Widget>("img_top");
@@ -575,9 +571,7 @@ TEST_F(StartTroopDialogTest, TheResourceListSlidesUpInAThirdOfASecondAndItsRowsS
 }
 
 TEST_F(StartTroopDialogTest, TheHeroAvatarRisesOverTheOpenListAndTheChosenHeroShowsItsLevel) {
-    auto* dialog = open(StartTroopOrder::Dispatch);
-    receive("Ground/getStartTroopInfo", info());
-    receive("Ground/getStartTroopInfoByXY", R"({"gridType": 0, "gridLevel": 1})");
+    auto* dialog = openAnswered(StartTroopOrder::Dispatch);
     settle();
     StartTroopChooseHeroPanel& heroes = *dialog->heroPanel();
     auto* avatar = heroes.find<Widget>("pnl_avatar");
@@ -676,9 +670,7 @@ TEST_F(StartTroopDialogTest, AShieldedLordIsAskedBeforeMarchingOnACityAndAScoutH
 }
 
 TEST_F(StartTroopDialogTest, ABuffsGoodsSlideInFromTheRightOverTheList) {
-    auto* dialog = open(StartTroopOrder::Dispatch);
-    receive("Ground/getStartTroopInfo", info());
-    receive("Ground/getStartTroopInfoByXY", R"({"gridType": 0, "gridLevel": 1})");
+    auto* dialog = openAnswered(StartTroopOrder::Dispatch);
     settle();
     auto* buffs = openChildDialog<StartTroopAddBufferPanel>(
         dialog, *dialog, std::vector<MemBuffer>{{.buftype = 5, .endtime = 0, .gid = 501}},
@@ -789,9 +781,7 @@ TEST_F(StartTroopDialogTest, ATroopBuffThatRunsOutMeanwhileLowersTheLimitWithinA
 namespace {
 
 TEST_F(StartTroopDialogTest, TheTipsClosedWithoutTheTickKeepTheInfoButton) {
-    auto* dialog = open(StartTroopOrder::Dispatch);
-    receive("Ground/getStartTroopInfo", info());
-    receive("Ground/getStartTroopInfoByXY", R"({"gridType": 0, "gridLevel": 1})");
+    auto* dialog = openAnswered(StartTroopOrder::Dispatch);
     settle();
     EXPECT_TRUE(dialog->find<Widget>("btn_info")->isTouchEnabled());
     tapOn(dialog, "btn_info");
