@@ -211,7 +211,7 @@ void ManageHeroDetailPanel::refreshLargess() {
 
 void ManageHeroDetailPanel::giveLargess() {
     if (hero_.npcid == kUncapturableNpc) {
-        return popUpFrom<NotCapturedHeroIntroductionDialog>(*child("panel_hero_info/img_royalty_back"));
+        return popUpFrom<NotCapturedHeroIntroductionDialog>(*child(kLargessButton));
     }
     if (nextLargess_ == kLargessUnknown) return;
     const std::int64_t wait = nextLargess_ - serverSeconds();

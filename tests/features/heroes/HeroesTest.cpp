@@ -927,4 +927,21 @@ TEST_F(HeroPageTest, TouchingTheFaceOpensTheHerosDetailsAskedByItsId) {
     EXPECT_EQ(lastRequest["hid"].asInt(), 4);
 }
 
+TEST_F(HeroPageTest, TheHeroWhoCannotBeCapturedHasAHelpInPlaceOfLargessThatGrowsFromItsButton) {
+    MemHero who = pageHero(10, 40, 30, 20);
+    who.npcid = 9999;
+    auto* page = openDialog<ManageHeroDetailPanel>(who);
+    ASSERT_NE(page, nullptr);
+    receive("Buffer/getHeroBuffer", R"({"bufferList": [], "heroOtherInfo": {"hid": 4, "largessCdTime": 3500}})");
+    advance(0.6f);
+    forget();
+    const Widget& button = at(*page, "panel_hero_info/img_royalty_back/btn_add_loyal");
+    tapOn(page, "panel_hero_info/img_royalty_back/btn_add_loyal");
+    auto* help = view().getDialog<NotCapturedHeroIntroductionDialog>();
+    ASSERT_NE(help, nullptr) << "no largess for him, whatever the cool-down";
+    EXPECT_EQ(help->position(), button.convertToWorldSpace(button.localBounds().center())) << "it grows from there";
+    EXPECT_THAT(toasts(), IsEmpty());
+    EXPECT_THAT(requests, IsEmpty());
+}
+
 }  // namespace
