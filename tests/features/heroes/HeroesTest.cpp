@@ -831,11 +831,14 @@ TEST_F(HeroPageTest, ACaptiveIsReleasedAndAnyOtherHeroDismissedForItsOwnCityOnce
         receive("Buffer/getHeroBuffer", R"({"bufferList": [], "heroOtherInfo": {"hid": 4, "largessCdTime": 0}})");
         advance(0.6f);
         forget();
+        const Widget& button = at(*page, border + sample.button);
         tapOn(page, border + sample.button);
-        advance(0.6f);
-        EXPECT_THAT(requests, IsEmpty()) << "a warning first";
         auto* warning = view().getDialog<CommonWarningDialog>();
         ASSERT_NE(warning, nullptr);
+        EXPECT_EQ(warning->position(), button.convertToWorldSpace(button.localBounds().center()))
+            << "the warning grows from the button";
+        advance(0.6f);
+        EXPECT_THAT(requests, IsEmpty()) << "a warning first";
         tapOn(warning, "img_back/btn_ok");
         EXPECT_THAT(requests, ElementsAre(sample.request));
         EXPECT_EQ(lastRequest["cityId"].asInt(), kCityId + 1);
