@@ -176,8 +176,11 @@ void ManageHeroDetailPanel::bind() {
     portrait->setTapListener([this, portrait] { popUpFrom<HeroDetailDialog>(*portrait, std::int64_t{hero_.hid}); });
     auto* info = child("panel_hero_info/img_border/btn_info");
     info->setTapListener([this, info] { popUpFrom<RecruitHeroBufInfoDialog>(*info, hero_); });
-    onTap("panel_hero_info/img_border/btn_share",
-          [this] { routes::shareHero(hero_.hid, tr("share_dialog_des_hero", hero_.name)); });
+    auto* share = child("panel_hero_info/img_border/btn_share");
+    share->setTapListener([this, share] {
+        routes::shareHero(hero_.hid, tr("share_dialog_des_hero", hero_.name),
+                          share->convertToWorldSpace(share->localBounds().center()));
+    });
     bindEquipment();
     bindBooks();
 

@@ -7,6 +7,7 @@
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LoadingBar.h"
+#include "features/chat/share/MainChatShareDialog.h"
 #include "features/cityadmin/CitySummaryInfoDialog.h"
 #include "features/heroes/Appoint.h"
 #include "features/heroes/GoodsUse.h"
@@ -945,6 +946,18 @@ TEST_F(HeroPageTest, TheHeroWhoCannotBeCapturedHasAHelpInPlaceOfLargessThatGrows
     EXPECT_EQ(help->position(), button.convertToWorldSpace(button.localBounds().center())) << "it grows from there";
     EXPECT_THAT(toasts(), IsEmpty());
     EXPECT_THAT(requests, IsEmpty());
+}
+
+TEST_F(HeroPageTest, SharingAHeroGrowsFromTheShareButton) {
+    auto* page = openDialog<ManageHeroDetailPanel>(pageHero(10, 40, 30, 20));
+    ASSERT_NE(page, nullptr);
+    receive("Buffer/getHeroBuffer", R"({"bufferList": [], "heroOtherInfo": {"hid": 4, "largessCdTime": 0}})");
+    advance(0.6f);
+    const Widget& button = at(*page, "panel_hero_info/img_border/btn_share");
+    tapOn(page, "panel_hero_info/img_border/btn_share");
+    auto* share = view().getDialog<MainChatShareDialog>();
+    ASSERT_NE(share, nullptr);
+    EXPECT_EQ(share->position(), button.convertToWorldSpace(button.localBounds().center()));
 }
 
 }  // namespace
