@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/base/Geometry.h"
+
 class GameWidget;
 struct MemGood;
 struct MemReport;
@@ -35,8 +37,8 @@ void showSharedBattleReport(const MemReport& report, const std::string& baseUrl,
                             bool isDelete);
 /// Shares the report `reportId` in chat, with `text` as its line.
 void shareReport(int reportId, const std::string& text);
-/// Shares the player's hero of id `hid`, with `text` as its line in chat.
-void shareHero(std::int64_t hid, const std::string& text);
+/// Shares the player's hero of id `hid`, with `text` as its line in chat; the dialog grows from `origin`.
+void shareHero(std::int64_t hid, const std::string& text, engine::Vec2 origin);
 /// Shares a piece of equipment or a horse, the armour of id `armorId`, with `text` as its line in chat.
 void shareEquipment(int armorId, const std::string& text);
 /// The player's relations, of which the one touched is announced with `RecipientsChosen`; `title` heads the list.

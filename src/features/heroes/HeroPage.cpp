@@ -163,8 +163,10 @@ void ManageHeroDetailPanel::bind() {
     details->pushBackItem(attributes_);
     details->pushBackItem(buffers_);
     closeOn("img_title_back/btn_close");
-    onTap("panel_hero_info/img_border/btn_dismiss", [this] { letGo(); });
-    onTap("panel_hero_info/img_border/btn_release", [this] { letGo(); });
+    for (const char* path : {"panel_hero_info/img_border/btn_dismiss", "panel_hero_info/img_border/btn_release"}) {
+        auto* button = child(path);
+        button->setTapListener([this, button] { letGo(*button); });
+    }
     onTap("img_title_back/btn_change_name", [this] { openDialog<ChangeHeroNameDialog>(hero_); });
     onTap("panel_hero_info/img_exp_back/btn_add_exp",
           [this] { openDialog<HeroAddExpDialog>(hero_.cid, hero_.hid, hero_); });
@@ -174,8 +176,11 @@ void ManageHeroDetailPanel::bind() {
     portrait->setTapListener([this, portrait] { popUpFrom<HeroDetailDialog>(*portrait, std::int64_t{hero_.hid}); });
     auto* info = child("panel_hero_info/img_border/btn_info");
     info->setTapListener([this, info] { popUpFrom<RecruitHeroBufInfoDialog>(*info, hero_); });
-    onTap("panel_hero_info/img_border/btn_share",
-          [this] { routes::shareHero(hero_.hid, tr("share_dialog_des_hero", hero_.name)); });
+    auto* share = child("panel_hero_info/img_border/btn_share");
+    share->setTapListener([this, share] {
+        routes::shareHero(hero_.hid, tr("share_dialog_des_hero", hero_.name),
+                          share->convertToWorldSpace(share->localBounds().center()));
+    });
     bindEquipment();
     bindBooks();
 
@@ -211,7 +216,7 @@ void ManageHeroDetailPanel::refreshLargess() {
 
 void ManageHeroDetailPanel::giveLargess() {
     if (hero_.npcid == kUncapturableNpc) {
-        return popUpFrom<NotCapturedHeroIntroductionDialog>(*child("panel_hero_info/img_royalty_back"));
+        return popUpFrom<NotCapturedHeroIntroductionDialog>(*child(kLargessButton));
     }
     if (nextLargess_ == kLargessUnknown) return;
     const std::int64_t wait = nextLargess_ - serverSeconds();
@@ -255,7 +260,7 @@ void ManageHeroDetailPanel::showSkills() {
     buffers_->prepareShow(hero_.cid, hero_.hid, hero_.icTalentList);
 }
 
-void ManageHeroDetailPanel::letGo() {
+void ManageHeroDetailPanel::letGo(const engine::Widget& touched) {
     const bool captive = hero_.state == heroRules::Captive;
     const MemHero hero = hero_;
     // The list loses the hero with the news of its leaving.
@@ -266,10 +271,12 @@ void ManageHeroDetailPanel::letGo() {
             request(Office::DismissHeroRequest{.cityId = hero.cid, .hid = hero.hid}, [this] { hideDialog(); });
         }
     };
-    showWarning(*this, {.title = tr(captive ? "warning_release_hero_title" : "warning_dismiss_hero_title"),
-                        .content = tr(captive ? "warning_release_hero_content" : "warning_dismiss_hero_content"),
-                        .plainText = true,
-                        .onConfirm = send});
+    popUpFrom<CommonWarningDialog>(
+        touched, *this,
+        Warning{.title = tr(captive ? "warning_release_hero_title" : "warning_dismiss_hero_title"),
+                .content = tr(captive ? "warning_release_hero_content" : "warning_dismiss_hero_content"),
+                .plainText = true,
+                .onConfirm = send});
 }
 
 // ---- The equipment slots

@@ -71,7 +71,8 @@ protected:
 
 private:
     void fill();
-    void letGo();
+    /// Dismisses the hero, or releases a captive, once the warning that grows from `touched` is confirmed.
+    void letGo(const engine::Widget& touched);
     /// Largess waits for its cool-down: the button lights once it is over, and a touch before says how long is left.
     void refreshLargess();
     void giveLargess();

@@ -7,6 +7,7 @@
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LoadingBar.h"
+#include "features/chat/share/MainChatShareDialog.h"
 #include "features/cityadmin/CitySummaryInfoDialog.h"
 #include "features/heroes/Appoint.h"
 #include "features/heroes/GoodsUse.h"
@@ -831,11 +832,14 @@ TEST_F(HeroPageTest, ACaptiveIsReleasedAndAnyOtherHeroDismissedForItsOwnCityOnce
         receive("Buffer/getHeroBuffer", R"({"bufferList": [], "heroOtherInfo": {"hid": 4, "largessCdTime": 0}})");
         advance(0.6f);
         forget();
+        const Widget& button = at(*page, border + sample.button);
         tapOn(page, border + sample.button);
-        advance(0.6f);
-        EXPECT_THAT(requests, IsEmpty()) << "a warning first";
         auto* warning = view().getDialog<CommonWarningDialog>();
         ASSERT_NE(warning, nullptr);
+        EXPECT_EQ(warning->position(), button.convertToWorldSpace(button.localBounds().center()))
+            << "the warning grows from the button";
+        advance(0.6f);
+        EXPECT_THAT(requests, IsEmpty()) << "a warning first";
         tapOn(warning, "img_back/btn_ok");
         EXPECT_THAT(requests, ElementsAre(sample.request));
         EXPECT_EQ(lastRequest["cityId"].asInt(), kCityId + 1);
@@ -925,6 +929,35 @@ TEST_F(HeroPageTest, TouchingTheFaceOpensTheHerosDetailsAskedByItsId) {
     EXPECT_NE(view().getDialog<HeroDetailDialog>(), nullptr);
     EXPECT_THAT(requests, ElementsAre("User/loadHeroDetail"));
     EXPECT_EQ(lastRequest["hid"].asInt(), 4);
+}
+
+TEST_F(HeroPageTest, TheHeroWhoCannotBeCapturedHasAHelpInPlaceOfLargessThatGrowsFromItsButton) {
+    MemHero who = pageHero(10, 40, 30, 20);
+    who.npcid = 9999;
+    auto* page = openDialog<ManageHeroDetailPanel>(who);
+    ASSERT_NE(page, nullptr);
+    receive("Buffer/getHeroBuffer", R"({"bufferList": [], "heroOtherInfo": {"hid": 4, "largessCdTime": 3500}})");
+    advance(0.6f);
+    forget();
+    const Widget& button = at(*page, "panel_hero_info/img_royalty_back/btn_add_loyal");
+    tapOn(page, "panel_hero_info/img_royalty_back/btn_add_loyal");
+    auto* help = view().getDialog<NotCapturedHeroIntroductionDialog>();
+    ASSERT_NE(help, nullptr) << "no largess for him, whatever the cool-down";
+    EXPECT_EQ(help->position(), button.convertToWorldSpace(button.localBounds().center())) << "it grows from there";
+    EXPECT_THAT(toasts(), IsEmpty());
+    EXPECT_THAT(requests, IsEmpty());
+}
+
+TEST_F(HeroPageTest, SharingAHeroGrowsFromTheShareButton) {
+    auto* page = openDialog<ManageHeroDetailPanel>(pageHero(10, 40, 30, 20));
+    ASSERT_NE(page, nullptr);
+    receive("Buffer/getHeroBuffer", R"({"bufferList": [], "heroOtherInfo": {"hid": 4, "largessCdTime": 0}})");
+    advance(0.6f);
+    const Widget& button = at(*page, "panel_hero_info/img_border/btn_share");
+    tapOn(page, "panel_hero_info/img_border/btn_share");
+    auto* share = view().getDialog<MainChatShareDialog>();
+    ASSERT_NE(share, nullptr);
+    EXPECT_EQ(share->position(), button.convertToWorldSpace(button.localBounds().center()));
 }
 
 }  // namespace

@@ -393,6 +393,17 @@ TEST_F(StableTest, TheDetailsSizeFollowsTheOwnersPanelAndTheHorsesOwnLines) {
     detail->prepareShow(ridden, true, true);
     EXPECT_EQ(detail->contentSize(), (Size{660, lines ? 940.0f : 640.0f}));
     EXPECT_FLOAT_EQ(detail->position().y, lines ? 257 : 457);
+    view().removeAllDialogs();
+    advance(0.6f);
+
+    // The plain form has no horse lines: a free horse gets the compact size.
+    writablePlayer().horseUI = 0;
+    detail = openDialog<StableHorseDetailDialog>(free, true, true);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->contentSize(), (Size{660, 480}));
+    EXPECT_FLOAT_EQ(detail->position().y, 557);
+    EXPECT_FLOAT_EQ(detail->find<Widget>("pnl_normal")->position().y, 80);
+    EXPECT_FALSE(detail->find<Widget>("pnl_takeoff")->isEnabled());
 }
 
 TEST_F(StableTest, TheDetailWritesEachAttributeWithItsGrowthAndTheGrowthAgainstTheCap) {

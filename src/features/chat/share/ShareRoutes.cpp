@@ -14,8 +14,11 @@ void routes::shareReport(int reportId, const std::string& text) {
     openDialog<MainChatShareDialog>(ChatShareType::Report, reportId, text);
 }
 
-void routes::shareHero(std::int64_t hid, const std::string& text) {
-    openDialog<MainChatShareDialog>(ChatShareType::Hero, hid, text);
+void routes::shareHero(std::int64_t hid, const std::string& text, engine::Vec2 origin) {
+    auto* dialog = prepareDialog<MainChatShareDialog>(ChatShareType::Hero, hid, text);
+    if (!dialog) return;
+    dialog->setEnterAnimateOriginPosition(origin);
+    ViewController::getInstance().showDialog(dialog);
 }
 
 void routes::shareEquipment(int armorId, const std::string& text) {
