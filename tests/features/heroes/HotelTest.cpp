@@ -451,6 +451,7 @@ TEST_F(StarHeroTest, TheLegendHeroNamesHisLevelAndLoyaltyAndCountsDownToHisRepla
     EXPECT_EQ(text(*panel, "img_rumor_option_back/lbl_loyalty"),
               texts.getString("recruithall_hero_info_txt_loyalty") + " 64/100");
     const std::string title = texts.getString("hotel_recruit_reset_legend_hero_title");
+    EXPECT_TRUE(title.ends_with(' ')) << "the countdown's own line writes no blank of its own after the title";
     EXPECT_EQ(text(*panel, "pnl_info/img_info_back/lbl_time"),
               title + " " + TimeUtil::getDurationFullStringSeconds(3725));
     advance(0.6f);
