@@ -867,9 +867,17 @@ void Renderer::leaveOutHidden(Run& run) {
         const float oneArea = one.box.width * one.box.height, otherArea = other.box.width * other.box.height;
         return oneArea != otherArea ? oneArea > otherArea : one.order < other.order;
     });
+    // A cover that only partly overlaps a polygon cuts it where the polygon is an upright rectangle, and leaves any
+    // other shape, such as a tile's diamond among its neighbours' covers, as it is.
     const auto isHidden = [this, &run](std::size_t polygon) {
+        const Rect& box = run.boxes[polygon];
+        bool upright = false;
+        bool known = false;
         return std::ranges::any_of(nearRun_, [&](const Cover& cover) {
-            return cover.order > run.orders[polygon] && overlap(cover.box, run.boxes[polygon]);
+            if (cover.order <= run.orders[polygon] || !overlap(cover.box, box)) return false;
+            if (contains(cover.box, box)) return true;
+            if (!std::exchange(known, true)) upright = isUprightRectangle(run.polygon(polygon), box);
+            return upright && cover.cuts;
         });
     };
     // Most polygons lie beneath nothing drawn after them: the batch is copied only from the first that may.
