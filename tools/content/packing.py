@@ -7,7 +7,6 @@ from .errors import ContentError
 
 # Each frame's edge pixels are repeated this far outwards, so that filtering never reads a neighbour.
 MARGIN = 2
-GLYPH_ROOM_WIDTH = 1024
 MAX_SIDE = 4096
 # A trimmed frame's outline has at most this many corners, and a corner goes while taking it away adds less than
 # WORTH_A_CORNER pixels: a triangle more costs the driver about what blending that many pixels costs.
@@ -39,11 +38,10 @@ def arrange(sizes, max_side=MAX_SIDE):
     return None
 
 
-def pack(pictures, trimmed, texture_name, origin, densities=None, drawings=None, glyph_room=0):
+def pack(pictures, trimmed, texture_name, origin, densities=None, drawings=None):
     """The bytes of the texture and of the property list, for PNG bytes by frame name. A frame of `densities` has so
     many texels to a point; one of `drawings`, {name: (frame, offset)}, is another drawing of a frame, listed with it
-    with where its top left corner lies in the frame's points. Clear rows as wide as the texture that hold at least
-    `glyph_room` pixels are kept below the frames for the game's glyphs, and listed as "glyphs"."""
+    with where its top left corner lies in the frame's points."""
     import numpy
     from PIL import Image
 
@@ -65,15 +63,6 @@ def pack(pictures, trimmed, texture_name, origin, densities=None, drawings=None,
         raise ContentError(f"the frames of {texture_name} do not fit into {MAX_SIDE} x {MAX_SIDE} pixels", origin)
 
     size, corners = arrangement
-    listed = {}
-    if glyph_room:
-        # At least as wide as the longest line of a text that is composed into a picture; clear rows between, so that
-        # neither filters the other's texels.
-        width = max(size[0], GLYPH_ROOM_WIDTH)
-        top = size[1] + 2 * MARGIN
-        glyph_rows = -(-glyph_room // width)
-        listed["glyphs"] = f"0 {top} {width} {glyph_rows}"
-        size = (width, top + glyph_rows)
     texture = Image.new("RGBA", size)
     for name, (x, y) in corners.items():
         extruded = numpy.pad(numpy.asarray(images[name]), ((MARGIN, MARGIN), (MARGIN, MARGIN), (0, 0)), "edge")
@@ -86,7 +75,7 @@ def pack(pictures, trimmed, texture_name, origin, densities=None, drawings=None,
     for name, (frame, offset) in (drawings or {}).items():
         frames[frame].setdefault("drawings", []).append(frames.pop(name) | {"offset": "%g %g" % offset})
     frames = {name: frames[name] for name in pictures if name in frames}
-    return raster.encode(texture, compress_level=3), plistlib.dumps({"frames": frames, "texture": texture_name} | listed)
+    return raster.encode(texture, compress_level=3), plistlib.dumps({"frames": frames, "texture": texture_name})
 
 
 def _trim(image):

@@ -16,10 +16,6 @@ ATLAS_PAGE_AREA = 2048 * 2048 * 0.7
 # buttons and the plates and frames of the theme beneath them cost one draw call between them.
 ATLAS_SHARED = {"theme": "hud"}
 SHARED_PAGE_AREA = 2048 * 2048 * 0.92
-# The first page that every screen shows keeps room for the glyphs, so that the texts among its pictures batch with
-# them: as many rows as its width makes about the room of the game's own glyph atlas.
-GLYPH_PAGE = "atlas/hud-0.plist"
-GLYPH_ROOM = 1024 * 2048
 
 
 def run(build):
@@ -109,13 +105,12 @@ def _pack(cache, packer, path, frames, keys):
     densities = {name: item.density for name, item in frames.items() if item.density != 1}
     drawings = {name: (item.drawing_of, _offset(frames, item))
                 for name, item in frames.items() if item.drawing_of}
-    glyph_room = GLYPH_ROOM if path == GLYPH_PAGE else 0
     list_key = digest(packer, texture.name, [(name, keys[item]) for name, item in frames.items()], trimmed,
-                      sorted(densities.items()), sorted(drawings.items()), glyph_room)
+                      sorted(densities.items()), sorted(drawings.items()))
     texture_key = digest(list_key, "texture")
     if not cache.has(list_key):
         pictures = {name: cache.read(keys[item]) for name, item in frames.items()}
-        packed = packing.pack(pictures, set(trimmed), texture.name, origin, densities, drawings, glyph_room)
+        packed = packing.pack(pictures, set(trimmed), texture.name, origin, densities, drawings)
         for key, data in zip((texture_key, list_key), packed):
             cache.write(key, data)
     return (path, list_key, origin), (str(texture), texture_key, origin)

@@ -7,7 +7,6 @@
 #include "engine/base/Missing.h"
 #include "engine/files/Files.h"
 #include "engine/render/TextureCache.h"
-#include "engine/text/GlyphAtlas.h"
 
 namespace engine {
 namespace {
@@ -92,11 +91,6 @@ std::optional<SpriteFrameCache::Sheet> SpriteFrameCache::readSheet(std::string_v
     if (!plist->isObject() || !(*plist)["texture"].isString() || !(*plist)["frames"].isObject()) return damaged();
     Texture* texture = textures_.load(siblingPath(path, (*plist)["texture"].asString()));
     if (!texture) return std::nullopt;
-
-    // A sheet of the interface may keep clear room for the glyphs, so that its pictures and the texts among them
-    // batch.
-    if (std::array<float, 4> room{}; (*plist)["glyphs"].isString() && readNumbers((*plist)["glyphs"], room))
-        GlyphAtlas::get().moveInto(texture, {room[0], room[1], room[2], room[3]});
 
     Sheet sheet;
     const Json::Value& entries = (*plist)["frames"];

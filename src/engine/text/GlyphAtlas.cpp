@@ -27,12 +27,11 @@ Image withMargin(const GlyphBitmap& bitmap) {
     return image;
 }
 
-}  // namespace
-
-Rect GlyphAtlas::toUv(const Rect& pixels) const {
-    const Size whole = texture_->size();
-    return {pixels.x / whole.width, pixels.y / whole.height, pixels.width / whole.width, pixels.height / whole.height};
+Rect toUv(const Rect& pixels) {
+    return {pixels.x / kWidth, pixels.y / kHeight, pixels.width / kWidth, pixels.height / kHeight};
 }
+
+}  // namespace
 
 std::size_t GlyphAtlas::KeyHash::operator()(const Key& key) const {
     const GlyphRaster& raster = key.raster;
@@ -44,17 +43,8 @@ GlyphAtlas& GlyphAtlas::get() {
     return Director::get().service<GlyphAtlas>();
 }
 
-GlyphAtlas::GlyphAtlas() : texture_(makeRef<Texture>(Image(kWidth, kHeight))), room_{0, 0, kWidth, kHeight} {
+GlyphAtlas::GlyphAtlas() : texture_(makeRef<Texture>(Image(kWidth, kHeight))) {
     texture_->setName("glyphs");
-    clear();
-}
-
-void GlyphAtlas::moveInto(Texture* host, const Rect& room) {
-    if (!host || (host == texture_.get() && room == room_)) return;
-    const Rect within = room.intersection({{}, host->size()});
-    if (within.width < kWidth / 4 || within.height < kHeight / 4) return;
-    texture_ = host;
-    room_ = within;
     clear();
 }
 
@@ -90,8 +80,7 @@ const GlyphAtlas::Glyph* GlyphAtlas::glyph(const Font& font, const GlyphRaster& 
 
 std::optional<GlyphAtlas::Picture> GlyphAtlas::addPicture(const Image& picture) {
     if (picture.width() * picture.height() > kLargestPicture) return std::nullopt;
-    const int width =
-        std::min((picture.width() + kShelfStep - 1) / kShelfStep * kShelfStep, static_cast<int>(room_.width));
+    const int width = std::min((picture.width() + kShelfStep - 1) / kShelfStep * kShelfStep, kWidth);
     const int height = (picture.height() + kShelfStep - 1) / kShelfStep * kShelfStep;
     if (pictureRoomTaken_ + width * height > kPictureRoom) return std::nullopt;
     const auto room = take(width, height);
@@ -115,20 +104,18 @@ std::optional<Rect> GlyphAtlas::add(const Image& image) {
 std::optional<Rect> GlyphAtlas::take(int width, int height) {
     Shelf* shelf = shelfFor(width, height);
     if (!shelf) return std::nullopt;
-    const Rect place{{room_.x + static_cast<float>(shelf->used), static_cast<float>(shelf->top)},
-                     Size(width, shelf->height)};
+    const Rect place{{shelf->used, shelf->top}, Size(width, shelf->height)};
     shelf->used += width;
     return place;
 }
 
 GlyphAtlas::Shelf* GlyphAtlas::shelfFor(int width, int height) {
     const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-    const int roomWidth = static_cast<int>(room_.width);
     for (Shelf& shelf : shelves_) {
-        if (shelf.height == shelfHeight && shelf.used + width <= roomWidth) return &shelf;
+        if (shelf.height == shelfHeight && shelf.used + width <= kWidth) return &shelf;
     }
-    const int top = shelves_.empty() ? static_cast<int>(room_.y) : shelves_.back().top + shelves_.back().height;
-    if (width > roomWidth || top + shelfHeight > static_cast<int>(room_.maxY())) return nullptr;
+    const int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
+    if (width > kWidth || top + shelfHeight > kHeight) return nullptr;
     shelves_.push_back({top, shelfHeight});
     return &shelves_.back();
 }

@@ -53,10 +53,6 @@ public:
     /// The pixels that pictures have taken since the last `clear`.
     int pictureRoomTaken() const { return pictureRoomTaken_; }
     Texture* texture() const { return texture_; }
-    /// Moves the atlas into the clear `room` of another texture, in its pixels from the top left, such as a sheet of
-    /// the interface whose pictures texts lie among, so that both batch; it starts again there. Nothing when it is
-    /// there already. Quads made before this keep the texture they show.
-    void moveInto(Texture* host, const Rect& room);
 
     /// Flush the renderer first: quads made before this show other glyphs afterwards.
     void clear();
@@ -87,12 +83,7 @@ private:
     std::optional<Rect> take(int width, int height);
     Shelf* shelfFor(int width, int height);
 
-    /// Converts pixels of the texture to its coordinates.
-    Rect toUv(const Rect& pixels) const;
-
     Ref<Texture> texture_;
-    /// The part of the texture that the atlas takes, in its pixels.
-    Rect room_;
     std::unordered_map<Key, Glyph, KeyHash> glyphs_;
     std::vector<Shelf> shelves_;
     Rect solid_;

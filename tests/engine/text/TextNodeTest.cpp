@@ -1,15 +1,10 @@
 #include <algorithm>
 #include <functional>
-#include <utility>
-#include <vector>
 
 #include <fmt/format.h>
 
 #include "engine/base/Missing.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/text/AtlasTextNode.h"
 #include "engine/text/FontLibrary.h"
@@ -117,37 +112,6 @@ TEST_F(TextNodeTest, AFullAtlasStartsAgainWithoutHarmingTheFrame) {
     }
     EXPECT_NE(GlyphAtlas::get().generation(), generation);
     EXPECT_TRUE(inkOf(capture()) == expected);
-}
-
-TEST_F(TextNodeTest, TextsAmongThePicturesOfASheetThatKeepsRoomForTheGlyphsShareItsDrawCalls) {
-    // Two plates of one sheet, each with a text over it, the second plate over the first text. Where the sheet keeps
-    // clear room for the glyphs, the atlas moves into its texture as it loads and all four are one draw call.
-    const auto writeSheet = [this](std::string_view name, std::string_view more) {
-        Image image(1024, 1100);
-        for (int y = 0; y < 32; ++y) std::fill_n(image.row(y).begin(), 64, Color4(kRed));
-        image.savePng(writeFile(fmt::format("{}.png", name), ""));
-        writeFile(fmt::format("{}.plist", name),
-                  fmt::format("<plist><dict><key>texture</key><string>{}.png</string>{}<key>frames</key><dict>"
-                              "<key>{}</key><dict><key>rect</key><string>0 0 64 32</string></dict></dict></dict>"
-                              "</plist>",
-                              name, more, name));
-    };
-    writeSheet("apart", "");
-    writeSheet("shared", "<key>glyphs</key><string>0 40 1024 1060</string>");
-    std::vector<Image> shown;
-    for (const auto& [sheet, drawCalls] : {std::pair{"apart", 4}, std::pair{"shared", 1}}) {
-        scene->removeAllChildren();
-        ASSERT_TRUE(director.spriteFrames().loadSheet(fmt::format("{}.plist", sheet)));
-        for (const Vec2 at : {Vec2{200, 600}, Vec2{230, 610}}) {
-            add<Sprite>(director.spriteFrames().frame(sheet))->setPosition(at);
-            addText("Hi", {.fontSize = 20}, at);
-        }
-        shown.push_back(capture());
-        EXPECT_EQ(director.renderer().stats().drawCalls, drawCalls) << sheet;
-        EXPECT_EQ(GlyphAtlas::get().texture() == director.textures().find("shared.png"), drawCalls == 1);
-    }
-    EXPECT_TRUE(std::ranges::equal(shown[0].pixels(), shown[1].pixels()));
-    EXPECT_GT(inkOf(shown[1]).size(), static_cast<std::size_t>(countOf(shown[1], kRed)));
 }
 
 class TextPictureTest : public TextNodeTest {

@@ -104,13 +104,6 @@ class ArtTest(ProjectTest):
         self.assertEqual(size, [8, 8])
         self.assertEqual(self.image("atlas/hud-0.png").getpixel((x - 1, y - 1)), (255, 0, 0, 255))
         self.assertEqual((self.out / "ui/photo.jpg").read_bytes()[:2], b"\xff\xd8")
-        # The page that every screen shows keeps clear room for the glyphs below its frames.
-        left, top, width, height = numbers(plistlib.loads((self.out / "atlas/hud-0.plist").read_bytes())["glyphs"])
-        page = self.image("atlas/hud-0.png")
-        self.assertEqual((left, width, top + height), (0, page.width, page.height))
-        self.assertGreaterEqual(width * height, 1024 * 2048)
-        self.assertGreater(top, y + 8 + packing.MARGIN)
-        self.assertEqual(page.crop((0, top - packing.MARGIN, width, page.height)).getextrema()[3], (0, 0))
 
     def test_frames_keep_their_margins_or_are_refused(self):
         dice = random.Random(1)
