@@ -1,6 +1,8 @@
 #include <array>
+#include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -321,9 +323,9 @@ TEST_F(RendererTest, AnOpaqueBarAcrossAnEdgeOfTheScreenHidesWhatLiesBeneathIt) {
         int drawCalls;
     };
     // Beneath a bar at the top or the bottom, a picture wholly hidden is not drawn, nor beneath a bar short of the
-    // edges; a clear margin hides nothing.
+    // edges; a clear margin hides nothing, and the bar above it is written in a run of its own as a solid interior.
     for (const Case& shown : {Case{bar.get(), 1, screen.height - 25, 2}, Case{bar.get(), 1, 25, 2},
-                              Case{barAndClear.get(), 1, screen.height - 50, 3}, Case{bar.get(), 0.9f, 25, 2}}) {
+                              Case{barAndClear.get(), 1, screen.height - 50, 4}, Case{bar.get(), 0.9f, 25, 2}}) {
         scene->removeAllChildren();
         const bool atTop = shown.y > screen.height / 2;
         const float hiddenY = atTop ? screen.height - 10 : 10;
@@ -847,6 +849,51 @@ TEST_F(RendererTest, AnOpaquePanelInTheMiddleLeavesOutWhatCameBeforeItBeneathIt)
     EXPECT_EQ(pixel({500, 700}), kBlue);
 }
 
+TEST_F(RendererTest, ASolidInteriorOfAPictureHidesWhatLiesBeneathItAndALargeOneIsWrittenWithoutBlending) {
+    // A translucent frame 20 texels wide around a solid blue middle of 160 by 120, over a ground that fills the
+    // screen. Of the middle, the texels that filtering reads only with solid ones around them count: 158 by 118.
+    Texture* framed = addPicture("framed.png", 200, 160, Color4(0, 64, 0, 128));
+    framed->update(20, 20, Image(160, 120, kBlue));
+    const Size screen = Director::kDefaultDesignSize;
+    const double everyPoint = static_cast<double>(screen.width) * screen.height;
+    const double interior = 158.0 * 118;
+    // Green at half opacity, premultiplied, over blue.
+    const Color3 frameOverBlue(0, 32, 127);
+    struct Case {
+        float scale;
+        double written;  ///< In points, the ground's and the picture's together.
+        double blended;
+        int drawCalls;
+        bool nineSlice = false;  ///< As a widget shows a picture at its own size.
+    };
+    // Large enough to be written (a run of its own); large enough only to hide the ground beneath it, blended with
+    // the frame around it; too small to be worth the quads.
+    for (const Case& shown :
+         {Case{1, everyPoint, 200 * 160 - interior, 3}, Case{1, everyPoint, 200 * 160 - interior, 3, true},
+          Case{0.8f, everyPoint - 0.64 * interior, 0.64 * 200 * 160, 2}, Case{0.4f, everyPoint, 0.16 * 200 * 160, 2}}) {
+        scene->removeAllChildren();
+        auto* ground = addSprite("blue.png", {screen.width / 2, screen.height / 2});
+        ground->setScaleX(screen.width / 20);
+        ground->setScaleY(screen.height / 20);
+        Sprite* picture = shown.nineSlice ? add<NineSlice>("framed.png") : add<Sprite>("framed.png");
+        picture->setPosition({300, 600});
+        picture->setScale(shown.scale);
+        EXPECT_EQ(draw(), shown.drawCalls) << "at " << shown.scale;
+        const RenderStats& stats = director.renderer().stats();
+        const Vec2 scale = director.renderer().pixelsPerPoint();
+        EXPECT_NEAR(stats.writtenPixels, shown.written * scale.x * scale.y, 2) << "at " << shown.scale;
+        EXPECT_NEAR(stats.blendedPixels, shown.blended * scale.x * scale.y, 2) << "at " << shown.scale;
+        // The middle, the solid texels around the interior and the translucent frame show as they would whole.
+        const float half = 100 * shown.scale;
+        EXPECT_EQ(pixel({300, 600}), kBlue) << "at " << shown.scale;
+        // At its own size, the solid texel outside the interior too.
+        if (shown.scale == 1) EXPECT_EQ(pixel({300 - half * 0.795f, 600}), kBlue);
+        EXPECT_EQ(pixel({300, 600 + half * 0.5f}), kBlue) << "at " << shown.scale;
+        EXPECT_EQ(pixel({300 - half * 0.9f, 600}), frameOverBlue) << "at " << shown.scale;
+        EXPECT_EQ(pixel({300, 600 - half * 0.7f}), frameOverBlue) << "at " << shown.scale;
+    }
+}
+
 TEST_F(RendererTest, ASlantedSolidPolygonLeavesOutTheRectangleWithinItOfTheGroundBeneath) {
     // A filtered ground stretched behind everything and a large solid diamond written over it, as the city writes a
     // building's middle: drawn blended, the diamond hides nothing; written, the ground is left out of the upright
@@ -882,6 +929,35 @@ TEST_F(RendererTest, ASlantedSolidPolygonLeavesOutTheRectangleWithinItOfTheGroun
     EXPECT_EQ(changed, 0);
     EXPECT_EQ(pixel({360, 640}), kBlue);
     EXPECT_EQ(pixel({165, 640}), kBlue);
+}
+
+TEST_F(RendererTest, EachSolidDiamondOfACrowdedGroundLeavesOutTheGroundWithinIt) {
+    // Forty diamonds of 128 by 80 points written side by side over a ground that fills the screen, as a developed city
+    // writes its buildings' middles: each leaves the ground out of the rectangle within it, about 63 by 39 points.
+    Texture* cornered = addPicture("cornered-small.png", 128, 80, kBlue);
+    cornered->update(0, 0, Image(1, 1, Color4(0, 0, 0, 0)));
+    const Size screen = Director::kDefaultDesignSize;
+    auto* ground = addSprite("marked.png", {screen.width / 2, screen.height / 2});
+    ground->setScaleX(screen.width / 20);
+    ground->setScaleY(screen.height / 20);
+    constexpr int kAcross = 5, kDown = 8;
+    for (int row = 0; row < kDown; ++row) {
+        for (int column = 0; column < kAcross; ++column) {
+            auto* diamond = add<Diamond>();
+            diamond->picture = cornered;
+            diamond->blend = kReplaceBlend;
+            diamond->setPosition({40.f + 128 * column, 300.f + 80 * row});
+        }
+    }
+    EXPECT_EQ(draw(), 2);
+    const Vec2 scale = director.renderer().pixelsPerPoint();
+    const double diamonds = kAcross * kDown * 128.0 * 80 / 2;
+    const double hidden = static_cast<double>(screen.width) * screen.height + diamonds -
+                          director.renderer().stats().writtenPixels / (scale.x * scale.y);
+    EXPECT_GT(hidden, kAcross * kDown * 60 * 36);
+    EXPECT_LT(hidden, kAcross * kDown * 64 * 40);
+    EXPECT_EQ(pixel({40 + 64, 300 + 40}), kBlue);
+    EXPECT_EQ(pixel({40 + 2, 300 + 2}), kGreen);
 }
 
 TEST_F(RendererTest, ATextureUpdatedAfterUploadShowsTheChangeAndKnowsItsAlpha) {

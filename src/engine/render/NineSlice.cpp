@@ -217,7 +217,12 @@ void NineSlice::draw(Renderer& renderer, const Transform& toWorld) {
     };
     const bool rowsJoin = y == v;
     const bool columnsJoin = x == u;
-    if (rowsJoin && columnsJoin && alike(kAll, kAll)) return drawPart(kAll, kAll, wayOf(0, 0));
+    if (rowsJoin && columnsJoin && alike(kAll, kAll)) {
+        // Shown at its own size and blended as one quad, a picture with a large solid interior writes that instead.
+        if (wayOf(0, 0) == Way::Blended && drawWithSolidInterior(renderer, pictureToWorld, picture, {{}, size}, color))
+            return;
+        return drawPart(kAll, kAll, wayOf(0, 0));
+    }
     for (std::size_t i = 0; i < 3; ++i) {
         const Span one{i, i + 1};
         if (rowsJoin) {

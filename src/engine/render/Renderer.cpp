@@ -20,14 +20,16 @@ constexpr std::size_t kMaxBatchVertices = std::numeric_limits<std::uint16_t>::ma
 /// pictures of one sheet does not split them, and a frame of bars and a crowded ground fits in before a flush.
 constexpr std::size_t kMaxOpenRuns = 64;
 /// In world points, the area of an opaque rectangle that is looked for beneath, and the area that it must hide of a
-/// polygon to cut it into the strips around: smaller ones are not worth the triangles.
+/// polygon to cut it into the strips around: smaller ones are not worth the triangles, which cost about what 64 by
+/// 64 pixels written cost.
 constexpr float kCoverAtLeast = 64 * 64;
-constexpr float kWorthCutting = 128 * 128;
+constexpr float kWorthCutting = 64 * 64;
 /// Of the rectangle within a slanted solid polygon, such as the diamond of a building, which is looked for too.
 constexpr float kSlantedCoverAtLeast = 48 * 48;
-/// How many such rectangles a flush keeps, and how many strips a polygon is cut into at most.
-constexpr std::size_t kMostCovers = 32;
-constexpr std::size_t kMostPieces = 24;
+/// How many such rectangles a flush keeps, and how many strips a polygon is cut into at most: enough for each solid
+/// diamond of a crowded city to cut the ground beneath it.
+constexpr std::size_t kMostCovers = 128;
+constexpr std::size_t kMostPieces = 128;
 
 Rect enclosing(const Rect& one, const Rect& other) {
     const Vec2 low{std::min(one.x, other.x), std::min(one.y, other.y)};
@@ -865,9 +867,17 @@ void Renderer::leaveOutHidden(Run& run) {
         const float oneArea = one.box.width * one.box.height, otherArea = other.box.width * other.box.height;
         return oneArea != otherArea ? oneArea > otherArea : one.order < other.order;
     });
+    // A cover that only partly overlaps a polygon cuts it where the polygon is an upright rectangle, and leaves any
+    // other shape, such as a tile's diamond among its neighbours' covers, as it is.
     const auto isHidden = [this, &run](std::size_t polygon) {
+        const Rect& box = run.boxes[polygon];
+        bool upright = false;
+        bool known = false;
         return std::ranges::any_of(nearRun_, [&](const Cover& cover) {
-            return cover.order > run.orders[polygon] && overlap(cover.box, run.boxes[polygon]);
+            if (cover.order <= run.orders[polygon] || !overlap(cover.box, box)) return false;
+            if (contains(cover.box, box)) return true;
+            if (!std::exchange(known, true)) upright = isUprightRectangle(run.polygon(polygon), box);
+            return upright && cover.cuts;
         });
     };
     // Most polygons lie beneath nothing drawn after them: the batch is copied only from the first that may.

@@ -1,9 +1,20 @@
 #include "engine/render/Sprite.h"
 
+#include <array>
+#include <cmath>
+
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
+namespace {
+
+/// The world points that a picture's solid interior covers at least to be drawn on its own, as an opaque rectangle that
+/// hides what lies beneath it; and at least to be written without blending, which may cost a run of its own.
+constexpr float kSolidInteriorAtLeast = 64 * 64;
+constexpr float kWrittenInteriorAtLeast = 128 * 128;
+
+}  // namespace
 
 Sprite::Sprite() {
     setAnchorPoint({0.5f, 0.5f});
@@ -65,12 +76,57 @@ Transform Sprite::flipTransform() const {
            Transform::scaling(flippedX_ ? -1 : 1, flippedY_ ? -1 : 1);
 }
 
+bool Sprite::drawWithSolidInterior(Renderer& renderer, const Transform& pictureToWorld, const Rect& part,
+                                   const Rect& area, Color4 color) const {
+    const Material paint = material(texture());
+    if (!frame_ || color.a != 255 || paint.shader != Shader::Plain || paint.blend != kNormalBlend ||
+        texture()->isOpaque() || part.empty() || area.empty())
+        return false;
+    // A picture drawn at other densities as well shows another drawing's texels.
+    if (frame_->drawingFor(renderer.pixelsPerPointOf(pictureToWorld)).first != frame_.get()) return false;
+    const Vec2 stretch{area.width / part.width, area.height / part.height};
+    const float worldPerPoint = std::abs(pictureToWorld.determinant()) * stretch.x * stretch.y;
+    // Cheap tests first: the picture's own size says whether any interior of it could be large enough.
+    if (part.width * part.height * worldPerPoint < kSolidInteriorAtLeast || frame_->isOpaque()) return false;
+    const Rect inner = frame_->solidInterior().intersection(part);
+    if (inner.empty() || inner.width * inner.height * worldPerPoint < kSolidInteriorAtLeast) return false;
+    // Where the interior's sides fall across and up in the area, which its strips share.
+    const std::array<float, 4> across{area.x, area.x + (inner.x - part.x) * stretch.x,
+                                      area.x + (inner.maxX() - part.x) * stretch.x, area.maxX()};
+    const std::array<float, 4> up{area.y, area.y + (part.maxY() - inner.maxY()) * stretch.y,
+                                  area.y + (part.maxY() - inner.y) * stretch.y, area.maxY()};
+    const std::array<float, 4> texelsAcross{part.x, inner.x, inner.maxX(), part.maxX()};
+    // Picture rows go down, the area's up.
+    const std::array<float, 4> texelsDown{part.maxY(), inner.maxY(), inner.y, part.y};
+    Material solid = paint;
+    if (inner.width * inner.height * worldPerPoint >= kWrittenInteriorAtLeast) solid.blend = kReplaceBlend;
+    const auto drawPiece = [&](std::size_t fromColumn, std::size_t toColumn, std::size_t row, bool written) {
+        if (across[toColumn] <= across[fromColumn] || up[row + 1] <= up[row]) return;
+        const Rect piece{texelsAcross[fromColumn], texelsDown[row + 1],
+                         texelsAcross[toColumn] - texelsAcross[fromColumn], texelsDown[row] - texelsDown[row + 1]};
+        const Rect shownOver{across[fromColumn], up[row], across[toColumn] - across[fromColumn], up[row + 1] - up[row]};
+        auto slice = frame_->quad(piece, shownOver);
+        if (!slice) return;
+        slice->setColor(color);
+        renderer.drawQuad(written ? solid : paint, *slice, pictureToWorld, written ? Fill::Opaque : Fill::Unknown);
+    };
+    // The rows below and above the interior whole, the columns beside it between them.
+    drawPiece(0, 3, 0, false);
+    drawPiece(0, 1, 1, false);
+    drawPiece(1, 2, 1, true);
+    drawPiece(2, 3, 1, false);
+    drawPiece(0, 3, 2, false);
+    return true;
+}
+
 void Sprite::draw(Renderer& renderer, const Transform& toWorld) {
     // A sprite of no opacity shows nothing whatever its parents' colour, as do those that miss the screen.
     if (opacity() == 0 || !renderer.isVisible({{}, contentSize()}, toWorld)) return;
     const auto shown = quad(renderer.pixelsPerPointOf(toWorld));
-    if (shown && shown->topLeft.color.a > 0)
-        renderer.drawQuad(material(texture()), *shown, toWorld, frame_->isOpaque() ? Fill::Opaque : Fill::Unknown);
+    if (!shown || shown->topLeft.color.a == 0) return;
+    if (drawWithSolidInterior(renderer, toWorld * flipTransform(), textureRect_, localBounds(), shown->topLeft.color))
+        return;
+    renderer.drawQuad(material(texture()), *shown, toWorld, frame_->isOpaque() ? Fill::Opaque : Fill::Unknown);
 }
 
 void Sprite::copyFrom(const Node& source) {

@@ -64,6 +64,10 @@ public:
     Rect texelsRead(const Rect& part) const;
     /// Whether every pixel that it keeps is opaque. Learnt once, so a texture patched later is not looked at again.
     bool isOpaque() const;
+    /// The largest upright rectangle of the picture, in its points from the top left, whose texels and the one beyond
+    /// each side (which filtering reads) are all opaque, so that it may be written without blending; empty where
+    /// there is none. Learnt once, like `isOpaque`.
+    Rect solidInterior() const;
 
 private:
     /// The part of the picture that the texels of `part`, given in points, were kept of, in texels of the picture.
@@ -82,6 +86,7 @@ private:
     std::vector<Drawing> drawings_;
     std::vector<Vec2> outline_;
     mutable std::optional<bool> opaque_;
+    mutable std::optional<Rect> solidInterior_;
 };
 
 }  // namespace engine
