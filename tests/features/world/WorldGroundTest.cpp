@@ -915,9 +915,17 @@ TEST_F(WorldGroundTest, ATappedFieldDarkensAndBrightensAgainBeforeItsDialogOpens
     advance(0.3f);
     EXPECT_TRUE(near(tile->color(), 100)) << +tile->color().r;
     EXPECT_EQ(view().getDialog(DialogType::TileInfoDialog), nullptr);
-    advance(0.32f);
+    BaseDialog* dialog = nullptr;
+    for (int frame = 0; frame < 30 && !dialog; ++frame) {
+        step();
+        dialog = view().getDialog(DialogType::TileInfoDialog);
+    }
+    ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(tile->color(), (Color3{255, 255, 255}));
-    EXPECT_NE(view().getDialog(DialogType::TileInfoDialog), nullptr);
+    // It pops up out of the tile's picture, half across and a quarter up.
+    const Size picture = tile->contentSize();
+    EXPECT_FLOAT_EQ(dialog->scale(), 0);
+    EXPECT_THAT(dialog->position(), IsNear(tile->convertToWorldSpace({picture.width / 2, picture.height / 4})));
 }
 
 TEST_F(WorldGroundTest, ALakesShineStandsBelowItsTileAndAMonsterALittleUpAndLeftOfIts) {
