@@ -48,6 +48,17 @@ protected:
 
 TEST_F(TacticsJourneyTest, SevenOverviewsFromTheDefaultsAnEditThatIsStoredOnceAndASwitch) {
     openTactics();
+    // The tab asks for both tactics of the current city and for the switches, which need no city.
+    const int city = writableCity().getCurrentCityId();
+    for (const char* load : {"Ground.getAttackTactics", "Ground.getResistTactics"}) {
+        const auto asked = game.sandbox().requests(load);
+        ASSERT_EQ(asked.size(), 1u) << load;
+        EXPECT_THAT(asked.front().getMemberNames(), testing::ElementsAre("action", "cityId", "type")) << load;
+        EXPECT_EQ(asked.front()["cityId"].asInt(), city) << load;
+    }
+    ASSERT_EQ(game.sandbox().requests("Ground.getBattleOperation").size(), 1u);
+    EXPECT_THAT(game.sandbox().requests("Ground.getBattleOperation").front().getMemberNames(),
+                testing::ElementsAre("action", "type"));
     for (std::size_t i = 0; i < std::size(kOverviews); ++i) {
         SCOPED_TRACE(kOverviews[i]);
         TacticDialog& overview = openOverview(kOverviews[i]);
@@ -74,6 +85,10 @@ TEST_F(TacticsJourneyTest, SevenOverviewsFromTheDefaultsAnEditThatIsStoredOnceAn
     game.waitUntil("the stored tactics", [&] { return kept("attack").isObject(); });
     EXPECT_EQ(kept("attack")["plunders"][0]["target"], 2);
     EXPECT_EQ(kept("attack")["plunders"].size(), 12u);
+    const auto stored = game.sandbox().requests("Ground.setAttackTactics");
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored.front()["cityId"].asInt(), city);
+    EXPECT_EQ(stored.front()["plunders"][0]["target"].asInt(), 2);
 
     // Confirming what is there sends nothing: what the sandbox holds meanwhile stays.
     game.sandbox().withPlayer([](sandbox::Player& player) { player.parts.troops.attackTactics["patrolAction"] = 3; });

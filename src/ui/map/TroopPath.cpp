@@ -189,10 +189,14 @@ void GroundTroopPath::resizePathSegs(std::size_t count) {
 
 void GroundTroopPath::moveSegs(float dt) {
     if (!partial_) {
-        // Every dash shows, fully opaque, so the flow is the strip's alone: a dash that passes the end is the same
-        // picture as one that comes in at the start.
-        flow_ = std::fmod(flow_ + kSpeed * dt, kSpacing);
-        strip_->setPositionX(flow_ - (flow_ > 0 ? kSpacing : 0));
+        // Every dash shows, fully opaque, so the flow is the strip's alone: the dash that passes the end comes back a
+        // dash's length behind the first, which is the same picture as the whole strip stepping back by that length.
+        // A lone dash steps back too, so that it stays on its line.
+        flow_ += kSpeed * dt;
+        if (!segments_.empty()) {
+            while (segments_.back()->position().x + flow_ > length_) flow_ -= kSpacing;
+        }
+        strip_->setPositionX(flow_);
         return;
     }
     for (Sprite* segment : segments_) segment->setPositionX(segment->position().x + kSpeed * dt);
@@ -217,6 +221,18 @@ void GroundTroopPath::updateSegsOpacity() {
         const float fade = partial_ ? 255 - 2 * std::min(x, length_ - x) : 255;
         segment->setOpacity(static_cast<int>(std::clamp(fade, 0.0f, 255.0f)));
     }
+}
+
+std::vector<float> GroundTroopPath::dashPlaces() const {
+    std::vector<float> places;
+    for (const Sprite* segment : segments_) places.push_back(segment->position().x + strip_->position().x);
+    return places;
+}
+
+std::vector<int> GroundTroopPath::dashOpacities() const {
+    std::vector<int> opacities;
+    for (const Sprite* segment : segments_) opacities.push_back(segment->opacity());
+    return opacities;
 }
 
 void GroundTroopPath::updatePerFrame(float dt) {

@@ -57,6 +57,9 @@ public:
 
     std::size_t segmentCount() const { return segments_.size(); }
     bool isPartial() const { return partial_; }
+    /// Where each dash stands along the line from its start, and how opaque it is.
+    std::vector<float> dashPlaces() const;
+    std::vector<int> dashOpacities() const;
 
 private:
     void resizePathSegs(std::size_t count);

@@ -20,6 +20,7 @@
 #include "features/world/places/WorldSearchDialog.h"
 #include "support/game/HandlerTest.h"
 #include "ui/overlay/GlobalMaskLayer.h"
+#include "ui/widgets/flags/UnionFlagNode.h"
 #include "ui/widgets/input/EditText.h"
 #include "ui/widgets/lists/RecyclingListView.h"
 #include "util/LocalizationManager.h"
@@ -264,7 +265,8 @@ constexpr const char* kOverview = R"({"myCityList": [204200],
     "capitalCityList": [
       {"cid": 250250, "uid": 895, "cityName": "Roma", "userName": "", "unionId": 0, "unionRelation": 0},
       {"cid": 150150, "uid": 896, "cityName": "Corvenshire", "userName": "Keeper", "unionRelation": 2},
-      {"cid": 350150, "uid": 897, "cityName": "Elsbyshire", "userName": "Brand", "unionId": 12, "unionRelation": 2}]})";
+      {"cid": 350150, "uid": 897, "cityName": "Elsbyshire", "userName": "Brand", "unionId": 12, "unionRelation": 2,
+       "unionFlag": 305040712}]})";
 constexpr const char* kPowers = R"({"myUnionPositionList": "204200,210205", "npcPowerList": "25025",
     "myUnionPowerList": "225175", "noramlUnionPowerList": "", "friendUnionPowerList": "",
     "enemyUnionPowerList": "275275,275325", "cid2UnionTag": "3,275275,RVN,225175,TWR,25025,"})";
@@ -492,6 +494,19 @@ TEST_F(OverviewTest, APlayersCapitalNamesItsOwnerInItsRelationsColourOverABackgr
             background = node->contentSize() == Size{name.width + 12, name.height + 6};
     }
     EXPECT_TRUE(background) << "the name's background, a little larger, below it";
+
+    // The alliance's flag, two and a half names high, stands left of the name with its top a name's height above it.
+    const UnionFlagNode* flag = nullptr;
+    for (const auto& node : dialog->map().picture().children()) {
+        if (const auto* found = dynamic_cast<const UnionFlagNode*>(node.get())) flag = found;
+    }
+    ASSERT_NE(flag, nullptr);
+    EXPECT_EQ(flag->parts(), UnionFlagParts::of(305040712));
+    const Size size = UnionFlagNode::kSize;
+    const float scale = name.height * 2.5f / size.height;
+    EXPECT_FLOAT_EQ(flag->scale(), scale);
+    EXPECT_THAT(flag->position(), IsNear({300 + 8 - name.width / 2 - size.width * scale,
+                                          owner->position().y + name.height - size.height * scale}));
 }
 
 TEST_F(OverviewTest, PinsProvincesAndTheFarLandsStandWhereTheirTilesAre) {

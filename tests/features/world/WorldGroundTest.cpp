@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "app/events/Alliance.h"
+#include "app/events/App.h"
 #include "app/events/CityAdmin.h"
 #include "app/events/Player.h"
 #include "app/events/Queues.h"
@@ -659,6 +661,18 @@ TEST_F(WorldGroundTest, TheSkysWindsDriftRightGrowWithTheZoomAndGoOnceFarFromThe
     EXPECT_GE(sky->winds().size(), 4u);
 }
 
+TEST(VisibleBlocks, TheFarCornersRoundOutwardsColumnByColumn) {
+    // At scale 1 the doubled view reaches 8.43 tiles from its centre along each axis; the far corners round up, the
+    // near ones down, so a centre at 251.5 reaches tile 260 and the block beyond.
+    for (const auto& [centre, blocks] :
+         {std::pair{251.5f, std::vector<int>{2424, 2524, 2624, 2425, 2525, 2625, 2426, 2526, 2626}},
+          std::pair{248.5f, std::vector<int>{2424, 2524, 2425, 2525}},
+          std::pair{5.f, std::vector<int>{0, 100, 1, 101}}}) {
+        EXPECT_EQ(world_view::visibleBlocks(tile_geometry::layerPositionCentring({centre, centre}, 1), 1), blocks)
+            << centre;
+    }
+}
+
 TEST(BossGate, ItsLabelsFollowTheEventsStateAndTheBoss) {
     using enum BossGateLabel::Countdown;
     const MemBoss great{.wid = 5, .hp = 10, .type = 1};
@@ -840,6 +854,78 @@ TEST_F(WorldGroundTest, TheMarchesAreAskedForAboutTheViewsCentreUnawaited) {
     EXPECT_EQ(lastRequest["centerY"].asInt(), 250);
     EXPECT_EQ(lastRequest["radius"].asInt(), 5);
     EXPECT_EQ(count(requests, kBlock), 0);
+}
+
+TEST_F(WorldGroundTest, AFoundedCityAFlagChangeAndTheTroopPathSettingRefreshWhatTheyTouch) {
+    rest();
+    const int block = blockOfTileId(kMiddleOfTheWorld);
+    receive(kBlock, blockReply(block, 2));
+    step(4);
+    const int first = widToTileId(block * 100);
+    const int second = widToTileId(block * 100 + 1);
+    advance(0.3f);
+    receive(kCities, fmt::format(R"({{"blocks": [
+        {{"cid": {}, "cityName": "Oakridge", "uid": 950, "type": 0, "cityLevel": 3, "unionId": 3, "unionFlag": 11}},
+        {{"cid": {}, "cityName": "Elm", "uid": 951, "type": 0, "cityLevel": 3, "unionId": 4, "unionFlag": 12}}]}})",
+                                 first, second));
+    receive(kFriends, R"({"friendList": []})");
+    advance(0.3f);
+    forget();
+
+    // The flag of one alliance changes: its cities take the new one, the others keep theirs.
+    trigger<UnionFlagChanged>(3, 77);
+    EXPECT_EQ(ground->getLoadedTile(first)->city()->unionFlag, 77);
+    EXPECT_EQ(ground->getLoadedTile(second)->city()->unionFlag, 12);
+    EXPECT_TRUE(requests.empty());
+
+    // Only the troop paths' display setting asks again for the marches.
+    for (const auto& [setting, asks] : {std::pair{5, 1}, std::pair{3, 0}}) {
+        forget();
+        trigger<DisplaySettingSwitched>(setting, true);
+        advance(0.1f);
+        EXPECT_EQ(count(requests, "World/getTroopsInWorld"), asks) << setting;
+        EXPECT_EQ(count(requests, kBlock), 0) << setting;
+    }
+
+    // A city founded on a loaded block: that block is asked for again and the view jumps to the new city.
+    forget();
+    const int founded = widToTileId(block * 100 + 55);
+    MemWorldCityInfo city{};
+    city.cid = founded;
+    trigger<CityFounded>(city);
+    EXPECT_FALSE(ground->loadedBlocks().contains(block));
+    EXPECT_EQ(ground->getViewCenterTilePos().tileId(), founded);
+    EXPECT_EQ(count(requests, kFriends), 1);
+    rest();
+    EXPECT_GE(count(requests, kBlock), 1);
+}
+
+TEST_F(WorldGroundTest, ATappedFieldDarkensAndBrightensAgainBeforeItsDialogOpens) {
+    rest();
+    const int block = blockOfTileId(kMiddleOfTheWorld);
+    receive(kBlock, blockReply(block));
+    step(4);
+    GroundTile* tile = ground->getLoadedTile(kMiddleOfTheWorld);
+    ASSERT_NE(tile, nullptr);
+    ASSERT_TRUE(tile->isClickable());
+    tapGround(ground->content()->convertToWorldSpace(tile_geometry::layerPoint(TilePosition{250, 250})));
+    const auto near = [](Color3 colour, int value) {
+        return std::abs(colour.r - value) <= 3 && colour.r == colour.g && colour.g == colour.b;
+    };
+    advance(0.3f);
+    EXPECT_TRUE(near(tile->color(), 100)) << +tile->color().r;
+    EXPECT_EQ(view().getDialog(DialogType::TileInfoDialog), nullptr);
+    BaseDialog* dialog = nullptr;
+    for (int frame = 0; frame < 30 && !dialog; ++frame) {
+        step();
+        dialog = view().getDialog(DialogType::TileInfoDialog);
+    }
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(tile->color(), (Color3{255, 255, 255}));
+    // It pops up out of the tile's picture, half across and a quarter up.
+    const Size picture = tile->contentSize();
+    EXPECT_FLOAT_EQ(dialog->scale(), 0);
+    EXPECT_THAT(dialog->position(), IsNear(tile->convertToWorldSpace({picture.width / 2, picture.height / 4})));
 }
 
 TEST_F(WorldGroundTest, ALakesShineStandsBelowItsTileAndAMonsterALittleUpAndLeftOfIts) {

@@ -10,6 +10,8 @@
 #include "ui/map/TroopPath.h"
 
 using namespace engine;
+using testing::Each;
+using testing::ElementsAre;
 
 namespace {
 
@@ -147,6 +149,36 @@ TEST_F(MapLayersTest, ALinesDashesFollowTheViewAndALineShownAgainTakesItsNewColo
         expectDashes(start + shift, firstShown, kDashes);
         EXPECT_THAT(pixel(start + shift + Vec2{kSpacing * kDashes, 0}), IsColor(kBackground));
     }
+}
+
+TEST_F(MapLayersTest, DashesFlowTowardsTheEndAndAStrangersFadeTowardsTheMiddle) {
+    auto* path = add<GroundTroopPath>();
+    const Vec2 start{100, 300};
+    // Ten dashes on a line of 340, 20 px a second: they move on together until the last passes the end and comes back
+    // behind the first.
+    path->prepareShow(start, start + Vec2{340, 0}, MemTroopInWorld{}, true, kPathColour);
+    ASSERT_FALSE(path->isPartial());
+    for (const auto& [dt, first, last] : {std::tuple{0.25f, 5.f, 302.f}, std::tuple{2.25f, 17.f, 314.f}}) {
+        path->updatePerFrame(dt);
+        const std::vector<float> places = path->dashPlaces();
+        ASSERT_EQ(places.size(), 10u);
+        EXPECT_FLOAT_EQ(places.front(), first) << dt;
+        EXPECT_FLOAT_EQ(places.back(), last) << dt;
+        EXPECT_THAT(path->dashOpacities(), Each(255));
+        draw();
+        EXPECT_THAT(pixel(start + Vec2{last, 0}), IsColor(kPathColour)) << dt;
+        EXPECT_THAT(pixel(start + Vec2{first - kSpacing, 0}), IsColor(kBackground)) << dt;
+    }
+
+    // A stranger's line of 670: four dashes leave the start and four arrive at the end, fading towards the middle; the
+    // dash that passes the end leads the first four, and the first four's last leads the arriving ones.
+    path->prepareShow(start, start + Vec2{670, 0}, MemTroopInWorld{}, false, kPathColour);
+    ASSERT_TRUE(path->isPartial());
+    EXPECT_THAT(path->dashPlaces(), ElementsAre(0, 33, 66, 99, 528, 561, 594, 627));
+    EXPECT_THAT(path->dashOpacities(), ElementsAre(255, 189, 123, 57, 0, 37, 103, 169));
+    path->updatePerFrame(2.5f);
+    EXPECT_THAT(path->dashPlaces(), ElementsAre(17, 50, 83, 116, 545, 578, 611, 644));
+    EXPECT_THAT(path->dashOpacities(), ElementsAre(221, 155, 89, 23, 5, 71, 137, 203));
 }
 
 TEST_F(MapLayersTest, ACulledLayerDrawsOnlyWhatReachesItsAreaAndPlacesNewcomers) {

@@ -14,7 +14,7 @@
 #include "features/world/WorldPictures.h"
 #include "features/world/places/PlaceRules.h"
 #include "protocol/World.h"
-#include "ui/widgets/world/WorldUnionFlag.h"
+#include "ui/widgets/flags/UnionFlagNode.h"
 
 using namespace engine;
 using namespace place_rules;
@@ -38,7 +38,6 @@ constexpr float kOwnerDrop = 13;
 constexpr Size kNameMargin{12, 6};
 constexpr float kFlagToLabel = 2.5f;
 constexpr float kFlagGap = 8;
-constexpr float kDefaultFlagHeight = 42;
 /// Only the first capitals of the list answer a touch of their own.
 constexpr int kTappableMarkers = 13;
 constexpr float kMarkerGrowth = 1.2f;
@@ -132,15 +131,13 @@ void MapSprite::addCapital(const MemMapOverviewCityInfo& capital) {
     picture_->addChild(back, kOverlayZ);
     picture_->addChild(owner, kOverlayZ);
     if (capital.unionFlag == 0) return;
-    auto* flag = create<WorldUnionFlag>();
+    auto* flag = create<UnionFlagNode>();
     if (!flag) return;
-    flag->prepareShow(capital.unionFlag, false);
-    const Sprite* part = flag->backPart(1);
-    const float height = part && part->contentSize().height > 0 ? part->contentSize().height : kDefaultFlagHeight;
-    const float scale = text.height * kFlagToLabel / height;
+    flag->setFlagId(capital.unionFlag);
+    const Size size = flag->contentSize();
+    const float scale = text.height * kFlagToLabel / size.height;
     flag->setScale(scale);
-    flag->setPosition({at.x + kFlagGap - text.width / 2 - (part ? part->contentSize().width : 0) * scale,
-                       y + text.height - height * scale});
+    flag->setPosition({at.x + kFlagGap - text.width / 2 - size.width * scale, y + text.height - size.height * scale});
     picture_->addChild(flag, kOverlayZ);
 }
 
