@@ -40,6 +40,8 @@
 #include "features/player/profile/RenameDialogs.h"
 #include "features/player/settings/BindDialogs.h"
 #include "features/shop/gems/CityTopBarPromoteDialog.h"
+#include "features/troops/buffs/BufferDialog.h"
+#include "features/troops/overview/TroopInfoDialog.h"
 #include "features/world/places/FavoriteDialog.h"
 #include "features/world/places/WorldMapDialog.h"
 #include "features/world/places/WorldSearchDialog.h"
@@ -658,6 +660,8 @@ TEST_F(BarsTest, TheWorldTopBarsButtonsOpenTheirDialogsAndItsStratagemAndRegionF
         {"imageview_background/btn_worldmap", [] { return view().getDialog<WorldMapDialog>() != nullptr; }},
         {"imageview_background/btn_monster", [] { return view().getDialog<ManageUserPhDialog>() != nullptr; }},
         {"imageview_background/btn_search_monster", [] { return view().getDialog<FindMonsterDialog>() != nullptr; }},
+        {"btn_troop", [] { return view().getDialog<TroopInfoDialog>() != nullptr; }},
+        {"btn_trick", [] { return view().getDialog<BufferDialog>() != nullptr; }},
     };
     for (const auto& [path, opened] : buttons) {
         auto* bar = addWidget<WorldTopBar>();
