@@ -21,6 +21,7 @@
 #include "routes/Toast.h"
 #include "ui/ResourceUtil.h"
 #include "ui/ViewController.h"
+#include "ui/dialog/types/City.h"
 #include "ui/dialog/types/CityAdmin.h"
 #include "ui/guide/GuideManager.h"
 #include "ui/widgets/faces/HeroFace.h"
@@ -126,15 +127,23 @@ protected:
     }
 
 private:
-    void tapped() const {
-        if (hero_) return routes::showHeroDetail(*hero_, convertToWorldSpace(localBounds().center()));
+    void tapped() {
+        if (hero_) {
+            // It rises from where the cell keeps its plus.
+            const Widget* add = find<Widget>("pnl_blank/img_add");
+            return routes::showHeroDetail(*hero_, add->parent()->convertToWorldSpace(add->position()));
+        }
         const BuildingKind kind = slot_ == Slot::Open ? BuildingKind::Hotel : BuildingKind::Office;
         const MemBuilding* building = firstOf(kind);
         if (!building) {
             return showToast(ToastType::Fail, tr(kind == BuildingKind::Hotel ? "bottom_toast_no_publichouse"
                                                                              : "bottom_toast_no_recruithall"));
         }
-        ViewController::getInstance().removeAllDialogs();
+        ViewController& view = ViewController::getInstance();
+        // A hotel or hall already open stays as it is, under whatever was opened over it.
+        if (view.getDialog(kind == BuildingKind::Hotel ? DialogType::HotelDialog : DialogType::RecruitHallDialog))
+            return;
+        view.removeAllDialogs();
         constexpr int kOpensLaterTabs = 4;
         if (kind == BuildingKind::Hotel)
             return routes::showHotelRecruiting(building->id, building->level <= kOpensLaterTabs);

@@ -21,6 +21,7 @@ void DiscardCityWarningDialog::bind() {
     Widget* place = child("img_back/img_edit_back/pnl_edit");
     input_ = require<EditText>();
     input_->setParentRect(place);
+    // The word is typed in letters, so the field filters nothing: a number filter would refuse them.
     input_->setAttr(HorizontalAlignment::Center, VerticalAlignment::Center, false, static_cast<int>(kWord.size()),
                     EditTextFilterType::None, EditTextIMEOption::Plain);
     input_->setFontSize(kFontSize);

@@ -20,6 +20,7 @@
 using namespace cityListRules;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 namespace {
 
@@ -148,6 +149,14 @@ TEST_F(CitiesTest, TheListAsksOnceInPlaceAndOnlyAnotherCityIsEnteredSeenOrGivenU
     auto* word = dynamic_cast<EditText*>(
         warning->find<engine::Widget>("img_back/img_edit_back/pnl_edit")->children().back().get());
     ASSERT_NE(word, nullptr);
+    // Six characters on one centred line, and a keyboard that types letters: the word could not be typed otherwise.
+    const EditStyle style = word->editStyle();
+    EXPECT_EQ(style.maxLength, 6);
+    EXPECT_EQ(style.filter, 0);
+    EXPECT_EQ(style.option, 1);
+    EXPECT_EQ(style.fontSize, 30);
+    EXPECT_EQ(style.alignment, EditGravity::kCenterHorizontal + EditGravity::kCenterVertical);
+    EXPECT_FALSE(style.multiLine);
     word->setText("delet");
     tapOn(warning, "img_back/btn_ok");
     EXPECT_THAT(requests, IsEmpty()) << "a wrong word";
@@ -255,7 +264,11 @@ TEST_F(CitiesTest, TheListIsAskedWhenTheSlideEndsAndTheHeaderAndMoveTimeKeepThei
     EXPECT_FALSE(busy());
     EXPECT_EQ(text(*panel, "imageview_sep/text_city_count_percent"), "3/3");
     EXPECT_THAT(cidsOf(panel->entries()), ElementsAre(235'107, 0, kOther, kLockedSlot)) << "no empty slot";
-    advance(1.5f);
+    for (int tick = 0; tick < 20 && !row(*panel, 1); ++tick) advance(0.05f);
+    ASSERT_TRUE(row(*panel, 1));
+    EXPECT_TRUE(shown(*row(*panel, 1), "lbl_movetime"));
+    EXPECT_EQ(text(*row(*panel, 1), "lbl_movetime"), "--:--:--") << "the time comes with the first second";
+    advance(1.3f);
     SwitchCityItem* moving = row(*panel, 1);
     SwitchCityItem* still = row(*panel, 2);
     ASSERT_TRUE(moving && still);
@@ -268,6 +281,19 @@ TEST_F(CitiesTest, TheListIsAskedWhenTheSlideEndsAndTheHeaderAndMoveTimeKeepThei
               tr("world_wild_txt_movecity") + ": " + TimeUtil::getDurationFullStringSeconds(left));
     EXPECT_FALSE(shown(*still, "lbl_movetime"));
     EXPECT_FALSE(shown(*still, "btn_aftermove"));
+
+    // A row that now shows another moving city waits its first second without the time of the one before.
+    panel->prepareShow(false);
+    receive("City/getCityList", fmt::format(R"({{"citys": [{{"cid": 235107, "name": "Highgarth"}},
+                                       {{"cid": {}, "name": "Thorn", "moveCityEndTime": {}, "moveCityType": 2}}]}})",
+                                            kOther, now + 100));
+    advance(0.2f);
+    ASSERT_EQ(row(*panel, 1), moving);
+    EXPECT_EQ(text(*moving, "lbl_movetime"), "--:--:--");
+    EXPECT_TRUE(shown(*moving, "btn_aftermove")) << "a move of kind 2 offers it at once";
+    advance(1);
+    EXPECT_THAT(text(*moving, "lbl_movetime"), StartsWith(tr("world_wild_txt_movecity") + ": "));
+    EXPECT_NE(text(*moving, "lbl_movetime"), tr("world_wild_txt_movecity") + ": ");
 }
 
 TEST_F(CitiesTest, AGuidedListFramesTheEnterButtonWhereTheTutorialPoints) {

@@ -170,6 +170,30 @@ TEST_F(CollegeTest, TheListShowsEachTechnologyInTheServersOrderAndOnlyItsOwnBuil
     EXPECT_FALSE(rowOf(*panel, 1));
 }
 
+TEST_F(CollegeTest, TheListGoesBackToItsTopAtASpeedSetByTheFurthestRowSeen) {
+    std::string techs = "[";
+    for (int tid = 1; tid <= 20; ++tid)
+        techs +=
+            fmt::format(R"({}{{"tid": {}, "level": 1, "sharelevel": 6, "canUpgrade": true}})", tid > 1 ? "," : "", tid);
+    StudyPanel* panel = open(techs + "]");
+    ASSERT_TRUE(panel);
+    auto* list = panel->find<DynamicAnimateVListView>("pnl_list_pos/list");
+    const float top = list->scrollRange().minY();
+    const float bottom = list->scrollRange().maxY();
+    ASSERT_GT(std::abs(bottom - top), 0) << "the list is longer than its view";
+    list->scrollTo({list->innerOffset().x, bottom}, 0);
+    advance(2);
+    ASSERT_TRUE(rowOf(*panel, 19)) << "the last row has been seen";
+    const float rowHeight = rowOf(*panel, 19)->contentSize().height;
+    const float speed = (19 * rowHeight - list->contentSize().height) / 0.3f;
+
+    trigger<LogicTriggerEvent::PanelsRefreshed>();
+    advance(0.1f);
+    EXPECT_NEAR(std::abs(list->innerOffset().y - bottom), speed * 0.1f, speed * 0.02f);
+    advance(0.5f);
+    EXPECT_FLOAT_EQ(list->innerOffset().y, top);
+}
+
 TEST_F(CollegeTest, TheHelpButtonAsksOnceAndComesBackAfterARefusalOrSilence) {
     runResearch();
     StudyPanel* panel = open(twoTechs());

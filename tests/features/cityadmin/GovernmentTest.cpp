@@ -1,4 +1,5 @@
 #include <cmath>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -14,6 +15,7 @@
 #include "features/cityadmin/government/GovernDialogs.h"
 #include "features/cityadmin/government/GovernmentRules.h"
 #include "features/cityadmin/government/WildInfoPanel.h"
+#include "features/world/tiles/TileInfoDialog.h"
 #include "routes/City.h"
 #include "routes/CityAdmin.h"
 #include "support/game/HandlerTest.h"
@@ -234,6 +236,13 @@ TEST_F(GovernmentTest, ARenameNeedsThreeCharactersAndANewNameAndTheReplysNameIsS
     auto* name = dynamic_cast<EditText*>(
         rename->find<engine::Widget>("panel_content/panel_input/panel_input/panel_content")->children().front().get());
     ASSERT_NE(name, nullptr);
+    // Both inputs take fifteen characters of any kind on one centred line; only their action keys and sizes differ.
+    const auto style = [](const EditText& input) {
+        const EditStyle s = input.editStyle();
+        return std::tuple{s.maxLength, s.filter, s.option, s.fontSize, s.alignment, s.multiLine};
+    };
+    const int centred = EditGravity::kCenterHorizontal + EditGravity::kCenterVertical;
+    EXPECT_EQ(style(*name), std::tuple(15, 0, 6, 25, centred, false));
     name->setText("lowmoor ");
     advance(0.6f);
     forget();
@@ -271,6 +280,8 @@ TEST_F(GovernmentTest, ARenameNeedsThreeCharactersAndANewNameAndTheReplysNameIsS
 
     // The government window goes while the rename is on its way.
     auto* typed = goods->find<EditText>("panel_input/panel_content/txt_name");
+    ASSERT_NE(typed, nullptr);
+    EXPECT_EQ(style(*typed), std::tuple(15, 0, 1, 20, centred, false));
     typed->setText("Greyhold");
     advance(0.6f);
     EXPECT_TRUE(goods->find<engine::Widget>("btn_confirm")->isEnabled()) << "one owned";
@@ -473,6 +484,26 @@ TEST_F(GovernmentTest, TheFieldsTabIsBlankUntilItsListAndEachRowGivesItsFiguresI
     trigger<LogicTriggerEvent::GatherEnded>(231057);
     EXPECT_TRUE(row->find<engine::Widget>("txt_wild_item_state")->isEnabled());
     EXPECT_EQ(text(*row, "txt_wild_item_state"), trAt("wild_tile_state", 1));
+
+    // The check button and the row itself both open the field's tile, held by the current city.
+    writableCity().city.province = 4;
+    for (const char* path : {"btn_wild_item_check", ""}) {
+        tapOn(row, path);
+        auto* tile = view().getDialog<WildTileInfoDialog>();
+        ASSERT_NE(tile, nullptr) << path;
+        EXPECT_EQ(tile->grid().wid, 231057);
+        EXPECT_EQ(static_cast<int>(tile->grid().type), 2);
+        EXPECT_EQ(tile->grid().level, 3);
+        EXPECT_EQ(tile->grid().state, 1);
+        EXPECT_EQ(tile->grid().province, 4);
+        ASSERT_TRUE(tile->city().has_value());
+        EXPECT_EQ(tile->city()->cid, cityStore().getCurrentCityId());
+        EXPECT_EQ(tile->city()->cityName, cityStore().city.name);
+        EXPECT_EQ(tile->city()->uid, playerStore().user.uid);
+        EXPECT_EQ(tile->city()->userName, playerStore().user.name);
+        EXPECT_EQ(tile->city()->unionName, "") << "no alliance";
+        tile->instantHideDialog();
+    }
 }
 
 TEST_F(GovernmentTest, TheRenameWithGoodsNamesWhatItUsesAndHowManyAreOwned) {

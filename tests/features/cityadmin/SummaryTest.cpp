@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -11,6 +12,10 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/cityadmin/CitySummaryInfoDialog.h"
 #include "features/cityadmin/SummaryRules.h"
+#include "features/heroes/Appoint.h"
+#include "features/heroes/HeroDetail.h"
+#include "features/heroes/Hotel.h"
+#include "features/heroes/RecruitHall.h"
 #include "routes/CityAdmin.h"
 #include "support/game/HandlerTest.h"
 #include "ui/overlay/GlobalMaskLayer.h"
@@ -257,6 +262,81 @@ TEST_F(SummaryTest, AnEmptyHeroPlaceNeedsTheHotelAndALockedOneTheRecruitHall) {
     tapOn(open);
     EXPECT_THAT(toasts(), ElementsAre(tr("bottom_toast_no_publichouse")));
     EXPECT_NE(view().getDialog<CitySummaryInfoDialog>(), nullptr) << "nothing is left";
+}
+
+// The pages open the hero's detail from the plus of his cell, the hotel and the hall only when they are not open yet,
+// and the appointment in the summary's place.
+TEST_F(SummaryTest, TheHeroPlacesOpenTheDetailTheHotelAndTheHallAndTheOfficialOpensTheAppointment) {
+    writableCity().addBuilding({.bid = BuildingKind::Office, .cid = kCityId, .id = 30, .level = 2});
+    writableCity().addBuilding({.bid = BuildingKind::Hotel, .cid = kCityId, .id = 31, .level = 3});
+    const auto openHeroes = [this]() -> CitySummaryInfoHeroPanel* {
+        routes::showCitySummary();
+        advance(0.6f);
+        auto* summary = view().getDialog<CitySummaryInfoDialog>();
+        if (!summary) return nullptr;
+        receive("City/getMilitaryOfCity", "{}");
+        receive("Office/getHeroListWithLargessTime", R"({"heroList": [{"hid": 1, "name": "Rowan", "level": 4}]})");
+        summary->switchToPanel(CitySummaryInfoPanelIndex::Heroes);
+        advance(0.4f);
+        return summaryPage<CitySummaryInfoHeroPanel>(*summary);
+    };
+    CitySummaryInfoHeroPanel* heroes = openHeroes();
+    ASSERT_NE(heroes, nullptr);
+    auto* hero = heroes->find<engine::Widget>("scr_back/cell_0");
+    tapOn(hero);
+    auto* detail = view().getDialog<HeroDetailDialog>();
+    ASSERT_NE(detail, nullptr);
+    const engine::Widget* plus = hero->find<engine::Widget>("pnl_blank/img_add");
+    const engine::Vec2 from = plus->parent()->convertToWorldSpace(plus->position());
+    EXPECT_NEAR(detail->position().x, from.x, 0.5f);
+    EXPECT_NEAR(detail->position().y, from.y, 0.5f);
+    detail->instantHideDialog();
+
+    tapOn(heroes->find<engine::Widget>("scr_back/cell_1"));
+    auto* hotel = view().getDialog<HotelDialog>();
+    ASSERT_NE(hotel, nullptr);
+    EXPECT_EQ(view().getDialog<CitySummaryInfoDialog>(), nullptr) << "the hotel takes the place of all";
+    // The hotel's own requests are answered, so that nothing waits over the next taps.
+    for (int round = 0; round < 4 && view().getRunningScene()->globalMask()->isRequestingShown(); ++round) {
+        const std::vector<std::string> asked = std::exchange(requests, {});
+        for (const std::string& request : asked) {
+            if (request == "Building/getBuildingInfo") {
+                receive(request, fmt::format(R"({{"building": {{"id": 31, "bid": 10, "level": 3, "cid": {}}},
+                                                 "currBuilding": {{"bid": 10, "level": 3}},
+                                                 "nextBuilding": {{"bid": 10, "level": 4}}}})",
+                                             kCityId));
+            } else {
+                receive(request, R"({"heroList": []})");
+            }
+        }
+        advance(0.6f);
+    }
+    ASSERT_FALSE(view().getRunningScene()->globalMask()->isRequestingShown());
+    heroes = openHeroes();
+    ASSERT_NE(heroes, nullptr);
+    tapOn(heroes->find<engine::Widget>("scr_back/cell_1"));
+    EXPECT_EQ(view().getDialog<HotelDialog>(), hotel) << "an open hotel stays as it is";
+    EXPECT_NE(view().getDialog<CitySummaryInfoDialog>(), nullptr) << "and nothing is removed";
+
+    advance(0.5f);
+    tapOn(heroes->find<engine::Widget>("scr_back/cell_2"));
+    EXPECT_NE(view().getDialog<RecruitHallDialog>(), nullptr);
+    EXPECT_EQ(view().getDialog<HotelDialog>(), nullptr);
+    EXPECT_EQ(view().getDialog<CitySummaryInfoDialog>(), nullptr);
+
+    view().removeAllDialogs();
+    routes::showCitySummary();
+    advance(0.6f);
+    auto* summary = view().getDialog<CitySummaryInfoDialog>();
+    ASSERT_NE(summary, nullptr);
+    receive("City/getMilitaryOfCity", "{}");
+    receive("Office/getHeroListWithLargessTime", R"({"heroList": [{"hid": 1, "name": "Rowan", "state": 1}]})");
+    auto* city = summaryPage<CitySummaryInfoOfficialPanel>(*summary);
+    ASSERT_NE(city, nullptr);
+    advance(0.5f);
+    tapOn(city, "btn_change_official");
+    EXPECT_NE(view().getDialog<AppointHeroDialog>(), nullptr);
+    EXPECT_EQ(summary->getDialogShowState(), DialogShowState::Hiding);
 }
 
 }  // namespace

@@ -57,6 +57,8 @@ Action* pulse() {
                                         create<ChangeBrightnessAction>(kPulseSeconds, kPulseBrightness, 1.0f))));
 }
 
+constexpr auto kNoMoveTime = "--:--:--";
+
 }  // namespace
 
 // ---- An entry
@@ -66,7 +68,7 @@ void SwitchCityItem::bind() {
          {"imageview_city_icon", "img_back", "img_lock", "img_emptycity", "img_morale", "img_population", "text_morale",
           "text_population", "lbl_emptycity", "label_current_city", "lbl_movetime"})
         child(path);
-    setText("lbl_movetime", "--:--:--");
+    setText("lbl_movetime", kNoMoveTime);
     onTap("text_city_name", [this] { cityPlaces::jumpToTile(entry_.cid); });
     onTap("btn_discard_city", [this] { discard(); });
     onTap("btn_enter", [this] { enter(CitySceneType::InCity); });
@@ -116,7 +118,10 @@ void SwitchCityItem::showOwn() {
     setText("text_population", StringUtil::formatIntWithComma(entry_.people));
     setShown("lbl_movetime", false);
     if (entry_.moveCityEndTime >= 1) {
-        updateMoveTime();
+        // The time comes with the first second; a reused row must not show the time of the city it showed before.
+        setText("lbl_movetime", kNoMoveTime);
+        setShown("lbl_movetime", true);
+        setShown("btn_aftermove", entry_.moveCityType == 2);
         schedule("move", 1, [this](float) { updateMoveTime(); });
     }
     const bool current = entry_.cid == cityStore().getCurrentCityId();

@@ -1,5 +1,7 @@
 #include "features/cityadmin/college/StudyPanel.h"
 
+#include <algorithm>
+
 #include "app/audio/AudioManager.h"
 #include "app/events/City.h"
 #include "app/events/CityAdmin.h"
@@ -186,7 +188,7 @@ void StudyPanel::bind() {
     list_ = child<DynamicAnimateVListView>("pnl_list_pos/list");
     listen<TechnicQueueCompleted>([this] { requestInfo(); });
     listen<TechnicQueueSpedUp>([this](const MemTechnicQueue& queue) { boostQueue(queue); });
-    listen<PanelsRefreshed>([this] { list_->scrollToItem(0, kScrollSeconds); });
+    listen<PanelsRefreshed>([this] { scrollUp(); });
     listen<TechnicFinishedAtOnce>([this](int tid) {
         for (MemCollegeTech& tech : techs_)
             if (tech.tid == tid) tech.stateTimeleft = 0;
@@ -209,14 +211,34 @@ void StudyPanel::applyTechList(const Json::Value& reply) {
 }
 
 void StudyPanel::showList() {
-    list_->setRows<StudyItem>(techs_.size(),
-                              [this](StudyItem& row, int index) { row.prepareShow(*this, techs_[index]); });
+    list_->setRows<StudyItem>(techs_.size(), [this](StudyItem& row, int index) {
+        row.prepareShow(*this, techs_[index]);
+        noteRowShown(index, row.contentSize().height);
+    });
     if (!detail_) return;
     // The detail follows its technology into the new list, and closes when the list no longer has it.
     const int tid = detail_->tech().tid;
     const auto found = std::ranges::find(techs_, tid, &MemCollegeTech::tid);
     if (found == techs_.end()) return detail_->onHide();
     detail_->prepareShow(*this, *found);
+}
+
+void StudyPanel::noteRowShown(int index, float rowHeight) {
+    rowHeight_ = rowHeight;
+    if (index >= furthestShown_) {
+        furthestShown_ = index;
+        return;
+    }
+    // A row shown above the furthest one: the list was scrolled back up, and its rows in view reach this far down.
+    int created = 0;
+    for (int i = 0; i < list_->getItemCount(); ++i)
+        if (list_->getCreatedWidgetAt(i)) ++created;
+    furthestShown_ = std::min(index + created - 1, static_cast<int>(techs_.size()) - 1);
+}
+
+void StudyPanel::scrollUp() {
+    // A list that has not been seen beyond its first screen goes up at once.
+    list_->scrollToTop(std::max(0.f, (furthestShown_ * rowHeight_ - list_->contentSize().height) / kScrollSeconds));
 }
 
 const MemCollegeTech* StudyPanel::currentStudy() const {

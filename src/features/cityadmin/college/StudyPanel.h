@@ -95,6 +95,8 @@ private:
     void applyTechList(const Json::Value& reply);
     void showList();
     void boostQueue(const MemTechnicQueue& queue);
+    void noteRowShown(int index, float rowHeight);
+    void scrollUp();
 
     int buildingId_ = 0;
     /// The window's last information reply, which outlives this tab.
@@ -102,6 +104,9 @@ private:
     std::vector<MemCollegeTech> techs_;
     DynamicAnimateVListView* list_ = nullptr;
     StudyInfoDialog* detail_ = nullptr;
+    /// How far down the list has been seen, which sets the speed of the way back to its top.
+    int furthestShown_ = 0;
+    float rowHeight_ = 0;
     /// In server seconds with their fraction: a refresh waits more than three seconds, not three turns of the clock.
     std::optional<double> lastRefresh_;
 };

@@ -14,6 +14,8 @@ namespace City = VTProtocol::City;
 namespace {
 
 constexpr int kLongestName = 15;
+/// The shared layout's field is sized for the player's own name; the city's is written smaller.
+constexpr float kGoodsFontSize = 20;
 constexpr int kShortestName = 3;
 constexpr float kCheckSeconds = 0.5f;
 
@@ -80,6 +82,7 @@ void ChangeCityNameUseGoodDialog::bind() {
     child("btn_buy/imageview_cost/lbl_cost");
     input_ = child<EditText>("panel_input/panel_content/txt_name");
     input_->setMaxLength(kLongestName);
+    input_->setFontSize(kGoodsFontSize);
     onTap("panel_input/btn_clear", [this] { input_->setText(""); });
     onTap("btn_confirm", [this] { confirm(); });
     onTap("btn_buy", [this] { charter_.buy(); });

@@ -537,7 +537,8 @@ TEST_F(BuildingWindowsTest, TheWallsPlaceShowsOnlyAnAnswerThatIsTheWallAlone) {
 }
 
 // The switch notice names the ground switched to, with the city's name where it takes one, stays a second and fades
-// out over a second and a half; a ground it does not name keeps the layout's texts and goes alike.
+// out over a second and a half, whatever the back key says; a ground it does not name keeps the layout's texts and goes
+// alike.
 TEST_F(BuildingWindowsTest, TheSwitchNoticeNamesTheGroundStaysASecondAndFadesOut) {
     const std::string layoutRegion = text(openDialog<CitySceneSwitchDialog>(0), "text_cityregion");
     const std::string layoutMessage = text(view().getDialog<CitySceneSwitchDialog>(), "text_message");
@@ -556,6 +557,8 @@ TEST_F(BuildingWindowsTest, TheSwitchNoticeNamesTheGroundStaysASecondAndFadesOut
         auto* notice = openDialog<CitySceneSwitchDialog>(c.ground);
         EXPECT_EQ(text(notice, "text_cityregion"), c.region) << c.ground;
         EXPECT_EQ(text(notice, "text_message"), c.message) << c.ground;
+        engine::Director::get().backKey().press();
+        EXPECT_EQ(notice->getDialogShowState(), DialogShowState::Shown) << "the back key leaves it";
         advance(0.9f);
         EXPECT_EQ(notice->getDialogShowState(), DialogShowState::Shown) << c.ground;
         advance(0.2f);

@@ -7,6 +7,7 @@
 
 #include "app/events/App.h"
 #include "app/events/Chat.h"
+#include "app/events/City.h"
 #include "app/events/Queues.h"
 #include "app/events/Troops.h"
 #include "app/events/World.h"
@@ -25,6 +26,7 @@
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/cityadmin/cities/SwitchCityDialog.h"
 #include "features/crossbattle/CrossBattleBars.h"
 #include "features/hud/bars/CityTopBar.h"
 #include "features/hud/bars/EnemyInfoEntryPanel.h"
@@ -38,6 +40,13 @@
 #include "features/player/profile/RenameDialogs.h"
 #include "features/player/settings/BindDialogs.h"
 #include "features/shop/gems/CityTopBarPromoteDialog.h"
+#include "features/troops/buffs/BufferDialog.h"
+#include "features/troops/overview/TroopInfoDialog.h"
+#include "features/world/places/FavoriteDialog.h"
+#include "features/world/places/WorldMapDialog.h"
+#include "features/world/places/WorldSearchDialog.h"
+#include "features/world/tiles/FindMonsterDialog.h"
+#include "features/world/tiles/ManageUserPhDialog.h"
 #include "handlers/Changes.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/asks/Player.h"
@@ -641,6 +650,56 @@ TEST_F(BarsTest, TheWorldTopBarShowsTheViewAndTheStamina) {
     EXPECT_LT(centre.x, line->convertToWorldSpace(line->localBounds().center()).x);
     trigger<WorldBlocksReceived>();
     EXPECT_FALSE(bar->childByPath("panel_loading/img_loading")->isVisible());
+}
+
+TEST_F(BarsTest, TheWorldTopBarsButtonsOpenTheirDialogsAndItsStratagemAndRegionFollowWhatTheyAreTold) {
+    const std::vector<std::pair<std::string, std::function<bool()>>> buttons = {
+        {"imageview_background/btn_search", [] { return view().getDialog<WorldSearchDialog>() != nullptr; }},
+        {"imageview_background/btn_favorite", [] { return view().getDialog<FavoriteDialog>() != nullptr; }},
+        {"imageview_background/btn_switch_city", [] { return view().getDialog<SwitchCityDialog>() != nullptr; }},
+        {"imageview_background/btn_worldmap", [] { return view().getDialog<WorldMapDialog>() != nullptr; }},
+        {"imageview_background/btn_monster", [] { return view().getDialog<ManageUserPhDialog>() != nullptr; }},
+        {"imageview_background/btn_search_monster", [] { return view().getDialog<FindMonsterDialog>() != nullptr; }},
+        {"btn_troop", [] { return view().getDialog<TroopInfoDialog>() != nullptr; }},
+        {"btn_trick", [] { return view().getDialog<BufferDialog>() != nullptr; }},
+    };
+    for (const auto& [path, opened] : buttons) {
+        auto* bar = addWidget<WorldTopBar>();
+        ASSERT_NE(bar, nullptr);
+        bar->prepareShow();
+        tapOn(bar, path);
+        EXPECT_TRUE(opened()) << path;
+        view().removeAllDialogs();
+        bar->removeFromParent();
+    }
+
+    auto* bar = addWidget<WorldTopBar>();
+    ASSERT_NE(bar, nullptr);
+    bar->prepareShow();
+    const int me = playerStore().user.uid;
+    const int city = cityStore().getCurrentCityId();
+    // (usetype, city, target) of a stratagem used, and whether it lights the bar.
+    const std::vector<std::tuple<int, int, int, bool>> tricks = {{9, city + 1, me, true},
+                                                                 {8, city, me, true},
+                                                                 {8, city + 1, me, false},
+                                                                 {9, city, me + 1, false},
+                                                                 {7, city, me, false}};
+    for (const auto& [kind, cityId, target, lights] : tricks) {
+        trigger<BufferDialogOpened>();
+        EXPECT_FALSE(bar->troops().isTrickAlarmed());
+        trigger<TrickUsed>(kind, cityId, target);
+        EXPECT_EQ(bar->troops().isTrickAlarmed(), lights) << kind << " on " << cityId << " against " << target;
+    }
+
+    engine::Widget* region = bar->childByPath("pnl_govern_region/btn_govern_region");
+    ASSERT_NE(region, nullptr);
+    EXPECT_FALSE(region->isEnabled());
+    trigger<GovernedRegionShown>(city, CityType::Player);
+    EXPECT_TRUE(region->isEnabled());
+    record<GovernedRegionHidden>();
+    tapOn(region);
+    EXPECT_THAT(events, Are<GovernedRegionHidden>());
+    EXPECT_FALSE(region->isEnabled());
 }
 
 TEST_F(BarsTest, BothTopBarsTellHowManyEnemyMarchesTheyWarnOfAndTheEventsStandAlike) {
