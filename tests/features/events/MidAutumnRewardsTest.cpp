@@ -283,4 +283,27 @@ TEST_F(MidAutumnRewardsTest, TheSharingRankingWaitsBusyForEachPageAndAsksForTheN
     EXPECT_EQ(lastRequest["shareOrReceive"].asInt(), 0);
 }
 
+TEST_F(MidAutumnRewardsTest, ShowingARankingAgainStartsItOverAtTheTopForItsNewKind) {
+    auto* rank = addWidget<EventComponentShareAndReceiveRank>();
+    rank->prepareShow(RankType::Share);
+    receive("Event/getSharePacketRank", rankPage(1, 12, 12, 5, 2));
+    ASSERT_TRUE(rank->allLoaded());
+    forget();
+    rank->prepareShow(RankType::Receive);
+    ASSERT_THAT(requests, ElementsAre("Event/getSharePacketRank"));
+    EXPECT_EQ(lastRequest["startRank"].asInt(), 1);
+    EXPECT_EQ(lastRequest["endRank"].asInt(), 30);
+    EXPECT_EQ(lastRequest["shareOrReceive"].asInt(), 1);
+    EXPECT_TRUE(rank->rows().empty()) << "the sharers are not listed among the receivers";
+    receive("Event/getSharePacketRank", rankPage(1, 3, 3, 0, 0));
+    EXPECT_EQ(rank->rows().size(), 3u);
+    EXPECT_TRUE(rank->allLoaded());
+
+    // Shown again before its page came, it lists the page once.
+    rank->prepareShow(RankType::Share);
+    rank->prepareShow(RankType::Share);
+    receive("Event/getSharePacketRank", rankPage(1, 3, 3, 0, 0));
+    EXPECT_EQ(rank->rows().size(), 3u);
+}
+
 }  // namespace
