@@ -105,6 +105,18 @@ TEST_F(BattleReplayDialogTest, TheReplayFillsTheScreenAndPlaysEveryRoundWithItsL
     EXPECT_EQ(dialog->field()->getCurrentRound(), 1) << "it plays again from the start";
 }
 
+TEST_F(BattleReplayDialogTest, TheScreenStandsTurnedAtTheRightEdgeAndPlacesBothCitiesByTheirThousands) {
+    BattleStrategyReplayDialog* dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FLOAT_EQ(dialog->rotation(), -90);
+    EXPECT_FLOAT_EQ(dialog->position().x, 720);
+    EXPECT_EQ(text(*dialog, "panel_attack_info/text_citylocation"), "(204, 200)");
+    EXPECT_EQ(text(*dialog, "panel_attack_info/text_cityname"), "Highgarth");
+    EXPECT_EQ(text(*dialog, "panel_defend_info/text_username"), "Grimwald");
+    EXPECT_EQ(text(*dialog, "panel_defend_info/text_cityname"), "Stonemere");
+    EXPECT_FALSE(dialog->find<engine::Widget>("panel_round_info")->isShown()) << "no round runs yet";
+}
+
 TEST_F(BattleReplayDialogTest, TheBarsMeasureAgainstTheHeadersTotalsAndAWalllessCityShowsNoDefences) {
     std::string detail = kDetail;
     const auto replace = [&](std::string_view from, std::string_view to) {

@@ -1,4 +1,5 @@
 #include <functional>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -20,6 +21,7 @@
 #include "support/game/HandlerTest.h"
 #include "ui/ViewController.h"
 #include "ui/overlay/GlobalMaskLayer.h"
+#include "ui/widgets/SpineButton.h"
 #include "util/LocalizationManager.h"
 #include "util/ServerClock.h"
 
@@ -443,6 +445,54 @@ TEST_F(BossEventTest, ASmallBossRowTakesTheMapToItsTileAndColoursItsState) {
     heard.listen<LogicTriggerEvent::WorldMovedToTile>([&](int tile) { tiles.push_back(tile); });
     tapOn(rows[1], "pnl_pos");
     EXPECT_THAT(tiles, ElementsAre(250'232));
+}
+
+TEST_F(BossEventTest, TheEntryAsksNothingItselfAndLeadsToTheWaveTheTwoRankingPagesAndTheFinalBlows) {
+    event().refreshBoss({small(230, 10, kBossHour), big(1000)});
+    forget();
+    auto* dialog = open<BossEventDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_THAT(requests, IsEmpty());
+    EXPECT_EQ(textOf(dialog, "img_event_des_back/lbl_description"), tr("boss_event_description"));
+    EXPECT_FLOAT_EQ(dialog->find<engine::LoadingBar>("btn_battle_detail/progress_bar")->percent(),
+                    static_cast<float>(event().getCurrentPercent()));
+
+    auto* holder = dialog->find<engine::Widget>("pnl_final_blow");
+    SpineButton* finalBlow = nullptr;
+    for (engine::Node* child : holder->children()) {
+        if (auto* found = dynamic_cast<SpineButton*>(child)) finalBlow = found;
+    }
+    ASSERT_NE(finalBlow, nullptr);
+    EXPECT_EQ(finalBlow->position(), (engine::Vec2{50, 50}));
+    EXPECT_EQ(finalBlow->zOrder(), std::numeric_limits<int>::max());
+    EXPECT_EQ(finalBlow->contentSize(), holder->contentSize());
+    EXPECT_TRUE(finalBlow->isTouchEnabled());
+
+    struct Case {
+        std::function<void()> tap;
+        const char* opened;
+        const char* shown;  // the ranking's page, if one
+    };
+    const Case cases[] = {
+        {[this, dialog] { tapOn(dialog, "btn_battle_detail"); }, "BossProgressDetailDialog", nullptr},
+        {[this, dialog] { tapOn(dialog, "btn_user_rank"); }, "BossDetailRankDialog", "pnl_user_rank"},
+        {[this, dialog] { tapOn(dialog, "btn_event_detail"); }, "BossDetailRankDialog", "pnl_event_detail"},
+        {[this, finalBlow] { tapOn(finalBlow); }, "BossFinalBlowRankDialog", nullptr},
+    };
+    for (const Case& each : cases) {
+        each.tap();
+        advance(0.6f);
+        auto* top = view().getTopDialog();
+        ASSERT_NE(top, nullptr) << each.opened;
+        EXPECT_EQ(top->getDialogType().name, std::string_view(each.opened));
+        if (each.shown) {
+            const char* other = std::string_view(each.shown) == "pnl_user_rank" ? "pnl_event_detail" : "pnl_user_rank";
+            EXPECT_TRUE(top->find<engine::Widget>(each.shown)->isEnabled()) << each.shown;
+            EXPECT_FALSE(top->find<engine::Widget>(other)->isEnabled()) << each.shown;
+        }
+        top->instantHideDialog();
+        advance(0.1f);
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include <fmt/format.h>
@@ -8,12 +9,14 @@
 #include "engine/widgets/Label.h"
 #include "features/events/detail/EventFestivalDetails.h"
 #include "features/events/festival/BlackExchange.h"
+#include "features/events/festival/HalloweenAchievements.h"
 #include "features/events/festival/LetterCollection.h"
 #include "features/events/festival/TreasureGoods.h"
 #include "features/events/list/EventDialog.h"
 #include "support/game/HandlerTest.h"
 #include "ui/ViewController.h"
 #include "ui/dialog/CommonWarningDialog.h"
+#include "ui/overlay/GlobalMaskLayer.h"
 #include "util/LocalizationManager.h"
 
 using namespace testing;
@@ -132,6 +135,66 @@ TEST_F(FestivalBlocksTest, ABlackMarketTradeIsAnsweredByTheDetailWhichAsksForThe
     receive("Event/doBlackExchange", R"({"orderId": 7})");
     EXPECT_THAT(requests, ElementsAre("Event/getBlackExchangeList"));
     EXPECT_THAT(toasts(), Contains("Exchanged!"));
+}
+
+TEST_F(FestivalBlocksTest, TheMarketAndTheDeedsAskForTheirListsOnceGrownAndOnlyASuccessToastsAndAsksAgain) {
+    struct Case {
+        int type;
+        const char* list;
+        const char* reply;
+        const char* action;
+    };
+    const Case cases[] = {
+        {1105, "Event/getBlackExchangeList",
+         R"({"blackMarketList": [{"orderId": 7, "limitCount": 0, "needObjectList": [{"type": 0, "count": 1,
+             "ownerCount": 1, "object": {"gid": 506}}], "targetObjectList": []}]})",
+         "Event/doBlackExchange"},
+        {1107, "Event/getTargetList", R"({"targetList": [{"tid": 7, "name": "A", "finishCount": 2, "count": 2}]})",
+         "Event/getTargetReward"},
+        {1108, "Event/getTargetList", R"({"targetList": [{"tid": 7, "name": "A", "finishCount": 2, "count": 2}]})",
+         "Event/getTargetReward"},
+    };
+    for (const Case& each : cases) {
+        forget();
+        EventDialog::showDetail({.endtime = 2'000'000'000,
+                                 .eventName = "The festival",
+                                 .id = 1,
+                                 .starttime = 0,
+                                 .type = static_cast<EventType>(each.type)},
+                                EventEntranceType::EventList);
+        advance(0.1f);
+        EXPECT_THAT(requests, IsEmpty()) << each.type << " asks only once it has slid in";
+        advance(0.6f);
+        ASSERT_THAT(requests, ElementsAre(each.list)) << each.type;
+        EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown()) << each.type;
+        receive(each.list, each.reply);
+        auto* detail = view().getDialog<EventBaseDetailDialog>();
+        ASSERT_NE(detail, nullptr);
+        ASSERT_EQ(detail->components().size(), 3u) << each.type;
+
+        std::function<void()> act;
+        if (auto* market = blockOf<EventComponentBlackExchangeList>(detail)) {
+            act = [this, market] { tapOn(market->rows().front(), "img_back/btn_exchange"); };
+        } else if (auto* deeds = blockOf<EventComponentHalloweenAchieve>(detail)) {
+            act = [this, deeds] { tapOn(deeds->rows().front(), "img_back/pnl_collect_reward/btn_exchange"); };
+        }
+        ASSERT_TRUE(act) << each.type;
+        act();
+        EXPECT_THAT(requests, Contains(each.action)) << each.type;
+        const auto successes = [] { return std::ranges::count(toasts(), tr("event_ui_exchange_success")); };
+        const auto before = successes();
+        forget();
+        receive(each.action, R"({"ret": 5})");
+        EXPECT_THAT(requests, IsEmpty()) << each.type << ": a refusal asks nothing again";
+        EXPECT_EQ(successes(), before) << each.type;
+        act();
+        forget();
+        receive(each.action, R"({"orderId": 7, "tid": 7})");
+        EXPECT_THAT(requests, ElementsAre(each.list)) << each.type;
+        EXPECT_EQ(successes(), before + 1) << each.type;
+        view().removeAllDialogs();
+        advance(0.6f);
+    }
 }
 
 // ---- The letters

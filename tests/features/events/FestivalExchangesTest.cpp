@@ -153,6 +153,9 @@ TEST_F(FestivalExchangesTest, TheMidAutumnRowsStandAboveTheKeyCounterWhichOpensA
     ASSERT_EQ(list->rows().size(), 3u);
     EXPECT_FLOAT_EQ(list->rows()[0]->position().y, 338);
     EXPECT_FLOAT_EQ(list->find<engine::Widget>("pnl_content")->position().y, 54);
+    EXPECT_FLOAT_EQ(list->find<engine::Widget>("pnl_content")->contentSize().height, 3 * 169);
+    EXPECT_FLOAT_EQ(list->find<engine::Widget>("img_top")->position().y, list->contentSize().height);
+    EXPECT_FLOAT_EQ(list->rows()[2]->position().y, 0) << "the last offer stands lowest";
     ASSERT_NE(list->keys(), nullptr);
     EXPECT_FLOAT_EQ(list->keys()->position().y, 0);
     EXPECT_EQ(text(list->keys(), "icon_treasure/lbl_count"), "x2");
@@ -168,6 +171,7 @@ TEST_F(FestivalExchangesTest, TheMidAutumnRowsStandAboveTheKeyCounterWhichOpensA
     for (const Case& each : {Case{2, 0, false}, Case{0, 3, false}, Case{2, 1, true}}) {
         list->prepareShow({exchangeOf(1, 1, 1, 507, each.treasures), exchangeOf(1, 1, 1, 508, each.keys)}, {});
         EXPECT_EQ(usable(list->keys(), "btn_open"), each.opens) << each.treasures << " " << each.keys;
+        EXPECT_EQ(list->rows().size(), 2u) << "the third row goes";
     }
     forget();
     tapOn(list->keys(), "btn_open");
@@ -194,7 +198,14 @@ TEST_F(FestivalExchangesTest, ThePayPageListsItsStepsFromTheLowestUpUnderItsOwnT
     const auto& rows = block->find<engine::Widget>("pnl_list_back")->children();
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_FLOAT_EQ(rows[0]->position().y, 0);
-    EXPECT_GT(rows[2]->position().y, rows[1]->position().y);
+    EXPECT_FLOAT_EQ(rows[1]->position().y, rows[0]->contentSize().height);
+    EXPECT_FLOAT_EQ(rows[2]->position().y, rows[0]->contentSize().height + rows[1]->contentSize().height);
+    EXPECT_EQ(text(block, "pnl_top/lbl_rewards"), tr("event_ui_reward_list_title"));
+    auto* head = block->find<engine::Widget>("pnl_top");
+    const float tall = head->contentSize().height + 3 * rows[2]->contentSize().height +
+                       block->find<engine::Widget>("pnl_list_back")->position().y;
+    EXPECT_FLOAT_EQ(block->contentSize().height, tall);
+    EXPECT_FLOAT_EQ(head->position().y, tall - head->contentSize().height);
 
     auto* empty = addWidget<EventComponentPayScoreReward>();
     empty->prepareShow({}, 0);

@@ -8,6 +8,8 @@
 #include "features/events/festival/ShareAndReceiveRank.h"
 #include "features/events/sign/SignDialog.h"
 #include "support/game/HandlerTest.h"
+#include "ui/ViewController.h"
+#include "ui/overlay/GlobalMaskLayer.h"
 #include "ui/widgets/lists/DynamicAnimateVListView.h"
 #include "util/LocalizationManager.h"
 
@@ -254,6 +256,54 @@ TEST_F(MidAutumnRewardsTest, TheOwnPlaceOfASharingRankingIsWrittenOnlyOnceItsRep
     receive("Event/getSharePacketRank", rankPage(1, 2, 2, 0, 0));
     EXPECT_EQ(text(rank, kMyRank), "---");
     EXPECT_EQ(text(rank, kMyScore), "---");
+}
+
+TEST_F(MidAutumnRewardsTest, TheSharingRankingWaitsBusyForEachPageAndAsksForTheNextOnceItsLastRowShows) {
+    auto* rank = addWidget<EventComponentShareAndReceiveRank>();
+    ASSERT_NE(rank, nullptr);
+    EXPECT_FLOAT_EQ(rank->contentSize().height, rank->find<engine::Widget>("pnl_content")->contentSize().height +
+                                                    rank->find<engine::Widget>("img_top")->contentSize().height);
+    rank->prepareShow(RankType::Share);
+    EXPECT_EQ(text(rank, "img_top/lbl_title"), tr("event_ui_share_rank_title"));
+    ASSERT_THAT(requests, ElementsAre("Event/getSharePacketRank"));
+    EXPECT_TRUE(view().getRunningScene()->globalMask()->isRequestingShown());
+    receive("Event/getSharePacketRank", rankPage(1, 30, 30, 5, 2));
+    EXPECT_FALSE(view().getRunningScene()->globalMask()->isRequestingShown());
+    EXPECT_EQ(text(rank, kMyRank), "2");
+    EXPECT_EQ(text(rank, kMyScore), "5");
+    forget();
+    advance(0.1f);
+    EXPECT_THAT(requests, IsEmpty()) << "the top rows show, not the last";
+    rank->list()->jumpToBottom();
+    advance(0.1f);
+    advance(0.1f);
+    ASSERT_THAT(requests, ElementsAre("Event/getSharePacketRank")) << "once, however often the last row shows";
+    EXPECT_EQ(lastRequest["startRank"].asInt(), 31);
+    EXPECT_EQ(lastRequest["endRank"].asInt(), 60);
+    EXPECT_EQ(lastRequest["shareOrReceive"].asInt(), 0);
+}
+
+TEST_F(MidAutumnRewardsTest, ShowingARankingAgainStartsItOverAtTheTopForItsNewKind) {
+    auto* rank = addWidget<EventComponentShareAndReceiveRank>();
+    rank->prepareShow(RankType::Share);
+    receive("Event/getSharePacketRank", rankPage(1, 12, 12, 5, 2));
+    ASSERT_TRUE(rank->allLoaded());
+    forget();
+    rank->prepareShow(RankType::Receive);
+    ASSERT_THAT(requests, ElementsAre("Event/getSharePacketRank"));
+    EXPECT_EQ(lastRequest["startRank"].asInt(), 1);
+    EXPECT_EQ(lastRequest["endRank"].asInt(), 30);
+    EXPECT_EQ(lastRequest["shareOrReceive"].asInt(), 1);
+    EXPECT_TRUE(rank->rows().empty()) << "the sharers are not listed among the receivers";
+    receive("Event/getSharePacketRank", rankPage(1, 3, 3, 0, 0));
+    EXPECT_EQ(rank->rows().size(), 3u);
+    EXPECT_TRUE(rank->allLoaded());
+
+    // Shown again before its page came, it lists the page once.
+    rank->prepareShow(RankType::Share);
+    rank->prepareShow(RankType::Share);
+    receive("Event/getSharePacketRank", rankPage(1, 3, 3, 0, 0));
+    EXPECT_EQ(rank->rows().size(), 3u);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include <gmock/gmock.h>
 
@@ -9,9 +10,11 @@
 #include "engine/widgets/Label.h"
 #include "features/player/menu/MainBottomBarDialog.h"
 #include "features/player/menu/MenuRules.h"
+#include "features/player/menu/WebPageDialogs.h"
 #include "routes/Player.h"
 #include "support/game/HandlerTest.h"
 #include "ui/ViewController.h"
+#include "ui/dialog/types/Chat.h"
 #include "ui/dialog/types/Common.h"
 #include "ui/dialog/types/Player.h"
 
@@ -118,6 +121,34 @@ TEST_F(MainMenuTest, TheHelpShowsItsPageOnceGrownAndTakesItAwayAsItCloses) {
     EXPECT_FALSE(shell.hasWebView);
     advance(0.5f);
     EXPECT_EQ(view().getDialog(DialogType::HelpDialog), nullptr);
+}
+
+TEST_F(MainMenuTest, TheChatRulesAndTermsShowTheirOwnPageOverTheirPanelOnceGrownAndNotUnderAnotherDialog) {
+    struct Case {
+        std::function<engine::Widget*()> open;
+        const char* page;
+    };
+    const Case cases[] = {
+        {[] { return openDialog<ChatRuleDialog>(); }, "/term/en/chatrule.html)"},
+        {[] { return openDialog<ServiceTermDialog>(); }, "/term/en/serviceterm.html)"},
+    };
+    for (const Case& each : cases) {
+        shell.takeCalls();
+        auto* dialog = dynamic_cast<BaseDialog*>(each.open());
+        ASSERT_NE(dialog, nullptr) << each.page;
+        EXPECT_FALSE(shell.hasWebView) << each.page;
+        advance(0.5f);
+        EXPECT_TRUE(shell.webViewShown) << each.page;
+        EXPECT_TRUE(shell.webViewDocument) << each.page;
+        EXPECT_GT(shell.webViewArea.width, 0) << each.page;
+        EXPECT_GT(shell.webViewArea.height, 0) << each.page;
+        EXPECT_THAT(shell.calls, testing::Contains(testing::EndsWith(each.page)));
+        EXPECT_THAT(shell.calls, testing::Not(testing::Contains(testing::HasSubstr("CLICK_HELP"))));
+        EXPECT_TRUE(dialog->isContainWebView());
+        tapOn(dialog, "panel/img_back/btn_close");
+        EXPECT_FALSE(shell.hasWebView) << each.page;
+        advance(0.5f);
+    }
 }
 
 }  // namespace

@@ -29,6 +29,8 @@
 #include "protocol/Http.h"
 #include "protocol/ReplyClass.h"
 #include "support/game/HandlerTest.h"
+#include "ui/dialog/CommonWarningDialog.h"
+#include "ui/dialog/types/Player.h"
 #include "ui/overlay/GlobalMaskLayer.h"
 #include "ui/widgets/input/EditText.h"
 #include "util/LocalizationManager.h"
@@ -230,9 +232,30 @@ TEST_F(SettingsTest, TheFeedbackChooserStartsAtTheFirstSubject) {
     EXPECT_EQ(page->choices().selected(), 0u);
     EXPECT_EQ(page->subject(), tr("setting_feedback_item_inapp"));
     advance(0.6f);
+    tapOn(page, "btn_confirm");
+    auto* contact = view().getDialog<CommonWarningDialog>();
+    ASSERT_NE(contact, nullptr) << "confirming at once writes about the first subject";
+    EXPECT_EQ(text(*contact, "img_back/lbl_title"), tr("setting_feedback_item_inapp"));
+    contact->instantHideDialog();
     tapOn(page->choices().rows()[2]);
     EXPECT_EQ(page->subject(), tr("setting_feedback_item_bug"));
     EXPECT_EQ(page->choices().selected(), 2u);
+}
+
+TEST_F(SettingsTest, TheLogoutConfirmationClosesOrLeadsToTheBindingChoice) {
+    auto* page = openDialog<LogoutConfirmDialog>();
+    ASSERT_NE(page, nullptr);
+    advance(0.6f);
+    tapOn(page, "img_back/btn_close");
+    advance(0.6f);
+    EXPECT_EQ(view().getDialog(DialogType::LogoutConfirmDialog), nullptr);
+
+    page = openDialog<LogoutConfirmDialog>();
+    advance(0.6f);
+    tapOn(page, "img_back/btn_bind");
+    advance(0.6f);
+    EXPECT_EQ(view().getDialog(DialogType::LogoutConfirmDialog), nullptr);
+    EXPECT_NE(view().getDialog<BindChooseDialog>(), nullptr);
 }
 
 TEST_F(SettingsTest, TheBindingChoiceGreysWhatIsBoundAndTheMailFormChecksFirst) {

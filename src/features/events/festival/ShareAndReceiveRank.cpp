@@ -53,7 +53,10 @@ void EventComponentShareAndReceiveRank::prepareShow(RankType kind) {
         case RankType::Share: setText(kTitle, tr("event_ui_share_rank_title")); break;
         case RankType::Receive: setText(kTitle, tr("event_ui_receive_rank_title")); break;
     }
-    // The own place is written once the first page tells it.
+    // The ranking starts again from the top, and the own place is written once the first page tells it.
+    pages_ = RankPages{};
+    rows_.clear();
+    list_->setRows<BossEventRankItem>(0, [this](BossEventRankItem& row, int index) { onItemShow(row, index); });
     loadCurrentRankPage();
 }
 
