@@ -49,6 +49,14 @@ protected:
     }
     ~ChatViewsTest() override { PacketGoodsManager::getInstance().clear(); }
 
+    /// A notice of the alliance's, of the kind and id, as the server tells it in the speaker's name.
+    static MemChatMessageItem noticeBy(const std::string& name, ChatShareType type, const char* id) {
+        MemChatMessageItem message = line(name, "", 1);
+        message.shareType = type;
+        message.id = id;
+        return message;
+    }
+
     static MemChatMessageItem line(const std::string& name, const std::string& text, int unionId = 2) {
         MemChatMessageItem message{.chatMessage = text,
                                    .chatTime = static_cast<int>(serverSeconds()),
@@ -277,12 +285,7 @@ TEST_F(ChatViewsTest, ASharedBattleIsWatchedWhileItLastsAndItsReportOpensAfterIt
 }
 
 TEST_F(ChatViewsTest, NoticesLieAcrossTheListWithTheirTextAndAWarsBattleEndsInAToast) {
-    const auto notice = [](ChatShareType type, const char* id) {
-        MemChatMessageItem message = line("<b>Mal</b>", "", 1);
-        message.shareType = type;
-        message.id = id;
-        return message;
-    };
+    const auto notice = [](ChatShareType type, const char* id) { return noticeBy("<b>Mal</b>", type, id); };
     MemChatMessageItem event = notice(ChatShareType::Text, "n5");
     event.shareText = "Wolves & Co. took a <field>";
     MemChatMessageItem forged = notice(ChatShareType::UnionArmor, "n9");
@@ -639,12 +642,7 @@ TEST_F(ChatViewsTest, ARowIsAsHighAsItsBubbleAtLeastAndStandsOnTheSideOfItsWrite
 }
 
 TEST_F(ChatViewsTest, ANoticeIsABarAcrossTheRowWithItsTextAndButtonWhereTheyBelong) {
-    const auto notice = [](ChatShareType type, const char* id) {
-        MemChatMessageItem message = line("Mal", "", 1);
-        message.shareType = type;
-        message.id = id;
-        return message;
-    };
+    const auto notice = [](ChatShareType type, const char* id) { return noticeBy("Mal", type, id); };
     MemChatMessageItem event = notice(ChatShareType::Text, "n5");
     event.shareText = "Wolves took a field";
     MemChatMessageItem forged = notice(ChatShareType::UnionArmor, "n9");
