@@ -16,50 +16,52 @@ def band(width, height, opacity):
                    rect(0, 3, width, 2, thread), rect(0, height - 5, width, 2, thread))
 
 
-CLEAR_TO, RADIUS = 0.62, 0.72
-# The glow's opacity at shares of its radius, beyond its clear middle.
-STOPS = ((CLEAR_TO, 0), (0.86, 0.55), (1, 0.9))
+# The glow, in points of the screen: a band this deep along every edge, whose inner edge rounds each corner of the
+# screen with this radius, so that a corner glows deeper than a side. It is drawn a quarter of its size, magnified.
+GLOW_DEPTH, GLOW_CORNER, GLOW_SCALE = 22, 170, 4
+# Its opacity at the screen's edge, and the shares of the way from there to the inner edge at which the mesh has a
+# corner. Along a side it fades as the square of what is left of the way; a corner's spokes fade more slowly the
+# nearer they stand to the screen's corner, straight along the one that meets it, so that a corner glows deeper.
+GLOW_EDGE, GLOW_SHARES = 0.9, (0, 0.25, 0.5, 0.75, 1)
+GLOW_ARC_STEPS = 8
 
 
 def alarm_edges(width, height):
-    """Red that creeps in from every edge of the screen and leaves its middle clear."""
-    edge = radial((0, EMBER, 0), *((share, EMBER, opacity) for share, opacity in STOPS), radius=RADIUS)
-    return Drawing(width, height, rect(0, 0, width, height, edge))
+    """Red that glows along every edge of the screen and leaves its middle clear: what `alarm_shade` paints."""
+    depth = GLOW_DEPTH * width / WIDTH
+    return Drawing(width, height, rect(0, 0, width, height, stroke=EMBER, stroke_width=depth * 1.5, opacity=0.7,
+                                       filter=blur(depth / 3)))
 
 
-def alarm_opacity(share):
-    for (near, low), (far, high) in zip(STOPS, STOPS[1:]):
-        if share <= far:
-            return max(0, low + (high - low) * (share - near) / (far - near))
-    return STOPS[-1][1]
-
-
-def alarm_shade(width, height, rays=48):
-    """The same glow as a mesh of its colour, for `shade`: along rays from the middle (and through each corner of the
-    screen), a corner where it stops being clear, one at its middle stop where the screen reaches that, and one at the
-    screen's edge. Along each ray its opacity runs straight between them as the gradient's does."""
-    middle_x, middle_y, across, up = width / 2, height / 2, width * RADIUS, height * RADIUS
-    turns = {round(2 * math.pi * index / rays, 6) for index in range(rays)}
-    turns |= {round(math.atan2((y - middle_y) / up, (x - middle_x) / across) % (2 * math.pi), 6)
-              for x in (0, width) for y in (0, height)}
+def alarm_shade(width, height):
+    """The glow as a mesh of its colour, for `shade`, in the pixels of a drawing of `width` by `height`: spokes from
+    the centres of the inner edge's rounded corners out to the screen's edge, each with a corner at every stop, and
+    between neighbouring spokes two triangles for each step between stops. A corner's spokes turn in even steps, so
+    that one meets the screen's corner; its first and last stand square to the sides, so that a side is one quad a
+    step."""
+    depth, radius = GLOW_DEPTH * width / WIDTH, GLOW_CORNER * width / WIDTH
+    inset = depth + radius
     corners, colours, triangles = [], [], []
-    for turn in sorted(turns):
-        along_x, along_y = math.cos(turn), math.sin(turn)
-        reach = min(middle_x / abs(across * along_x) if abs(along_x) > 1e-9 else math.inf,
-                    middle_y / abs(up * along_y) if abs(along_y) > 1e-9 else math.inf)
-        for share in (CLEAR_TO, min(STOPS[1][0], reach), reach):
-            corners.append((min(max(middle_x + across * share * along_x, 0), width),
-                            min(max(middle_y + up * share * along_y, 0), height)))
-            colours.append((EMBER, alarm_opacity(share)))
-    count = len(corners) // 3
-    for ray in range(count):
-        this, next_ = 3 * ray, 3 * ((ray + 1) % count)
-        for band in (0, 1):
-            inner, outer, next_inner, next_outer = this + band, this + band + 1, next_ + band, next_ + band + 1
-            for triangle in ((inner, outer, next_outer), (inner, next_outer, next_inner)):
-                (ax, ay), (bx, by), (cx, cy) = (corners[index] for index in triangle)
-                if abs((bx - ax) * (cy - ay) - (by - ay) * (cx - ax)) > 1e-6:
-                    triangles += triangle
+    # Clockwise from the top left corner, y down.
+    for centre_x, centre_y, first in ((inset, inset, 180), (width - inset, inset, 270),
+                                      (width - inset, height - inset, 0), (inset, height - inset, 90)):
+        for step in range(GLOW_ARC_STEPS + 1):
+            turn = math.radians(first + 90 * step / GLOW_ARC_STEPS)
+            along_x, along_y = round(math.cos(turn), 12), round(math.sin(turn), 12)
+            reach = min((centre_x if along_x < 0 else width - centre_x) / abs(along_x) if along_x else math.inf,
+                        (centre_y if along_y < 0 else height - centre_y) / abs(along_y) if along_y else math.inf)
+            fading = 1 + abs(2 * step / GLOW_ARC_STEPS - 1)
+            for share in GLOW_SHARES:
+                corners.append((centre_x + along_x * (reach + (radius - reach) * share),
+                                centre_y + along_y * (reach + (radius - reach) * share)))
+                colours.append((EMBER, GLOW_EDGE * (1 - share) ** fading))
+    stops = len(GLOW_SHARES)
+    spokes = len(corners) // stops
+    for index in range(spokes):
+        this, next_ = stops * index, stops * ((index + 1) % spokes)
+        for step in range(stops - 1):
+            outer, inner, next_outer, next_inner = this + step, this + step + 1, next_ + step, next_ + step + 1
+            triangles += (outer, next_outer, inner, inner, next_outer, next_inner)
     return corners, colours, triangles
 
 
@@ -75,8 +77,9 @@ picture("KarthaneUI/main_ui/main_ui_upgrade_back.png", band(300, 56, 0.7))
 picture("KarthaneUI/main_ui/main_ui_upgrade_exp.png", icon("upgrade", "green", size=48))
 
 # The clip only ever plays looped, and the set-up pose shows nothing.
-skeleton("Animation/alert", {"edges": part(alarm_edges(WIDTH // 4, HEIGHT // 4), opacity=0, scale=4,
-                                           shade=alarm_shade(WIDTH // 4, HEIGHT // 4))},
+drawn = WIDTH // GLOW_SCALE, HEIGHT // GLOW_SCALE
+skeleton("Animation/alert",
+         {"edges": part(alarm_edges(*drawn), opacity=0, scale=GLOW_SCALE, shade=alarm_shade(*drawn))},
          {"animation": {"edges.opacity": swing(1.6, 0.25, 0.85)}}, size=(WIDTH, HEIGHT))
 skeleton("Animation/gs", {"burst": part(burst(320, 120), opacity=0, additive=True)},
          {"animation": {"burst.opacity": tween(0.6, 0, 1, 0), "burst.scaleX": tween(0.6, 0.4, 1.6),

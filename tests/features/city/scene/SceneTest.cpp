@@ -222,7 +222,8 @@ TEST_F(SceneTest, TheCityGlowsWhileEnemiesMarchOnIt) {
     EXPECT_FALSE(scene->isGlowing());
 }
 
-TEST_F(SceneTest, TheGlowLeavesTheMiddleOfTheScreenUndrawn) {
+TEST_F(SceneTest, TheGlowRunsAlongTheEdgesDeeperInTheCornersAndPulses) {
+    needGraphics();  // before the scene's pictures load, so that its frames show them
     SceneBaseCity* scene = enter(1);
     writablePlayer().attackTroopList = {{.troopId = 1, .endtime = 2'000'000'000}};
     trigger<EnemyTroopsChanged>(1);
@@ -235,10 +236,50 @@ TEST_F(SceneTest, TheGlowLeavesTheMiddleOfTheScreenUndrawn) {
         draw();
         return renderer.stats().blendedPixels / (renderer.pixelsPerPoint().x * renderer.pixelsPerPoint().y);
     };
-    // Its ring around the clear middle: the picture drawn whole would blend the whole screen.
+    // A band about the edges, a tenth or so of the screen: the clear middle is left out.
     const double ring = blended(true) - blended(false);
-    EXPECT_GT(ring, 720.0 * 1280 / 4);
-    EXPECT_LT(ring, 720.0 * 1280 * 0.42);
+    EXPECT_GT(ring, 720.0 * 1280 * 0.08);
+    EXPECT_LT(ring, 720.0 * 1280 * 0.14);
+
+    // Each point with the least share of the way that it goes towards the glow's red at its reddest; 0: untouched.
+    struct Spot {
+        Vec2 at;
+        double least;
+    };
+    const std::vector<Spot> spots{
+        {{1, 640}, 0.3}, {{718, 640}, 0.3},  {{360, 1}, 0.3},  {{360, 1278}, 0.3},  // the middles of the edges
+        {{1, 1}, 0.3},   {{718, 1}, 0.3},    {{1, 1278}, 0.3}, {{718, 1278}, 0.3},  // the corners
+        {{45, 45}, 0.1}, {{675, 1235}, 0.1},  // within the corners, deeper than a side's band reaches
+        {{40, 640}, 0},  {{360, 1240}, 0},    // just beyond the band beside the edges
+        {{360, 640}, 0}, {{200, 300}, 0}};
+    const auto reddening = [&] {
+        std::vector<Color3> beneath;
+        blended(false);
+        for (const Spot& spot : spots) beneath.push_back(pixel(spot.at));
+        blended(true);
+        std::vector<double> shares;
+        for (size_t i = 0; i < spots.size(); ++i) {
+            const auto fromRed = [](Color3 colour) {
+                return std::hypot(colour.r - 224.0, colour.g - 48.0, colour.b - 30.0);
+            };
+            shares.push_back(1 - fromRed(pixel(spots[i].at)) / std::max(1.0, fromRed(beneath[i])));
+        }
+        return shares;
+    };
+    const std::vector<double> reddest = reddening();
+    advance(0.8f);  // at its faintest
+    const std::vector<double> faintest = reddening();
+    for (size_t i = 0; i < spots.size(); ++i) {
+        const Vec2 at = spots[i].at;
+        if (spots[i].least == 0) {
+            EXPECT_NEAR(reddest[i], 0, 0.01) << at.x << ", " << at.y;
+            EXPECT_NEAR(faintest[i], 0, 0.01) << at.x << ", " << at.y;
+            continue;
+        }
+        EXPECT_GT(reddest[i], spots[i].least) << at.x << ", " << at.y;
+        EXPECT_GT(faintest[i], 0.02) << at.x << ", " << at.y;
+        EXPECT_LT(faintest[i], reddest[i] / 2) << at.x << ", " << at.y << ": it pulses";
+    }
 }
 
 TEST_F(SceneTest, AReconnectedSceneLogsInAgainWithTheStoredPassport) {
