@@ -35,8 +35,8 @@ def alarm_edges(width, height):
 
 def alarm_shade(width, height):
     """The glow as a mesh of its colour, for `shade`, in the pixels of a drawing of `width` by `height`: spokes from
-    the centres of the inner edge's rounded corners out to the screen's edge, each with a corner at every stop, and
-    between neighbouring spokes two triangles for each step between stops. A corner's spokes turn in even steps, so
+    the centres of the inner edge's rounded corners out to the screen's edge, each with a corner at every share, and
+    between neighbouring spokes two triangles for each step between shares. A corner's spokes turn in even steps, so
     that one meets the screen's corner; its first and last stand square to the sides, so that a side is one quad a
     step."""
     depth, radius = GLOW_DEPTH * width / WIDTH, GLOW_CORNER * width / WIDTH
