@@ -30,6 +30,9 @@ themed("footer", footer())
 themed("card", card())
 themed("card_selected", card("#fff3c8", PREMIUM, edge_width=3))
 themed("well", box(64, 64, "#dccb9f", "#c2ac76"))
+# The well behind a soldier's face with the strip along its foot, at the size they are shown: drawn whole, its solid
+# middle is written, where the well's nine slices would each be too small to be.
+themed("well_soldier", box(154, 172, "#dccb9f", "#c2ac76").with_shapes(rect(0, 142, 154, 30, fading_line(DEEP, 0.85))))
 themed("scene", box(64, 128, linear("#cfe3ee", "#e6e8c8"), BRASS))
 themed("panel_dark", dark_panel())
 themed("panel_glass", dark_panel(opacity=0.88))
