@@ -19,10 +19,13 @@ SOLDIERS = [
 ]
 DEFENCES = [("wolf-trap", "iron"), ("stakes-fence", "wood"), ("guarded-tower", "ivory"), ("log", "wood"), ("falling-rocks", "stone")]
 TASK_REWARD = "Images/Icons/taskicon/task_reward_icon_"
+# The soldiers' faces have a sheet of their own: the windows that show them (the barracks', the school's, the
+# embassy's) need none of the rest of the icons' atlas, which would keep some 16 MB resident for them.
+FACES = "Images/soldier_faces.plist"
 
 for kind, look in enumerate(SOLDIERS, 1):
-    picture(f"KarthaneUI/barrack_ui/army_{kind}_big.png", icon(*look, size=200))
-    picture(f"KarthaneUI/school_ui/soldier_icon_small_{kind}.png", icon(*look))
+    sheet_picture(FACES, f"KarthaneUI/barrack_ui/army_{kind}_big.png", icon(*look, size=200))
+    sheet_picture(FACES, f"KarthaneUI/school_ui/soldier_icon_small_{kind}.png", icon(*look))
     picture(f"{TASK_REWARD}3_{kind}.png", icon(*look))
 
 for kind, look in enumerate(DEFENCES, 1):

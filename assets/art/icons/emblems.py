@@ -14,8 +14,10 @@ FLAG_EMBLEMS = """
     flame lightning-trio crossed-swords crossed-axes trident bow-arrow warhammer mailed-fist visored-helm
     white-tower castle anchor key holy-grail crowned-skull
 """.split()
+# In a sheet of their own, so that a window that shows an alliance's flag does not keep the icons' atlas resident.
 for number, name in enumerate(FLAG_EMBLEMS):
-    picture(f"{UNION}flagicon/union_io_flag_icon_{number}.png", Drawing(96, 96, glyph(name, 48, 48, 86, WHITE, "#2a2a2a")))
+    sheet_picture("Images/flag_emblems.plist", f"{UNION}flagicon/union_io_flag_icon_{number}.png",
+                  Drawing(96, 96, glyph(name, 48, 48, 86, WHITE, "#2a2a2a")))
 
 pictures(icons(UNION + "union_ui_option_%s.png", """
     apply            scroll-quill

@@ -48,4 +48,8 @@ for level in range(1, 11):
     picture(f"KarthaneUI/goods_ui/goodicon/good_icon_10001_{level}.png", Drawing(54, 40, text(str(level), 27, 31, 30, CREAM, "bold")))
 
 picture("KarthaneUI/common_ui/need_row_shade.png", Drawing(660, 58, rect(0, 0, 660, 58, BLACK, 10, opacity=0.3)))
+# The same shade as the colour that it gives over the dark panel where a full table's middle row lies, solid within
+# its rounded corners, for the building windows, whose tables stand within their panels: all but its ends is written
+# instead of blended. The panel's gradient runs a few levels either way over the table's height.
+picture("KarthaneUI/common_ui/need_row_solid.png", Drawing(660, 58, rect(0, 0, 660, 58, "#151c2b", 10)))
 picture("KarthaneUI/common_ui/need_title_back.png", box(672, 52, linear("#3b4f75", "#26334c"), BRASS))

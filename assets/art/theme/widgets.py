@@ -30,6 +30,17 @@ themed("footer", footer())
 themed("card", card())
 themed("card_selected", card("#fff3c8", PREMIUM, edge_width=3))
 themed("well", box(64, 64, "#dccb9f", "#c2ac76"))
+# The well behind a soldier's face with the strip along its foot, at the size they are shown: drawn whole, its solid
+# middle is written, where the well's nine slices would each be too small to be.
+themed("well_soldier", box(154, 172, "#dccb9f", "#c2ac76").with_shapes(rect(0, 142, 154, 30, fading_line(DEEP, 0.85))))
+# The draft tab's band of idle people and its strip of tips over the paper, at the sizes they are shown: whole, their
+# middles are written, where a band's nine slices would each be too small to be and the strip would be blended over
+# the paper. The paper there is the foot of a ground 856 points high, its gradient from 0.867 to 0.93 of the way down.
+themed("panel_dark_people", dark_panel(648, 52))
+PAPER_TOP, PAPER_FOOT = "#f3e9cd", "#e6d6ad"
+themed("strip_on_paper", Drawing(688, 60, rect(0, 0, 688, 60, linear(mix(PAPER_TOP, PAPER_FOOT, 0.867),
+                                                                      mix(PAPER_TOP, PAPER_FOOT, 0.93))),
+                                 group(vignette(720, 60), at=(-16, 0)), rect(0, 0, 688, 60, fading_line(DEEP, 0.85))))
 themed("scene", box(64, 128, linear("#cfe3ee", "#e6e8c8"), BRASS))
 themed("panel_dark", dark_panel())
 themed("panel_glass", dark_panel(opacity=0.88))

@@ -9,6 +9,9 @@
 #include "data/stores/KindStore.h"
 #include "data/stores/PlayerStore.h"
 #include "data/stores/Writable.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
@@ -491,6 +494,21 @@ TEST_F(BarracksTest, TheWindowPlacesItsBadgeAndCountsIdlePeopleWithSeparators) {
 }  // namespace
 
 namespace {
+
+TEST_F(BarracksTest, ASoldiersWellAndFaceAreWrittenButForTheirRimsAndNeedNoneOfTheIconsAtlas) {
+    auto* avatar = addWidget<ArmyAvatar>();
+    avatar->setPosition({100, 400});
+    avatar->prepareShow(2, false, false);
+    draw();
+    const RenderStats& stats = director.renderer().stats();
+    const Vec2 scale = director.renderer().pixelsPerPoint();
+    const double pixelsPerPoint = scale.x * scale.y;
+    // A well of 154 by 172 points with a face of 140 by 140 over it: blended, they cost some 50,000.
+    EXPECT_GE(stats.writtenPixels, 20'000 * pixelsPerPoint);
+    EXPECT_LT(stats.blendedPixels, 8'000 * pixelsPerPoint);
+    // That atlas alone would keep some 16 MB resident in the barracks' window.
+    EXPECT_EQ(director.textures().find("atlas/icons-0.png"), nullptr);
+}
 
 TEST_F(BarracksTest, TheDetailBreaksTheTimeDownInHoursMinutesAndSecondsAfterEachTitle) {
     writableCity().refreshSysTech({{.level = 3, .tid = 8}});

@@ -185,6 +185,7 @@ void BuildingInfoPanel::refresh(const BuildingInfo& current, const BuildingInfo&
 
 void BuildingInfoPanel::fillNeeds(const NeedRows& rows, BuildingKind kind) {
     needs_->refreshItems(rows.amounts, rows.conditions);
+    windows::makeShadedRowsSolid(*needs_);
     needs_->showFirstUnmet();
     // At the highest level nothing is needed, and an empty table would say nothing.
     needs_->setVisible(!rows.amounts.empty() || !rows.conditions.empty());

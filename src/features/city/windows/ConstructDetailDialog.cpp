@@ -104,6 +104,7 @@ void ConstructDetailPanel::refresh(const BuildingInfo& current, const BuildingIn
     conditionPanel_->setEnabled(!allMet);
     buildPanel_->setEnabled(allMet);
     needs_->refreshItems(rows.amounts, rows.conditions);
+    windows::makeShadedRowsSolid(*needs_);
     needs_->showFirstUnmet();
     windows::endTutorialWhenStuck(needSummary(HardNeeds::AllConditions).allMet);
 }

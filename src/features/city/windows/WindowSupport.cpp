@@ -9,6 +9,7 @@
 #include "features/city/windows/BuildingBoostDialog.h"
 #include "ui/ViewController.h"
 #include "ui/guide/GuideManager.h"
+#include "ui/widgets/KTNeedPanel.h"
 
 namespace windows {
 namespace {
@@ -19,6 +20,8 @@ constexpr std::pair<BuildingKind, const char*> kInfoLoadedSignals[] = {
     {BuildingKind::House, "load_house_info_complete"},   {BuildingKind::Government, "load_government_info_complete"},
     {BuildingKind::Hotel, "load_hotel_info_complete"},   {BuildingKind::Office, "load_office_info_complete"},
 };
+
+constexpr auto kSolidShade = "KarthaneUI/common_ui/need_row_solid.png";
 
 /// The tutorial's steps at which the newcomer is asked to build or upgrade something.
 constexpr std::array kBuildingSteps{17, 20, 22, 24, 26, 28};
@@ -33,6 +36,10 @@ std::string kindName(BuildingKind kind) {
 std::string kindDescription(BuildingKind kind) {
     const CfgBuilding* config = ConfigManager::getInstance().getCfgBuilding(kind);
     return config ? config->description : std::string();
+}
+
+void makeShadedRowsSolid(KTNeedPanel& table) {
+    for (KTNeedItem* row : table.rows()) row->setImage("img_back", kSolidShade);
 }
 
 void signalInfoLoaded(BuildingKind kind) {

@@ -11,6 +11,7 @@ namespace engine {
 class Node;
 }
 class BaseDialog;
+class KTNeedPanel;
 
 namespace windows {
 
@@ -26,6 +27,10 @@ std::string kindDescription(BuildingKind kind);
 void signalInfoLoaded(BuildingKind kind);
 /// A newcomer who cannot afford what the tutorial asks for at one of its building steps is let go of it.
 void endTutorialWhenStuck(bool allNeedsMet);
+
+/// The shaded rows of a building window's need table are solid, in the colour that their shade gives over the table's
+/// panel, so that they are written instead of blended: there the table stands whole within its panel.
+void makeShadedRowsSolid(KTNeedPanel& table);
 
 /// When every building queue is in use, offers to speed up the one that ends first and answers true.
 bool offerQueueSpeedUp();

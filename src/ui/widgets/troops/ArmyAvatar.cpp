@@ -17,6 +17,6 @@ void ArmyAvatar::prepareShow(int id, bool locked, bool defence) {
     if (Widget* picture = find<Widget>("img_avatar")) picture->setPosition(defence ? kDefencePicture : kSoldierPicture);
     setColor(locked ? kLockedTint : kWhite);
     setShown("img_lock_back", locked);
-    setShown("img_back_bottom", !defence);
+    // The well, with the strip along its foot; a defence's picture is a plate of its own.
     setShown("img_avatar_back", !defence);
 }

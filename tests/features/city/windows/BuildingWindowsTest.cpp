@@ -11,6 +11,7 @@
 #include "data/stores/QueueStore.h"
 #include "data/stores/Writable.h"
 #include "engine/base/Missing.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LoadingBar.h"
@@ -160,6 +161,27 @@ TEST_F(BuildingWindowsTest, ANeedThatIsNotMetIsInSightEvenBelowTheRowsThatTheTab
         << "the wall's row lies at (" << wall.x << ", " << wall.y << ") beside a table at (" << seen.x << ", " << seen.y
         << ", " << seen.width << ", " << seen.height << ")";
     EXPECT_FALSE(at(panel, "pnl_back/img_option_back/pnl_upgrade_btns/btn_upgrade_now").isBright());
+}
+
+TEST_F(BuildingWindowsTest, AShadedNeedRowBlendsNoMoreThanItsRoundedEnds) {
+    BuildingFunctionDialog* window = open(kHouse);
+    ASSERT_NE(window, nullptr);
+    receiveInfo(kHouse, BuildingKind::House);
+    advance(0.1f);
+    const std::vector<KTNeedItem*> rows = window->infoPanel()->needPanel().rows();
+    ASSERT_EQ(rows.size(), 2u);
+    Widget& shade = at(*rows.back(), "img_back");
+    ASSERT_TRUE(shade.isVisible()) << "the last row is shaded";
+    const auto blended = [&] {
+        draw();
+        return director.renderer().stats().blendedPixels;
+    };
+    const double shaded = blended();
+    shade.setVisible(false);
+    const double plain = blended();
+    // A row of 660 by 58 points: blended whole, its shade would cost some 38,000.
+    const Vec2 scale = director.renderer().pixelsPerPoint();
+    EXPECT_LT(shaded - plain, 3'000 * scale.x * scale.y);
 }
 
 TEST_F(BuildingWindowsTest, AWindowHearsOnlyItsOwnBuildingFinish) {
