@@ -1,7 +1,8 @@
 // The cross-server map in the developed start, against the sandbox: a finger panning over the whole map streamed
 // (every one of its 3,600 tiles drawn, the coordinates on and 20 marches crossing the view) against the same pan over
 // the four blocks of the view as it opens, without marches. The counters are those of `bench/GameFrames.h`; compare
-// the two runs' mainThread.
+// the two runs' mainThread, or, steadier, the main thread's instructions a frame of each under callgrind, as
+// `bench/GameFrames.h` tells.
 
 #include "app/events/CrossBattle.h"
 #include "app/events/LogicMessageController.h"

@@ -6,6 +6,13 @@
 #include <fmt/format.h>
 #include <sys/resource.h>
 #include <time.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
 
 #include "bench/AllocationCount.h"
 #include "engine/base/Clock.h"
@@ -140,9 +147,11 @@ void DevelopedCity::runFrame(FrameTimes& times) {
     const long faultsBefore = minorPageFaults();
     const auto cpuStart = threadCpuTime();
     const auto start = Clock::now();
+    CALLGRIND_TOGGLE_COLLECT;
     director().step(kFrameSeconds);
     const auto stepped = Clock::now();
     director().draw();
+    CALLGRIND_TOGGLE_COLLECT;
     const auto drawn = Clock::now();
     times.mainThreadCpu += threadCpuTime() - cpuStart;
     // Reading a pixel waits for the rasteriser.
@@ -199,10 +208,12 @@ FrameTimes panFrames(benchmark::State& state, DevelopedCity& shown, int warmUpFr
         shown.runFrame(warmUp);
     }
     const LayerCount layers(state);
+    CALLGRIND_ZERO_STATS;
     for ([[maybe_unused]] auto _ : state) {
         finger.move();
         shown.runFrame(times);
     }
+    CALLGRIND_DUMP_STATS_AT("the timed frames");
     return times;
 }
 

@@ -17,6 +17,10 @@
 /// cleared the surface before drawing (cleared; the others covered it whole with what they wrote). Run with
 /// LP_NUM_THREADS=1 for the frame of a weak GPU. `LayerCount` prints those pixels for each texture, largest first,
 /// above the benchmark's line.
+/// Times move with the machine's load; the instructions that the main thread spends on a frame's step and drawing do
+/// not. Run under `valgrind --tool=callgrind --collect-atstart=no` (one benchmark at a time), the frames count only
+/// those, and `panFrames` writes a profile of its timed frames alone, "the timed frames": its total over the
+/// iterations is the main thread's instructions a frame, and the calls into the GL libraries in it are the driver's.
 
 #include <atomic>
 #include <chrono>

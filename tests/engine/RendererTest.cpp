@@ -849,6 +849,23 @@ TEST_F(RendererTest, AnOpaquePanelInTheMiddleLeavesOutWhatCameBeforeItBeneathIt)
     EXPECT_EQ(pixel({500, 700}), kBlue);
 }
 
+TEST_F(RendererTest, AnOpaquePanelHidesAPictureBeneathItWhoseRunGoesOnAfterIt) {
+    // The first picture lies beneath the panel; the second, of the same sheet and drawn after the panel, lies beside
+    // it, and so joins the first one's run.
+    addPicture("white.png", 10, 10, kWhite);
+    addSprite("blue.png", {300, 600});
+    auto* panel = addSprite("white.png", {360, 640});
+    panel->setScaleX(40);
+    panel->setScaleY(30);
+    addSprite("blue.png", {60, 200});
+
+    EXPECT_EQ(draw(), 2);
+    const Vec2 scale = director.renderer().pixelsPerPoint();
+    EXPECT_NEAR(director.renderer().stats().writtenPixels, (400 * 300 + 20 * 20) * scale.x * scale.y, 2);
+    EXPECT_EQ(pixel({300, 600}), kWhite);
+    EXPECT_EQ(pixel({60, 200}), kBlue);
+}
+
 TEST_F(RendererTest, ASolidInteriorOfAPictureHidesWhatLiesBeneathItAndALargeOneIsWrittenWithoutBlending) {
     // A translucent frame 20 texels wide around a solid blue middle of 160 by 120, over a ground that fills the
     // screen. Of the middle, the texels that filtering reads only with solid ones around them count: 158 by 118.

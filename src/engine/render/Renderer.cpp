@@ -859,8 +859,12 @@ void Renderer::drawRuns() {
 
 void Renderer::leaveOutHidden(Run& run) {
     nearRun_.clear();
+    if (run.orders.empty()) return;
+    // A cover hides only what came before it, so one that came before every polygon of the run, as a map's solid
+    // diamonds come before what stands on them, is not looked at for each of them.
+    const std::uint32_t firstOrder = std::ranges::min(run.orders);
     for (const Cover& cover : covers_) {
-        if (overlap(cover.box, run.bounds)) nearRun_.push_back(cover);
+        if (cover.order > firstOrder && overlap(cover.box, run.bounds)) nearRun_.push_back(cover);
     }
     // A polygon is cut into a few strips at most, so the largest covers cut it first.
     std::ranges::sort(nearRun_, [](const Cover& one, const Cover& other) {
