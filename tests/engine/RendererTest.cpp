@@ -926,16 +926,18 @@ TEST_F(RendererTest, APictureDrawnInBandsShowsWhatItsWholeQuadShowsForFewerBlend
         float scale;
         bool flipped = false;
         Color3 tint = kWhite;
+        /// Texel for texel with its sides half way between pixels, where each triangle rounds to the texel it shows.
+        Vec2 at{300.25f, 600};
     };
-    for (const Case& shown :
-         {Case{1}, Case{1.45f, true}, Case{1, false, {200, 120, 255}}, Case{1.6f, false, {90, 255, 160}}}) {
+    for (const Case& shown : {Case{1}, Case{1.45f, true}, Case{1, false, {200, 120, 255}},
+                              Case{1.6f, false, {90, 255, 160}}, Case{1, false, kWhite, {300.5f, 600.5f}}}) {
         const auto drawWith = [&]<class Shown>() {
             scene->removeAllChildren();
             auto* ground = addSprite("marked.png", {screen.width / 2, screen.height / 2});
             ground->setScaleX(screen.width / 20);
             ground->setScaleY(screen.height / 20);
             auto* picture = add<Shown>("disc.png");
-            picture->setPosition({300.25f, 600});
+            picture->setPosition(shown.at);
             picture->setScale(shown.scale);
             picture->setFlipX(shown.flipped);
             picture->setColor(shown.tint);
@@ -956,7 +958,8 @@ TEST_F(RendererTest, APictureDrawnInBandsShowsWhatItsWholeQuadShowsForFewerBlend
         // The clear corners are left out, and no more is blended than the whole quad blends.
         const double square = 140.0 * 140 * shown.scale * shown.scale;
         const Vec2 pixels = director.renderer().pixelsPerPoint();
-        EXPECT_LT(bandStats.blendedPixels, 0.9 * square * pixels.x * pixels.y) << "at " << shown.scale;
+        if (shown.at.y == 600)
+            EXPECT_LT(bandStats.blendedPixels, 0.9 * square * pixels.x * pixels.y) << "at " << shown.scale;
         EXPECT_NEAR(wholeStats.blendedPixels, square * pixels.x * pixels.y, 2);
         // A few bands, each of three quads at most.
         EXPECT_LE(bandStats.triangles, 2 + 10 * 6);
