@@ -155,9 +155,11 @@ void Sprite::draw(Renderer& renderer, const Transform& toWorld) {
     if (opacity() == 0 || !renderer.isVisible({{}, contentSize()}, toWorld)) return;
     const auto shown = quad(renderer.pixelsPerPointOf(toWorld));
     if (!shown || shown->topLeft.color.a == 0) return;
-    // A picture drawn at other densities as well shows the bands of the drawing that fits.
+    // A picture drawn at other densities as well shows the bands of the drawing that fits. Only a whole picture has
+    // its bands learnt, since a part, such as a bar's, may change from frame to frame.
     const auto [drawing, offset] = frame_->drawingFor(renderer.pixelsPerPointOf(toWorld));
-    if (drawInBands(renderer, *drawing, material(texture()), toWorld * flipTransform(),
+    if (textureRect_ == Rect{{}, frame_->size()} &&
+        drawInBands(renderer, *drawing, material(texture()), toWorld * flipTransform(),
                     {textureRect_.origin() - offset, textureRect_.size()}, localBounds(), shown->topLeft.color))
         return;
     renderer.drawQuad(material(texture()), *shown, toWorld, frame_->isOpaque() ? Fill::Opaque : Fill::Unknown);

@@ -82,7 +82,8 @@ public:
     bool isOpaque() const;
     /// The picture's `part`, given in its points, as a few bands from top to bottom that leave out its clear rows and
     /// hold all that filtering reads of it: the mesh that shows the same pixels as the whole quad for far fewer
-    /// blended ones. Rows whose spans hardly differ share a band. Learnt once for each part, like `isOpaque`.
+    /// blended ones. Rows whose spans hardly differ share a band. Learnt once for each part, and again when the
+    /// texture is overwritten; ask only for parts that stay, such as the whole picture or a skeleton's regions.
     std::span<const PictureBand> bands(const Rect& part) const;
 
 private:
