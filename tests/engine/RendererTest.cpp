@@ -926,11 +926,13 @@ TEST_F(RendererTest, APictureDrawnInBandsShowsWhatItsWholeQuadShowsForFewerBlend
         float scale;
         bool flipped = false;
         Color3 tint = kWhite;
-        /// Texel for texel with its sides half way between pixels, where each triangle rounds to the texel it shows.
-        Vec2 at{300.25f, 600};
+        /// Texel for texel between pixels, or half way between them, where each triangle rounds to the texel it
+        /// shows.
+        Vec2 at{300, 600};
     };
-    for (const Case& shown : {Case{1}, Case{1.45f, true}, Case{1, false, {200, 120, 255}},
-                              Case{1.6f, false, {90, 255, 160}}, Case{1, false, kWhite, {300.5f, 600.5f}}}) {
+    for (const Case& shown :
+         {Case{1}, Case{1.45f, true}, Case{1, false, {200, 120, 255}}, Case{1.6f, false, {90, 255, 160}},
+          Case{1, false, kWhite, {300.25f, 600}}, Case{1, false, kWhite, {300.5f, 600.5f}}}) {
         const auto drawWith = [&]<class Shown>() {
             scene->removeAllChildren();
             auto* ground = addSprite("marked.png", {screen.width / 2, screen.height / 2});

@@ -99,10 +99,15 @@ bool drawInBands(Renderer& renderer, const SpriteFrame& frame, const Material& p
     const auto oneToOne = [density](float pixelsPerTexel) { return std::abs(pixelsPerTexel / density - 1) < 1e-3f; };
     const bool texelForPixel = oneToOne(std::abs(pictureToWorld.a) * stretch.x * pixels.x) &&
                                oneToOne(std::abs(pictureToWorld.d) * stretch.y * pixels.y);
+    // On the pixels' grid, each pixel shows one texel whether it is sampled nearest or filtered.
+    bool onGrid = false;
     if (texelForPixel) {
         const Vec2 corner = pictureToWorld.apply(area.origin());
-        const auto halfWay = [](float at) { return std::abs(at - std::floor(at) - 0.5f) < 1e-3f; };
+        const auto apart = [](float at) { return std::abs(at - std::floor(at)); };
+        const auto halfWay = [&](float at) { return std::abs(apart(at) - 0.5f) < 1e-3f; };
+        const auto onLine = [&](float at) { return apart(at) < 1e-3f || apart(at) > 1 - 1e-3f; };
         if (halfWay(corner.x * pixels.x) || halfWay(corner.y * pixels.y)) return false;
+        onGrid = onLine(corner.x * pixels.x) && onLine(corner.y * pixels.y);
     }
     const std::span<const PictureBand> bands = frame.bands(part);
     const bool mayWrite = paint.blend == kNormalBlend && color.a == 255;
@@ -121,9 +126,10 @@ bool drawInBands(Renderer& renderer, const SpriteFrame& frame, const Material& p
     Material solid = paint;
     if (mayWrite && solidPoints >= kWrittenInteriorAtLeast) solid.blend = kReplaceBlend;
     const bool written = solid.blend == kReplaceBlend;
-    // Scaled, a picture whose bands only leave out its clear margins spares little, and its smaller boxes let its run
-    // merge with those of pictures shown texel for texel, which would then be filtered too.
-    if (!written && !texelForPixel && !(mayWrite && anyHides)) return false;
+    // A picture whose bands only leave out its clear margins is drawn so where it lies on the pixels' grid: their
+    // smaller boxes may let its run merge with another that is filtered, which then shows it the same. Scaled, or
+    // between pixels, it would spare little or show softer.
+    if (!written && !onGrid && !(mayWrite && anyHides)) return false;
     // From the picture's texels to the area, whose y goes up.
     const auto acrossAt = [&](float texel) { return area.x + (texel / density - part.x) * stretch.x; };
     const auto upAt = [&](float texel) { return area.y + (part.maxY() - texel / density) * stretch.y; };
