@@ -222,6 +222,8 @@ void NineSlice::draw(Renderer& renderer, const Transform& toWorld) {
         if (wayOf(0, 0) == Way::Blended && picture == Rect{{}, frame()->size()} &&
             drawInBands(renderer, *frame(), paint, pictureToWorld, picture, {{}, size}, color))
             return;
+        if (wayOf(0, 0) == Way::Blended && drawWithSolidInterior(renderer, pictureToWorld, picture, {{}, size}, color))
+            return;
         return drawPart(kAll, kAll, wayOf(0, 0));
     }
     for (std::size_t i = 0; i < 3; ++i) {

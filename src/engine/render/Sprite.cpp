@@ -93,21 +93,18 @@ bool drawInBands(Renderer& renderer, const SpriteFrame& frame, const Material& p
     const float density = frame.density();
     // Cheap tests first: the picture's own size says whether its bands could pay for their quads.
     if (part.width * part.height * worldPerPoint < kBandsAtLeast || frame.isOpaque()) return false;
-    // Shown texel for texel with a side half way between pixels, a picture sampled nearest shows at each pixel the
-    // texel that GL's rounding within each triangle picks: cut into other triangles, it could show others.
+    // Shown texel for texel, a picture is drawn in bands only on the pixels' grid, where each pixel shows one texel
+    // whether it is sampled nearest or filtered. Between pixels it is sharp only sampled nearest, which a run shared
+    // with a filtered picture is not; half way between them, GL's rounding within each triangle picks the texel that
+    // a pixel shows, so other triangles could show others.
     const Vec2 pixels = renderer.pixelsPerPoint();
     const auto oneToOne = [density](float pixelsPerTexel) { return std::abs(pixelsPerTexel / density - 1) < 1e-3f; };
     const bool texelForPixel = oneToOne(std::abs(pictureToWorld.a) * stretch.x * pixels.x) &&
                                oneToOne(std::abs(pictureToWorld.d) * stretch.y * pixels.y);
-    // On the pixels' grid, each pixel shows one texel whether it is sampled nearest or filtered.
-    bool onGrid = false;
     if (texelForPixel) {
         const Vec2 corner = pictureToWorld.apply(area.origin());
-        const auto apart = [](float at) { return std::abs(at - std::floor(at)); };
-        const auto halfWay = [&](float at) { return std::abs(apart(at) - 0.5f) < 1e-3f; };
-        const auto onLine = [&](float at) { return apart(at) < 1e-3f || apart(at) > 1 - 1e-3f; };
-        if (halfWay(corner.x * pixels.x) || halfWay(corner.y * pixels.y)) return false;
-        onGrid = onLine(corner.x * pixels.x) && onLine(corner.y * pixels.y);
+        const auto onLine = [](float at) { return std::abs(at - std::round(at)) < 1e-3f; };
+        if (!onLine(corner.x * pixels.x) || !onLine(corner.y * pixels.y)) return false;
     }
     const std::span<const PictureBand> bands = frame.bands(part);
     const bool mayWrite = paint.blend == kNormalBlend && color.a == 255;
@@ -126,10 +123,8 @@ bool drawInBands(Renderer& renderer, const SpriteFrame& frame, const Material& p
     Material solid = paint;
     if (mayWrite && solidPoints >= kWrittenInteriorAtLeast) solid.blend = kReplaceBlend;
     const bool written = solid.blend == kReplaceBlend;
-    // A picture whose bands only leave out its clear margins is drawn so where it lies on the pixels' grid: their
-    // smaller boxes may let its run merge with another that is filtered, which then shows it the same. Scaled, or
-    // between pixels, it would spare little or show softer.
-    if (!written && !onGrid && !(mayWrite && anyHides)) return false;
+    // Scaled, a picture whose bands only leave out its clear margins spares little.
+    if (!written && !texelForPixel && !(mayWrite && anyHides)) return false;
     // From the picture's texels to the area, whose y goes up.
     const auto acrossAt = [&](float texel) { return area.x + (texel / density - part.x) * stretch.x; };
     const auto upAt = [&](float texel) { return area.y + (part.maxY() - texel / density) * stretch.y; };
@@ -156,6 +151,49 @@ bool drawInBands(Renderer& renderer, const SpriteFrame& frame, const Material& p
     return true;
 }
 
+bool Sprite::drawWithSolidInterior(Renderer& renderer, const Transform& pictureToWorld, const Rect& part,
+                                   const Rect& area, Color4 color) const {
+    const Material paint = material(texture());
+    if (!frame_ || color.a != 255 || paint.shader != Shader::Plain || paint.blend != kNormalBlend ||
+        texture()->isOpaque() || part.empty() || area.empty())
+        return false;
+    // A picture drawn at other densities as well shows another drawing's texels.
+    if (frame_->drawingFor(renderer.pixelsPerPointOf(pictureToWorld)).first != frame_.get()) return false;
+    const Vec2 stretch{area.width / part.width, area.height / part.height};
+    const float worldPerPoint = std::abs(pictureToWorld.determinant()) * stretch.x * stretch.y;
+    // Cheap tests first: the picture's own size says whether any interior of it could be large enough.
+    if (part.width * part.height * worldPerPoint < kHidesAtLeast || frame_->isOpaque()) return false;
+    const Rect inner = frame_->solidInterior().intersection(part);
+    if (inner.empty() || inner.width * inner.height * worldPerPoint < kHidesAtLeast) return false;
+    // Where the interior's sides fall across and up in the area, which its strips share.
+    const std::array<float, 4> across{area.x, area.x + (inner.x - part.x) * stretch.x,
+                                      area.x + (inner.maxX() - part.x) * stretch.x, area.maxX()};
+    const std::array<float, 4> up{area.y, area.y + (part.maxY() - inner.maxY()) * stretch.y,
+                                  area.y + (part.maxY() - inner.y) * stretch.y, area.maxY()};
+    const std::array<float, 4> texelsAcross{part.x, inner.x, inner.maxX(), part.maxX()};
+    // Picture rows go down, the area's up.
+    const std::array<float, 4> texelsDown{part.maxY(), inner.maxY(), inner.y, part.y};
+    Material solid = paint;
+    if (inner.width * inner.height * worldPerPoint >= kWrittenInteriorAtLeast) solid.blend = kReplaceBlend;
+    const auto drawPiece = [&](std::size_t fromColumn, std::size_t toColumn, std::size_t row, bool written) {
+        if (across[toColumn] <= across[fromColumn] || up[row + 1] <= up[row]) return;
+        const Rect piece{texelsAcross[fromColumn], texelsDown[row + 1],
+                         texelsAcross[toColumn] - texelsAcross[fromColumn], texelsDown[row] - texelsDown[row + 1]};
+        const Rect shownOver{across[fromColumn], up[row], across[toColumn] - across[fromColumn], up[row + 1] - up[row]};
+        auto slice = frame_->quad(piece, shownOver);
+        if (!slice) return;
+        slice->setColor(color);
+        renderer.drawQuad(written ? solid : paint, *slice, pictureToWorld, written ? Fill::Opaque : Fill::Unknown);
+    };
+    // The rows below and above the interior whole, the columns beside it between them.
+    drawPiece(0, 3, 0, false);
+    drawPiece(0, 1, 1, false);
+    drawPiece(1, 2, 1, true);
+    drawPiece(2, 3, 1, false);
+    drawPiece(0, 3, 2, false);
+    return true;
+}
+
 void Sprite::draw(Renderer& renderer, const Transform& toWorld) {
     // A sprite of no opacity shows nothing whatever its parents' colour, as do those that miss the screen.
     if (opacity() == 0 || !renderer.isVisible({{}, contentSize()}, toWorld)) return;
@@ -167,6 +205,8 @@ void Sprite::draw(Renderer& renderer, const Transform& toWorld) {
     if (textureRect_ == Rect{{}, frame_->size()} &&
         drawInBands(renderer, *drawing, material(texture()), toWorld * flipTransform(),
                     {textureRect_.origin() - offset, textureRect_.size()}, localBounds(), shown->topLeft.color))
+        return;
+    if (drawWithSolidInterior(renderer, toWorld * flipTransform(), textureRect_, localBounds(), shown->topLeft.color))
         return;
     renderer.drawQuad(material(texture()), *shown, toWorld, frame_->isOpaque() ? Fill::Opaque : Fill::Unknown);
 }

@@ -60,6 +60,13 @@ protected:
     void copyFrom(const Node& source) override;
     /// Mirrors the content rectangle as the flips ask.
     Transform flipTransform() const;
+    /// Where its bands are not drawn, draws `part` of the picture over `area`, as `SpriteFrame::quad` takes them, with
+    /// the picture's solid interior written without blending and the strips around it blended, which shows the same
+    /// pixels. Only where the picture is drawn opaque with its plain program and blending, and the interior covers
+    /// enough of the world to pay for the quads more; false, with nothing drawn, where it does not. `color` is
+    /// premultiplied.
+    bool drawWithSolidInterior(Renderer& renderer, const Transform& pictureToWorld, const Rect& part, const Rect& area,
+                               Color4 color) const;
 
 private:
     Ref<SpriteFrame> frame_;

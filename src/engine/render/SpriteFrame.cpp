@@ -138,6 +138,58 @@ bool SpriteFrame::isOpaque() const {
     return *opaque_;
 }
 
+Rect SpriteFrame::solidInterior() const {
+    if (solidInterior_) return *solidInterior_;
+    solidInterior_ = Rect{};
+    const int left = static_cast<int>(rect_.x), top = static_cast<int>(rect_.y);
+    const int width = static_cast<int>(rect_.width), height = static_cast<int>(rect_.height);
+    if (width < 3 || height < 3) return *solidInterior_;
+    const Texture& texture = *texture_;
+    // Whether each texel of the part kept, and the ring around it, is opaque.
+    const auto solidAt = [&](int x, int y) { return texture.alphaAt(left + x, top + y) == 255; };
+    std::vector<std::uint8_t> solid(static_cast<std::size_t>(width + 2) * (height + 2));
+    for (int y = -1; y <= height; ++y) {
+        for (int x = -1; x <= width; ++x)
+            solid[static_cast<std::size_t>(y + 1) * (width + 2) + (x + 1)] = solidAt(x, y) ? 1 : 0;
+    }
+    const auto solidHere = [&](int x, int y) {
+        return solid[static_cast<std::size_t>(y + 1) * (width + 2) + (x + 1)] != 0;
+    };
+    // A texel may be shown written where it and its eight neighbours are solid. Row by row, the height of the column
+    // of such texels that ends in it, and in each row the largest rectangle that stands on the row below the heights.
+    std::vector<int> heights(static_cast<std::size_t>(width) + 1, 0);
+    std::vector<std::pair<int, int>> rising;  // Where a height starts, and the height.
+    int bestArea = 0;
+    Rect best;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            bool usable = true;
+            for (int dy = -1; dy <= 1 && usable; ++dy) {
+                for (int dx = -1; dx <= 1 && usable; ++dx) usable = solidHere(x + dx, y + dy);
+            }
+            heights[static_cast<std::size_t>(x)] = usable ? heights[static_cast<std::size_t>(x)] + 1 : 0;
+        }
+        rising.clear();
+        for (int x = 0; x <= width; ++x) {
+            const int here = heights[static_cast<std::size_t>(x)];
+            int start = x;
+            while (!rising.empty() && rising.back().second >= here) {
+                const auto [from, tall] = rising.back();
+                rising.pop_back();
+                if (tall * (x - from) > bestArea) {
+                    bestArea = tall * (x - from);
+                    best = {static_cast<float>(from), static_cast<float>(y - tall + 1), static_cast<float>(x - from),
+                            static_cast<float>(tall)};
+                }
+                start = from;
+            }
+            rising.emplace_back(start, here);
+        }
+    }
+    if (bestArea > 0) solidInterior_ = scaled({best.origin() + trim_, best.size()}, 1 / density_);
+    return *solidInterior_;
+}
+
 std::span<const PictureBand> SpriteFrame::bands(const Rect& part) const {
     if (bandsLearntAt_ != texture_->changes()) {
         bands_.clear();

@@ -85,6 +85,10 @@ public:
     /// blended ones. Rows whose spans hardly differ share a band. Learnt once for each part, and again when the
     /// texture is overwritten; ask only for parts that stay, such as the whole picture or a skeleton's regions.
     std::span<const PictureBand> bands(const Rect& part) const;
+    /// The largest upright rectangle of the picture, in its points from the top left, whose texels and the one beyond
+    /// each side (which filtering reads) are all opaque, so that it may be written without blending; empty where
+    /// there is none. Learnt once, like `isOpaque`.
+    Rect solidInterior() const;
 
 private:
     /// The part of the picture that the texels of `part`, given in points, were kept of, in texels of the picture.
@@ -103,6 +107,7 @@ private:
     std::vector<Drawing> drawings_;
     std::vector<Vec2> outline_;
     mutable std::optional<bool> opaque_;
+    mutable std::optional<Rect> solidInterior_;
     /// Of each part that was asked for, such as a skeleton's regions of one picture.
     mutable std::vector<std::pair<Rect, std::vector<PictureBand>>> bands_;
     /// The texture's changes when they were learnt.
