@@ -1,4 +1,6 @@
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -883,11 +885,12 @@ TEST_F(RendererTest, ASolidInteriorOfAPictureHidesWhatLiesBeneathItAndALargeOneI
         int drawCalls;
         bool nineSlice = false;  ///< As a widget shows a picture at its own size.
     };
-    // Large enough to be written (a run of its own); large enough only to hide the ground beneath it, blended with
-    // the frame around it; too small to be worth the quads.
+    // Large enough to be written (a run of its own), where what it writes hides the ground beneath it; large enough
+    // only to hide the ground beneath it, blended with the frame around it; too small for either.
     for (const Case& shown :
          {Case{1, everyPoint, 200 * 160 - interior, 3}, Case{1, everyPoint, 200 * 160 - interior, 3, true},
-          Case{0.8f, everyPoint - 0.64 * interior, 0.64 * 200 * 160, 2}, Case{0.4f, everyPoint, 0.16 * 200 * 160, 2}}) {
+          Case{0.8f, everyPoint - 0.64 * interior, 0.64 * 200 * 160, 2},
+          Case{0.5f, everyPoint - 0.25 * interior, 0.25 * 200 * 160, 2}, Case{0.4f, everyPoint, 0.16 * 200 * 160, 2}}) {
         scene->removeAllChildren();
         auto* ground = addSprite("blue.png", {screen.width / 2, screen.height / 2});
         ground->setScaleX(screen.width / 20);
@@ -909,6 +912,97 @@ TEST_F(RendererTest, ASolidInteriorOfAPictureHidesWhatLiesBeneathItAndALargeOneI
         EXPECT_EQ(pixel({300 - half * 0.9f, 600}), frameOverBlue) << "at " << shown.scale;
         EXPECT_EQ(pixel({300, 600 - half * 0.7f}), frameOverBlue) << "at " << shown.scale;
     }
+}
+
+/// Shows its picture as one whole quad, as a sprite did before it was drawn in bands.
+struct WholeQuadSprite : Sprite {
+    using Sprite::Sprite;
+    void draw(Renderer& renderer, const Transform& toWorld) override {
+        if (const auto shown = quad(renderer.pixelsPerPointOf(toWorld)))
+            renderer.drawQuad(material(texture()), *shown, toWorld);
+    }
+};
+
+TEST_F(RendererTest, APictureDrawnInBandsShowsWhatItsWholeQuadShowsForFewerBlendedPixels) {
+    // A solid disc 112 texels across, shaded so that filtering shows, with a translucent rim of 4 and clear around
+    // it, over a filtered ground that fills the screen.
+    Image disc(140, 140);
+    for (int y = 0; y < 140; ++y) {
+        for (int x = 0; x < 140; ++x) {
+            const float apart = std::hypot(x + 0.5f - 70, y + 0.5f - 70);
+            const Color4 solid(static_cast<std::uint8_t>(x * 255 / 140), static_cast<std::uint8_t>(y * 255 / 140), 90);
+            if (apart < 56)
+                disc.setPixel(x, y, solid);
+            else if (apart < 60)
+                disc.setPixel(x, y, Color4(solid.r / 2, solid.g / 2, 45, 128));
+        }
+    }
+    addPicture("disc.png", 140, 140)->update(0, 0, disc);
+    const Size screen = Director::kDefaultDesignSize;
+    struct Case {
+        float scale;
+        bool flipped = false;
+        Color3 tint = kWhite;
+        /// Texel for texel between pixels, it is drawn as it was before it had bands.
+        Vec2 at{300, 600};
+    };
+    for (const Case& shown : {Case{1}, Case{1.45f, true}, Case{1, false, {200, 120, 255}},
+                              Case{1.6f, false, {90, 255, 160}}, Case{1, false, kWhite, {300.25f, 600}}}) {
+        const auto drawWith = [&]<class Shown>() {
+            scene->removeAllChildren();
+            auto* ground = addSprite("marked.png", {screen.width / 2, screen.height / 2});
+            ground->setScaleX(screen.width / 20);
+            ground->setScaleY(screen.height / 20);
+            auto* picture = add<Shown>("disc.png");
+            picture->setPosition(shown.at);
+            picture->setScale(shown.scale);
+            picture->setFlipX(shown.flipped);
+            picture->setColor(shown.tint);
+            draw();
+            return std::pair(director.capture(), director.renderer().stats());
+        };
+        const auto [whole, wholeStats] = drawWith.operator()<WholeQuadSprite>();
+        const auto [inBands, bandStats] = drawWith.operator()<Sprite>();
+        int differ = 0;
+        for (int y = 0; y < whole.height(); ++y) {
+            for (int x = 0; x < whole.width(); ++x) {
+                const Color4 one = whole.pixel(x, y), other = inBands.pixel(x, y);
+                differ +=
+                    std::abs(one.r - other.r) > 1 || std::abs(one.g - other.g) > 1 || std::abs(one.b - other.b) > 1;
+            }
+        }
+        EXPECT_EQ(differ, 0) << "at " << shown.scale;
+        // On the pixels' grid the clear corners are left out, and no more is blended than the whole quad blends.
+        const double square = 140.0 * 140 * shown.scale * shown.scale;
+        const Vec2 pixels = director.renderer().pixelsPerPoint();
+        if (shown.at == Vec2{300, 600})
+            EXPECT_LT(bandStats.blendedPixels, 0.9 * square * pixels.x * pixels.y) << "at " << shown.scale;
+        EXPECT_NEAR(wholeStats.blendedPixels, square * pixels.x * pixels.y, 2);
+        // A few bands, each of three quads at most.
+        EXPECT_LE(bandStats.triangles, 2 + 10 * 6);
+    }
+    // Large enough, its solid middle is written without blending: of the disc's 9,852 texels, what its bands write
+    // leaves less than three tenths of the square blended.
+    scene->removeAllChildren();
+    add<Sprite>("disc.png")->setPosition({300, 600});
+    scene->children().back()->setScale(1.6f);
+    EXPECT_EQ(draw(), 2);
+    const double shownPixels =
+        1.6 * 1.6 * director.renderer().pixelsPerPoint().x * director.renderer().pixelsPerPoint().y;
+    EXPECT_LT(director.renderer().stats().blendedPixels, 0.3 * 140 * 140 * shownPixels);
+    EXPECT_GT(director.renderer().stats().writtenPixels, 0.7 * 9852 * shownPixels);
+}
+
+TEST_F(RendererTest, APictureOverwrittenAfterItWasDrawnInBandsShowsItsNewPixels) {
+    // Clear when first drawn; its bands are learnt again once its texture changes.
+    Texture* late = addPicture("late.png", 100, 100, kTransparent);
+    add<Sprite>("late.png")->setPosition({300, 600});
+    draw();
+    EXPECT_EQ(pixel({300, 600}), kBlack);
+    late->update(0, 0, Image(100, 100, kRed));
+    draw();
+    EXPECT_EQ(pixel({300, 600}), kRed);
+    EXPECT_EQ(pixel({260, 640}), kRed);
 }
 
 TEST_F(RendererTest, ASlantedSolidPolygonLeavesOutTheRectangleWithinItOfTheGroundBeneath) {

@@ -218,7 +218,10 @@ void NineSlice::draw(Renderer& renderer, const Transform& toWorld) {
     const bool rowsJoin = y == v;
     const bool columnsJoin = x == u;
     if (rowsJoin && columnsJoin && alike(kAll, kAll)) {
-        // Shown at its own size and blended as one quad, a picture with a large solid interior writes that instead.
+        // Shown at its own size and blended as one quad, a picture is drawn in its bands instead where they pay.
+        if (wayOf(0, 0) == Way::Blended && picture == Rect{{}, frame()->size()} &&
+            drawInBands(renderer, *frame(), paint, pictureToWorld, picture, {{}, size}, color))
+            return;
         if (wayOf(0, 0) == Way::Blended && drawWithSolidInterior(renderer, pictureToWorld, picture, {{}, size}, color))
             return;
         return drawPart(kAll, kAll, wayOf(0, 0));

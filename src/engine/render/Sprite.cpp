@@ -9,10 +9,13 @@
 namespace engine {
 namespace {
 
-/// The world points that a picture's solid interior covers at least to be drawn on its own, as an opaque rectangle that
-/// hides what lies beneath it; and at least to be written without blending, which may cost a run of its own.
-constexpr float kSolidInteriorAtLeast = 64 * 64;
+/// The world points that a picture covers at least to be drawn in its bands, which cost quads more; and that its solid
+/// spans cover at least to be written without blending, which may cost a run of their own.
+constexpr float kBandsAtLeast = 48 * 48;
 constexpr float kWrittenInteriorAtLeast = 128 * 128;
+/// The world points that a solid span covers at least to be drawn on its own, blended, as an opaque rectangle that
+/// hides what lies beneath it.
+constexpr float kHidesAtLeast = 64 * 64;
 
 }  // namespace
 
@@ -76,6 +79,78 @@ Transform Sprite::flipTransform() const {
            Transform::scaling(flippedX_ ? -1 : 1, flippedY_ ? -1 : 1);
 }
 
+bool drawInBands(Renderer& renderer, const SpriteFrame& frame, const Material& paint, const Transform& pictureToWorld,
+                 const Rect& part, const Rect& area, Color4 color) {
+    // A clear texel adds nothing under these blends, whatever the colour; a solid one hides what lies beneath only
+    // where it stays solid, opaque and with the normal blend. Turned, the bands' boxes would overlap each other and
+    // what lies near, which costs runs their merging.
+    const bool upright = pictureToWorld.b == 0 && pictureToWorld.c == 0;
+    if (!upright || paint.shader != Shader::Plain || (paint.blend != kNormalBlend && paint.blend != kAdditiveBlend) ||
+        frame.texture()->isOpaque() || part.empty() || area.empty())
+        return false;
+    const Vec2 stretch{area.width / part.width, area.height / part.height};
+    const float worldPerPoint = std::abs(pictureToWorld.determinant()) * stretch.x * stretch.y;
+    const float density = frame.density();
+    // Cheap tests first: the picture's own size says whether its bands could pay for their quads.
+    if (part.width * part.height * worldPerPoint < kBandsAtLeast || frame.isOpaque()) return false;
+    // Shown texel for texel, a picture is drawn in bands only on the pixels' grid, where each pixel shows one texel
+    // whether it is sampled nearest or filtered. Between pixels it is sharp only sampled nearest, which a run shared
+    // with a filtered picture is not; half way between them, GL's rounding within each triangle picks the texel that
+    // a pixel shows, so other triangles could show others.
+    const Vec2 pixels = renderer.pixelsPerPoint();
+    const auto oneToOne = [density](float pixelsPerTexel) { return std::abs(pixelsPerTexel / density - 1) < 1e-3f; };
+    const bool texelForPixel = oneToOne(std::abs(pictureToWorld.a) * stretch.x * pixels.x) &&
+                               oneToOne(std::abs(pictureToWorld.d) * stretch.y * pixels.y);
+    if (texelForPixel) {
+        const Vec2 corner = pictureToWorld.apply(area.origin());
+        const auto onLine = [](float at) { return std::abs(at - std::round(at)) < 1e-3f; };
+        if (!onLine(corner.x * pixels.x) || !onLine(corner.y * pixels.y)) return false;
+    }
+    const std::span<const PictureBand> bands = frame.bands(part);
+    const bool mayWrite = paint.blend == kNormalBlend && color.a == 255;
+    // Blended, a solid span is drawn on its own only where it is large enough to hide what lies beneath it.
+    const auto solidShown = [&](const PictureBand& band) {
+        return (band.bottom - band.top) * (band.solidRight - band.solidLeft) / (density * density) * worldPerPoint;
+    };
+    double solidTexels = 0;
+    bool anyHides = false;
+    for (const PictureBand& band : bands) {
+        if (!band.hasSolid()) continue;
+        solidTexels += (band.bottom - band.top) * (band.solidRight - band.solidLeft);
+        anyHides = anyHides || solidShown(band) >= kHidesAtLeast;
+    }
+    const double solidPoints = solidTexels / (density * density) * worldPerPoint;
+    Material solid = paint;
+    if (mayWrite && solidPoints >= kWrittenInteriorAtLeast) solid.blend = kReplaceBlend;
+    const bool written = solid.blend == kReplaceBlend;
+    // Scaled, a picture whose bands only leave out its clear margins spares little.
+    if (!written && !texelForPixel && !(mayWrite && anyHides)) return false;
+    // From the picture's texels to the area, whose y goes up.
+    const auto acrossAt = [&](float texel) { return area.x + (texel / density - part.x) * stretch.x; };
+    const auto upAt = [&](float texel) { return area.y + (part.maxY() - texel / density) * stretch.y; };
+    const auto drawPiece = [&](const PictureBand& band, float from, float to, bool solidPiece) {
+        if (to <= from) return;
+        const Rect piece{from / density, band.top / density, (to - from) / density, (band.bottom - band.top) / density};
+        const Rect shownOver{acrossAt(from), upAt(band.bottom), acrossAt(to) - acrossAt(from),
+                             upAt(band.top) - upAt(band.bottom)};
+        auto slice = frame.quad(piece, shownOver);
+        if (!slice) return;
+        slice->setColor(color);
+        renderer.drawQuad(solidPiece ? solid : paint, *slice, pictureToWorld,
+                          solidPiece ? Fill::Opaque : Fill::Unknown);
+    };
+    for (const PictureBand& band : bands) {
+        if (!mayWrite || !band.hasSolid() || (!written && solidShown(band) < kHidesAtLeast)) {
+            drawPiece(band, band.left, band.right, false);
+            continue;
+        }
+        drawPiece(band, band.left, band.solidLeft, false);
+        drawPiece(band, band.solidLeft, band.solidRight, true);
+        drawPiece(band, band.solidRight, band.right, false);
+    }
+    return true;
+}
+
 bool Sprite::drawWithSolidInterior(Renderer& renderer, const Transform& pictureToWorld, const Rect& part,
                                    const Rect& area, Color4 color) const {
     const Material paint = material(texture());
@@ -87,9 +162,9 @@ bool Sprite::drawWithSolidInterior(Renderer& renderer, const Transform& pictureT
     const Vec2 stretch{area.width / part.width, area.height / part.height};
     const float worldPerPoint = std::abs(pictureToWorld.determinant()) * stretch.x * stretch.y;
     // Cheap tests first: the picture's own size says whether any interior of it could be large enough.
-    if (part.width * part.height * worldPerPoint < kSolidInteriorAtLeast || frame_->isOpaque()) return false;
+    if (part.width * part.height * worldPerPoint < kHidesAtLeast || frame_->isOpaque()) return false;
     const Rect inner = frame_->solidInterior().intersection(part);
-    if (inner.empty() || inner.width * inner.height * worldPerPoint < kSolidInteriorAtLeast) return false;
+    if (inner.empty() || inner.width * inner.height * worldPerPoint < kHidesAtLeast) return false;
     // Where the interior's sides fall across and up in the area, which its strips share.
     const std::array<float, 4> across{area.x, area.x + (inner.x - part.x) * stretch.x,
                                       area.x + (inner.maxX() - part.x) * stretch.x, area.maxX()};
@@ -124,6 +199,13 @@ void Sprite::draw(Renderer& renderer, const Transform& toWorld) {
     if (opacity() == 0 || !renderer.isVisible({{}, contentSize()}, toWorld)) return;
     const auto shown = quad(renderer.pixelsPerPointOf(toWorld));
     if (!shown || shown->topLeft.color.a == 0) return;
+    // A picture drawn at other densities as well shows the bands of the drawing that fits. Only a whole picture has
+    // its bands learnt, since a part, such as a bar's, may change from frame to frame.
+    const auto [drawing, offset] = frame_->drawingFor(renderer.pixelsPerPointOf(toWorld));
+    if (textureRect_ == Rect{{}, frame_->size()} &&
+        drawInBands(renderer, *drawing, material(texture()), toWorld * flipTransform(),
+                    {textureRect_.origin() - offset, textureRect_.size()}, localBounds(), shown->topLeft.color))
+        return;
     if (drawWithSolidInterior(renderer, toWorld * flipTransform(), textureRect_, localBounds(), shown->topLeft.color))
         return;
     renderer.drawQuad(material(texture()), *shown, toWorld, frame_->isOpaque() ? Fill::Opaque : Fill::Unknown);

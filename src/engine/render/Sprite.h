@@ -8,6 +8,17 @@
 
 namespace engine {
 
+class Renderer;
+
+/// Draws `part` of the picture, as `SpriteFrame::quad` takes it, over `area` of the space that `pictureToWorld` places,
+/// in `paint` and `color` (premultiplied), as the picture's bands: its clear rows and margins are left out, and where
+/// it is drawn opaque with the normal blend, its solid spans hide what lies beneath them and, large enough, are written
+/// without blending. It shows the same pixels as the whole quad. False, with nothing drawn, where the picture is too
+/// small on screen to pay for the quads more, is turned, or is drawn so that a clear texel may change what lies
+/// beneath.
+bool drawInBands(Renderer& renderer, const SpriteFrame& frame, const Material& paint, const Transform& pictureToWorld,
+                 const Rect& part, const Rect& area, Color4 color);
+
 /// A node that shows a picture, anchored at its centre. It takes the size of each picture that it is given; a content
 /// size set afterwards stretches the picture. With a missing picture it is empty.
 class Sprite : public Node {
@@ -49,10 +60,11 @@ protected:
     void copyFrom(const Node& source) override;
     /// Mirrors the content rectangle as the flips ask.
     Transform flipTransform() const;
-    /// Draws `part` of the picture over `area`, as `SpriteFrame::quad` takes them, with the picture's solid interior
-    /// written without blending and the strips around it blended, which shows the same pixels. Only where the picture
-    /// is drawn opaque with its plain program and blending, and the interior covers enough of the world to pay for the
-    /// quads more; false, with nothing drawn, where it does not. `color` is premultiplied.
+    /// Where its bands are not drawn, draws `part` of the picture over `area`, as `SpriteFrame::quad` takes them, with
+    /// the picture's solid interior written without blending and the strips around it blended, which shows the same
+    /// pixels. Only where the picture is drawn opaque with its plain program and blending, and the interior covers
+    /// enough of the world to pay for the quads more; false, with nothing drawn, where it does not. `color` is
+    /// premultiplied.
     bool drawWithSolidInterior(Renderer& renderer, const Transform& pictureToWorld, const Rect& part, const Rect& area,
                                Color4 color) const;
 

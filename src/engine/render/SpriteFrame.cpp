@@ -1,5 +1,6 @@
 #include "engine/render/SpriteFrame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -9,6 +10,53 @@ namespace {
 
 Rect scaled(const Rect& rect, float factor) {
     return {rect.origin() * factor, rect.size() * factor};
+}
+
+/// What a band costs to draw, in blended texels: a written texel costs a share of a blended one (what the rasteriser
+/// spares is reading the pixel beneath), and each quad about what its two triangles cost to set up and bin.
+constexpr float kWrittenShare = 0.6f;
+constexpr float kQuadCost = 64;
+/// Bands that are cheaper apart still merge while there are more than this, since the main thread pays for each.
+constexpr std::size_t kMostBands = 10;
+
+float widthOf(float from, float to) {
+    return std::max(to - from, 0.f);
+}
+
+/// A solid span of at least this many texels hides what lies beneath it, which is then not drawn: it spares about
+/// what a written pixel costs for each of its texels.
+constexpr float kHidesAtLeast = 64 * 64;
+constexpr float kHiddenShare = 0.8f;
+
+/// Drawn with its solid span written, and with the whole band blended: which is cheaper.
+float costWithSolid(const PictureBand& band) {
+    const float height = band.bottom - band.top;
+    const float solid = widthOf(band.solidLeft, band.solidRight);
+    const int quads = 1 + (band.solidLeft > band.left ? 1 : 0) + (band.solidRight < band.right ? 1 : 0);
+    const float hidden = height * solid >= kHidesAtLeast ? kHiddenShare * height * solid : 0;
+    return height * (widthOf(band.left, band.right) - solid + kWrittenShare * solid) + quads * kQuadCost - hidden;
+}
+
+float costBlended(const PictureBand& band) {
+    return (band.bottom - band.top) * widthOf(band.left, band.right) + kQuadCost;
+}
+
+/// While bands merge, one with a solid span counts as written: a run of rows grows tall enough for it to pay.
+float costOf(const PictureBand& band) {
+    return band.hasSolid() ? costWithSolid(band) : costBlended(band);
+}
+
+/// One band over both, which follows the wider of their spans and writes only what both may.
+PictureBand joined(const PictureBand& upper, const PictureBand& lower) {
+    PictureBand band{upper.top,
+                     lower.bottom,
+                     std::min(upper.left, lower.left),
+                     std::max(upper.right, lower.right),
+                     std::max(upper.solidLeft, lower.solidLeft),
+                     std::min(upper.solidRight, lower.solidRight)};
+    // Rows between them that the two leave out have no solid texel.
+    if (!upper.hasSolid() || !lower.hasSolid() || upper.bottom != lower.top) band.solidRight = band.solidLeft;
+    return band;
 }
 
 }  // namespace
@@ -140,6 +188,107 @@ Rect SpriteFrame::solidInterior() const {
     }
     if (bestArea > 0) solidInterior_ = scaled({best.origin() + trim_, best.size()}, 1 / density_);
     return *solidInterior_;
+}
+
+std::span<const PictureBand> SpriteFrame::bands(const Rect& part) const {
+    if (bandsLearntAt_ != texture_->changes()) {
+        bands_.clear();
+        bandsLearntAt_ = texture_->changes();
+    }
+    for (const auto& [asked, learnt] : bands_) {
+        if (asked == part) return learnt;
+    }
+    std::vector<PictureBand>& found = bands_.emplace_back(part, std::vector<PictureBand>{}).second;
+    const Rect kept = keptTexels(part);
+    if (kept.empty()) return found;
+    // Whole texels of the picture, and the ring around them, which filtering reads too.
+    const int left = static_cast<int>(std::floor(kept.x)), top = static_cast<int>(std::floor(kept.y));
+    const int width = static_cast<int>(std::ceil(kept.maxX())) - left;
+    const int height = static_cast<int>(std::ceil(kept.maxY())) - top;
+    const int inTextureX = static_cast<int>(rect_.x - trim_.x), inTextureY = static_cast<int>(rect_.y - trim_.y);
+    const int across = width + 2;
+    std::vector<std::uint8_t> levels(static_cast<std::size_t>(across) * (height + 2));
+    enum : std::uint8_t { kClear, kBetween, kSolid };
+    for (int y = -1; y <= height; ++y) {
+        for (int x = -1; x <= width; ++x) {
+            const int alpha = texture_->alphaAt(inTextureX + left + x, inTextureY + top + y);
+            levels[static_cast<std::size_t>(y + 1) * across + (x + 1)] = alpha == 0     ? kClear
+                                                                         : alpha == 255 ? kSolid
+                                                                                        : kBetween;
+        }
+    }
+    const auto levelAt = [&](int x, int y) { return levels[static_cast<std::size_t>(y + 1) * across + (x + 1)]; };
+    // Of each row of the part, its first and last texel that is not clear (first past last where there is none).
+    std::vector<std::pair<int, int>> shown(static_cast<std::size_t>(height), {width, -1});
+    for (int y = 0; y < height; ++y) {
+        auto& [first, last] = shown[static_cast<std::size_t>(y)];
+        for (int x = 0; x < width; ++x) {
+            if (levelAt(x, y) == kClear) continue;
+            first = std::min(first, x);
+            last = x;
+        }
+    }
+    // A row as a band of its own: a sample within it reads the rows beside it and half a texel beyond each texel;
+    // its solid span is the longest run of texels that have only solid ones around them.
+    std::vector<PictureBand> rows;
+    for (int y = 0; y < height; ++y) {
+        int first = width, last = -1;
+        for (int near = std::max(y - 1, 0); near <= std::min(y + 1, height - 1); ++near) {
+            first = std::min(first, shown[static_cast<std::size_t>(near)].first);
+            last = std::max(last, shown[static_cast<std::size_t>(near)].second);
+        }
+        if (last < first) continue;
+        int bestFrom = 0, bestLength = 0;
+        for (int x = 0, runFrom = 0; x <= width; ++x) {
+            bool usable = x < width;
+            for (int dy = -1; dy <= 1 && usable; ++dy) {
+                for (int dx = -1; dx <= 1 && usable; ++dx) usable = levelAt(x + dx, y + dy) == kSolid;
+            }
+            if (usable) continue;
+            if (x - runFrom > bestLength) bestFrom = runFrom, bestLength = x - runFrom;
+            runFrom = x + 1;
+        }
+        const float from = static_cast<float>(left), down = static_cast<float>(top);
+        rows.push_back({down + y, down + y + 1, std::max(from + first - 0.5f, kept.x),
+                        std::min(from + last + 1.5f, kept.maxX()), from + bestFrom, from + bestFrom + bestLength});
+    }
+    // Rows alike are one band; then neighbours merge, the cheapest first, while that costs nothing more or the bands
+    // are too many.
+    for (std::size_t i = 1; i < rows.size();) {
+        PictureBand& upper = rows[i - 1];
+        const PictureBand& lower = rows[i];
+        const bool alike = upper.bottom == lower.top && upper.left == lower.left && upper.right == lower.right &&
+                           upper.solidLeft == lower.solidLeft && upper.solidRight == lower.solidRight;
+        if (!alike) {
+            ++i;
+            continue;
+        }
+        upper.bottom = lower.bottom;
+        rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    std::vector<float> gains;
+    const auto gainOf = [&rows](std::size_t upper) {
+        return costOf(rows[upper]) + costOf(rows[upper + 1]) - costOf(joined(rows[upper], rows[upper + 1]));
+    };
+    for (std::size_t i = 0; i + 1 < rows.size(); ++i) gains.push_back(gainOf(i));
+    while (!gains.empty()) {
+        const auto best = std::ranges::max_element(gains);
+        if (*best < 0 && rows.size() <= kMostBands) break;
+        const auto at = static_cast<std::size_t>(best - gains.begin());
+        rows[at] = joined(rows[at], rows[at + 1]);
+        rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(at) + 1);
+        gains.erase(gains.begin() + static_cast<std::ptrdiff_t>(at));
+        if (at < gains.size()) gains[at] = gainOf(at);
+        if (at > 0) gains[at - 1] = gainOf(at - 1);
+    }
+    for (PictureBand& band : rows) {
+        // A solid span that does not pay for its quads is blended with the rest.
+        if (!band.hasSolid() || costBlended(band) <= costWithSolid(band)) band.solidLeft = band.solidRight = band.left;
+        band.top = std::max(band.top, kept.y);
+        band.bottom = std::min(band.bottom, kept.maxY());
+    }
+    found = std::move(rows);
+    return found;
 }
 
 int SpriteFrame::alphaAt(Vec2 point) const {

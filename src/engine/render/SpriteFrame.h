@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <utility>
@@ -9,6 +10,21 @@
 #include "engine/render/Texture.h"
 
 namespace engine {
+
+/// A band of rows of a picture, in its own texels from the top left: across the rows from `top` to `bottom`, filtering
+/// reads a texel that is not wholly clear only between `left` and `right`, and only solid texels between `solidLeft`
+/// and `solidRight` (none where the two meet), so that part may be written without blending.
+struct PictureBand {
+    float top = 0;
+    float bottom = 0;
+    float left = 0;
+    float right = 0;
+    float solidLeft = 0;
+    float solidRight = 0;
+
+    bool hasSolid() const { return solidRight > solidLeft; }
+    bool operator==(const PictureBand&) const = default;
+};
 
 /// A picture within a texture, whose transparent margins may have been trimmed away. Parts of a picture are given in
 /// its own points, untrimmed and counted from the top left, wherever it lies in the texture. A picture is drawn at a
@@ -64,6 +80,11 @@ public:
     Rect texelsRead(const Rect& part) const;
     /// Whether every pixel that it keeps is opaque. Learnt once, so a texture patched later is not looked at again.
     bool isOpaque() const;
+    /// The picture's `part`, given in its points, as a few bands from top to bottom that leave out its clear rows and
+    /// hold all that filtering reads of it: the mesh that shows the same pixels as the whole quad for far fewer
+    /// blended ones. Rows whose spans hardly differ share a band. Learnt once for each part, and again when the
+    /// texture is overwritten; ask only for parts that stay, such as the whole picture or a skeleton's regions.
+    std::span<const PictureBand> bands(const Rect& part) const;
     /// The largest upright rectangle of the picture, in its points from the top left, whose texels and the one beyond
     /// each side (which filtering reads) are all opaque, so that it may be written without blending; empty where
     /// there is none. Learnt once, like `isOpaque`.
@@ -87,6 +108,10 @@ private:
     std::vector<Vec2> outline_;
     mutable std::optional<bool> opaque_;
     mutable std::optional<Rect> solidInterior_;
+    /// Of each part that was asked for, such as a skeleton's regions of one picture.
+    mutable std::vector<std::pair<Rect, std::vector<PictureBand>>> bands_;
+    /// The texture's changes when they were learnt.
+    mutable std::uint32_t bandsLearntAt_ = 0;
 };
 
 }  // namespace engine

@@ -76,6 +76,7 @@ bool Texture::everyAlphaWithin(const Rect& part, int alpha) const {
 }
 
 void Texture::update(int x, int y, const Image& patch) {
+    ++changes_;
     opaque_ = opaque_ && patch.isOpaque();
     if (glName_ == 0) {
         for (int row = 0; row < patch.height(); ++row) {

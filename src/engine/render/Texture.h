@@ -41,6 +41,8 @@ public:
 
     /// Overwrites the pixels from (x, y), counted from the top left.
     void update(int x, int y, const Image& patch);
+    /// How many times it was overwritten, so that what was learnt of its pixels can tell when it is out of date.
+    std::uint32_t changes() const { return changes_; }
 
     /// Makes it GL's current texture, uploading what has changed, sampled nearest or filtered.
     void bind(bool nearest = false);
@@ -66,6 +68,7 @@ private:
     std::vector<Patch> patches_;
     int width_;
     int height_;
+    std::uint32_t changes_ = 0;
     bool opaque_;
     bool nearest_ = false;
     unsigned glName_ = 0;

@@ -7,6 +7,7 @@
 
 #include "engine/base/Missing.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 namespace {
@@ -128,10 +129,14 @@ void SkeletonNode::drawSlot(Renderer& renderer, size_t index, const Transform& r
         renderer.drawTriangles(material(nullptr), shadeCorners_, shade->indices, toWorld);
         return;
     }
-    auto quad = data_->picture->quad(attachment->region, {-size.center(), size});
+    const Material paint = material(data_->picture->texture());
+    const Rect area{-size.center(), size};
+    // A large region leaves its clear margins out and writes its solid middle, as a sprite does.
+    if (drawInBands(renderer, *data_->picture, paint, toWorld, attachment->region, area, color)) return;
+    auto quad = data_->picture->quad(attachment->region, area);
     if (!quad) return;
     quad->setColor(color);
-    renderer.drawQuad(material(data_->picture->texture()), *quad, toWorld);
+    renderer.drawQuad(paint, *quad, toWorld);
 }
 
 void SkeletonNode::copyFrom(const Node& source) {

@@ -453,8 +453,9 @@ TEST_F(BattleFieldTest, AnIdleFormationIsOneQuadOfItsRanksThatShowsWhatItsFigure
                     for (const auto& figure : batch.children()) figure->visit(renderer, toBatch);
                 });
                 const std::string what = name + (side == BattleReplaySide::Resist ? ", facing left" : "");
+                // A figure drawn on its own is a quad, or its bands where they leave out its clear margins.
                 EXPECT_EQ(wholeTriangles, 2) << what;
-                EXPECT_EQ(figureTriangles, 2 * static_cast<int>(figures.size())) << what;
+                EXPECT_GE(figureTriangles, 2 * static_cast<int>(figures.size())) << what;
                 int worst = 0;
                 for (std::size_t i = 0; i < whole.pixels().size(); ++i) {
                     const engine::Color4 a = whole.pixels()[i], b = oneByOne.pixels()[i];
@@ -466,11 +467,11 @@ TEST_F(BattleFieldTest, AnIdleFormationIsOneQuadOfItsRanksThatShowsWhatItsFigure
             }
             // Figures turned upside down after the ranks were drawn stand otherwise, so they draw one by one.
             unit->setBulkFlipY(true);
-            EXPECT_EQ(picture([&] { unit->visit(renderer, {}); }).second, 2 * static_cast<int>(figures.size()));
+            EXPECT_GE(picture([&] { unit->visit(renderer, {}); }).second, 2 * static_cast<int>(figures.size()));
             unit->setBulkFlipY(false);
             // A fading formation shows its figures through each other, so it draws them one by one.
             unit->setBulkOpacity(128);
-            EXPECT_EQ(picture([&] { unit->visit(renderer, {}); }).second, 2 * static_cast<int>(figures.size()));
+            EXPECT_GE(picture([&] { unit->visit(renderer, {}); }).second, 2 * static_cast<int>(figures.size()));
             unit->removeFromParent();
         }
     }
