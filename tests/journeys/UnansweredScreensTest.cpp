@@ -41,6 +41,10 @@ constexpr int kBackKeys = 8;
 /// left unanswered, still held back by the sweep: that wait runs out in its turn, as long as the first.
 constexpr double kSecondsToComeBack = kPastTheWait;
 
+/// The tour's picture of the busy veil raises it with no request of its own behind it: only the end of a request that
+/// waits behind the veil takes it down again, and a refusal may come before the veil is up.
+constexpr std::string_view kVeilByItself = "common-busy";
+
 enum class Silence { Refused, Unanswered };
 
 const GlobalMaskLayer* mask() {
@@ -79,7 +83,8 @@ protected:
         std::vector<tour::NamedStop> screens;
         int index = 0;
         for (const tour::NamedStop& screen : tour::stopsFrom(tour::From::City)) {
-            if (index++ % kShards == GetParam() && sample.takes(screen.id, kScreensOneIn)) screens.push_back(screen);
+            if (index++ % kShards != GetParam() || screen.id == kVeilByItself) continue;
+            if (sample.takes(screen.id, kScreensOneIn)) screens.push_back(screen);
         }
         return screens;
     }
