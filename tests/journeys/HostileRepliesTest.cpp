@@ -386,7 +386,11 @@ protected:
         comeBack();
     }
 
+    /// The screen may have left the phone without a network, as the lost connection's does.
+    void giveTheNetworkBack() { game.shell().device().networkAvailable = true; }
+
     void comeBack() {
+        giveTheNetworkBack();
         game.waitUntil(
             "the city again",
             [this] {
@@ -401,6 +405,7 @@ protected:
     /// A real request still gets its answer. A push may well end the session, as a lost city does; then the game is
     /// started again, and the class is named in the figures.
     void checkTheGameAnswers(const std::string& name) {
+        giveTheNetworkBack();
         game.step();
         ViewController::getInstance().removeAllDialogs();
         if (!isInTheCity()) {
@@ -419,7 +424,7 @@ protected:
         ++figures_.screens;
         // The way to a screen may leave the phone without a network, as the lost connection's does; the screens after
         // it have theirs, or a connection that a hostile body ends could never be tried again.
-        game.shell().device().networkAvailable = true;
+        giveTheNetworkBack();
         game.sandbox().clearRequests();
         if (!openScreen(screen)) return;
         std::set<const ReplyExample*> asked;
