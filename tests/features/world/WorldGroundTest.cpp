@@ -82,6 +82,19 @@ protected:
     /// Lets the view rest until the blocks in sight are asked for.
     void rest() { advance(0.3f); }
 
+    /// A great boss alive on the middle of the world during its event, its block received.
+    MemBoss showTheGreatBoss(std::int64_t now) {
+        writablePlayer().bossEventStartTime = static_cast<int>(now - 60);
+        writablePlayer().bossEventEndTime = static_cast<int>(now + 86'400);
+        const int wid = tileIdToWid(kMiddleOfTheWorld);
+        const MemBoss boss{.wid = wid, .hp = 50, .type = 1, .face = 9002, .oriHp = 100, .name = "Grimfang"};
+        writableWorld().bosses().refreshBoss({boss});
+        rest();
+        receive(kBlock, blockReply(blockOfTileId(kMiddleOfTheWorld), 0, 4, "[]", wid));
+        step(4);
+        return boss;
+    }
+
     /// One finger straight to the ground, frame by frame, whatever the test's scene holds above it.
     void dragGround(Vec2 from, Vec2 to, int frames) {
         Touch finger{.location = from, .previousLocation = from, .startLocation = from};
@@ -539,15 +552,9 @@ TEST_F(WorldGroundTest, ATownsGovernedSquareShowsOnItsEventAndGoesOnTheBars) {
 
 TEST_F(WorldGroundTest, TheBossStandsOnItsSquareWhileItLivesAndItsGateBurnsAndCountsDownOnceItFalls) {
     const std::int64_t now = serverSeconds();
-    writablePlayer().bossEventStartTime = static_cast<int>(now - 60);
-    writablePlayer().bossEventEndTime = static_cast<int>(now + 86'400);
-    const int wid = tileIdToWid(kMiddleOfTheWorld);
-    const MemBoss boss{.wid = wid, .hp = 50, .type = 1, .face = 9002, .oriHp = 100, .name = "Grimfang"};
-    writableWorld().bosses().refreshBoss({boss});
-    rest();
+    const MemBoss boss = showTheGreatBoss(now);
+    const int wid = boss.wid;
     const int block = blockOfTileId(kMiddleOfTheWorld);
-    receive(kBlock, blockReply(block, 0, 4, "[]", wid));
-    step(4);
     ASSERT_TRUE(ground->boss()->isVisible());
     EXPECT_FALSE(ground->bossDoor()->isVisible());
     EXPECT_EQ(ground->boss()->name(), "Grimfang");
@@ -945,15 +952,9 @@ TEST_F(WorldGroundTest, ALakesShineStandsBelowItsTileAndAMonsterALittleUpAndLeft
 
 TEST_F(WorldGroundTest, TheBossStandsAboveItsTileAsOneOrTwoFiguresAndItsGateOnTheTile) {
     const std::int64_t now = serverSeconds();
-    writablePlayer().bossEventStartTime = static_cast<int>(now - 60);
-    writablePlayer().bossEventEndTime = static_cast<int>(now + 86'400);
-    const int wid = tileIdToWid(kMiddleOfTheWorld);
-    const MemBoss boss{.wid = wid, .hp = 50, .type = 1, .face = 9002, .oriHp = 100, .name = "Grimfang"};
-    writableWorld().bosses().refreshBoss({boss});
-    rest();
+    const MemBoss boss = showTheGreatBoss(now);
+    const int wid = boss.wid;
     const int block = blockOfTileId(kMiddleOfTheWorld);
-    receive(kBlock, blockReply(block, 0, 4, "[]", wid));
-    step(4);
     ASSERT_TRUE(ground->boss()->isVisible());
     const Vec2 layer = tile_geometry::layerPoint(TilePosition::fromTileId(kMiddleOfTheWorld));
     EXPECT_EQ(ground->boss()->position(), (layer + Vec2{-10, 235}));
