@@ -66,6 +66,38 @@ TEST_F(RendererTest, APictureShownPixelForPixelStaysSharpAndAScaledOneIsFiltered
     EXPECT_GT(between.g, 0);
 }
 
+TEST_F(RendererTest, APictureShownTexelForPixelStaysSharpBesideAScaledOneOfItsSheetUnlessTooSmallForACallOfItsOwn) {
+    // Green, with a red top left quarter, as "marked.png" but large enough to pay for a draw call of its own.
+    addPicture("large.png", 100, 100, kGreen)->update(0, 0, Image(50, 50, kRed));
+    struct Case {
+        std::string_view picture;
+        float side;
+        int calls;
+        bool sharp;
+    };
+    // The first frame starts GL, which the renderer needs before it is asked for.
+    draw();
+    Renderer& renderer = director.renderer();
+    for (const Case& shown : {Case{"large.png", 100, 2, true}, Case{"marked.png", 20, 1, false}}) {
+        scene->removeAllChildren();
+        // A third of a pixel off the grid, the edge between red and green falls inside a pixel.
+        addSprite(shown.picture, {200.3f, 300});
+        addSprite(shown.picture, {500, 300})->setScale(1.5f);
+        renderer.setCountingLayers(true);
+        draw();
+        const std::vector<LayerPixels> layers = renderer.layerPixels();
+        renderer.setCountingLayers(false);
+        const std::string where(shown.picture);
+        ASSERT_EQ(layers.size(), 1u) << where;
+        EXPECT_EQ(layers[0].drawCalls, shown.calls) << where;
+        EXPECT_FLOAT_EQ(static_cast<float>(layers[0].nearest), shown.sharp ? shown.side * shown.side : 0) << where;
+        const float upperHalf = 300 + shown.side / 4;
+        const Color4 right = pixel({200, upperHalf});
+        const Color4 left = pixel({199, upperHalf});
+        EXPECT_EQ(right == kGreen && left == kRed, shown.sharp) << where;
+    }
+}
+
 TEST_F(RendererTest, PaintsEachLook) {
     struct Case {
         std::function<void(Sprite&)> change;

@@ -441,7 +441,7 @@ void Renderer::addPolygon(const Material& material, std::span<const Vertex> corn
     // A backdrop over the whole surface hides all that came before it, which need not be drawn at all.
     if (opaque && coversSurface(shown, box, worldSize_)) discardRuns();
     if (opaque && clearPending_ && writesOver(material, shown)) keepSolid(shown, isUprightRectangle(shown, box));
-    std::size_t at = runFor(material, box, shown.size());
+    std::size_t at = runFor(material, showsTexelForPixel(material, shown), box, shown.size());
     const bool band = opaque && isBandAtAnEdge(shown, box, worldSize_);
     if (band) at = hideBeneath(box, at);
     append(runs_[at], shown, box);
@@ -478,27 +478,27 @@ void Renderer::addWholeQuads(const Material& material, std::span<const Vertex> c
         const std::span<const Vertex, kCorners> quad(corners.data() + i, kCorners);
         const Rect box = ClipStack::boxOf(quad);
         if (clips_.bounds().empty() || !clips_.bounds().intersects(box)) continue;
+        const bool nearest = showsTexelForPixel(material, quad);
         // The run that the last quad joined takes this one too, as `runFor` would find, unless a later run has room
-        // for it in its material or lies over it.
+        // for it in its look or lies over it.
         const auto laterTakesOrCovers = [&](const Run& later) {
-            return (later.batch.material == material && later.batch.vertices.size() + kCorners <= kMaxBatchVertices) ||
+            return (later.batch.material == material && later.batch.pixelExact == nearest &&
+                    later.batch.vertices.size() + kCorners <= kMaxBatchVertices) ||
                    later.covers(box, cells_);
         };
-        const bool keeps = at < openRuns_ && runs_[at].batch.vertices.size() + kCorners <= kMaxBatchVertices &&
+        const bool keeps = at < openRuns_ && runs_[at].batch.pixelExact == nearest &&
+                           runs_[at].batch.vertices.size() + kCorners <= kMaxBatchVertices &&
                            std::none_of(runs_.begin() + static_cast<std::ptrdiff_t>(at) + 1,
                                         runs_.begin() + static_cast<std::ptrdiff_t>(openRuns_), laterTakesOrCovers);
-        if (!keeps) at = runFor(material, box, kCorners);
+        if (!keeps) at = runFor(material, nearest, box, kCorners);
         append(runs_[at], quad, box);
     }
 }
 
 void Renderer::append(Run& run, std::span<const Vertex> shown, const Rect& box) {
     Batch& batch = run.batch;
-    const Material& material = batch.material;
     std::vector<Vertex>& vertices = batch.vertices;
     const std::size_t first = vertices.size();
-    if (batch.pixelExact && material.texture)
-        batch.pixelExact = isPixelExact(shown, material.texture->size(), pixelsPerPoint());
     bool tinted = false;
     bool translucent = false;
     for (const Vertex& corner : shown) {
@@ -523,15 +523,20 @@ void Renderer::append(Run& run, std::span<const Vertex> shown, const Rect& box) 
     run.area += areaWithin(shown, box, {{}, worldSize_});
 }
 
-std::size_t Renderer::runFor(const Material& material, const Rect& box, std::size_t vertexCount) {
+std::size_t Renderer::runFor(const Material& material, bool nearest, const Rect& box, std::size_t vertexCount) {
     std::size_t i = openRuns_;
     for (; i > 0; --i) {
         Run& run = runs_[i - 1];
-        if (run.batch.material == material && run.batch.vertices.size() + vertexCount <= kMaxBatchVertices)
+        if (run.batch.material == material && run.batch.pixelExact == nearest &&
+            run.batch.vertices.size() + vertexCount <= kMaxBatchVertices)
             return i - 1;
         if (run.covers(box, cells_)) break;
     }
-    return openRun(material, i);
+    return openRun(material, nearest, i);
+}
+
+bool Renderer::showsTexelForPixel(const Material& material, std::span<const Vertex> shown) const {
+    return !material.texture || isPixelExact(shown, material.texture->size(), pixelsPerPoint());
 }
 
 std::size_t Renderer::hideBeneath(const Rect& box, std::size_t at) {
@@ -593,7 +598,7 @@ bool Renderer::Run::covers(const Rect& box, const Cells& grid) const {
            std::ranges::any_of(boxes, [&box](const Rect& other) { return overlap(other, box); });
 }
 
-std::size_t Renderer::openRun(const Material& material, std::size_t at) {
+std::size_t Renderer::openRun(const Material& material, bool nearest, std::size_t at) {
     if (openRuns_ == kMaxOpenRuns) {
         drawRuns();
         at = 0;
@@ -605,6 +610,7 @@ std::size_t Renderer::openRun(const Material& material, std::size_t at) {
     ++openRuns_;
     Run& run = runs_[at];
     run.batch.material = material;
+    run.batch.pixelExact = nearest;
     run.texture = material.texture;
     run.shown = {{}, worldSize_};
     return at;
@@ -654,7 +660,7 @@ bool Renderer::mergeOnePair() {
         for (std::size_t earlier = later; earlier-- > 0;) {
             Run& first = runs_[earlier];
             Run& second = runs_[later];
-            if (first.batch.material != second.batch.material ||
+            if (first.batch.material != second.batch.material || !worthOneCall(first, second) ||
                 first.batch.vertices.size() + second.batch.vertices.size() > kMaxBatchVertices)
                 continue;
             const auto between = std::span(runs_).subspan(earlier + 1, later - earlier - 1);
@@ -682,6 +688,16 @@ bool Renderer::mergeOnePair() {
         }
     }
     return false;
+}
+
+bool Renderer::worthOneCall(const Run& one, const Run& other) const {
+    if (one.batch.pixelExact == other.batch.pixelExact) return true;
+    // Sampled nearest, a pixel costs a third of a filtered one; a draw call costs about what 2,000 filtered pixels
+    // cost more than nearest ones, so a run shown texel for pixel keeps its own call from a few thousand pixels.
+    constexpr double kNearestWorthACall = 64 * 64;
+    const Run& nearest = one.batch.pixelExact ? one : other;
+    const Vec2 scale = pixelsPerPoint();
+    return nearest.area * scale.x * scale.y < kNearestWorthACall;
 }
 
 void Renderer::dropRun(std::size_t at) {

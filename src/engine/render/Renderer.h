@@ -44,15 +44,17 @@ struct RenderStats {
 enum class Fill : std::uint8_t { Unknown, Opaque };
 
 /// Gathers triangles and draws each run of one material with one call. What is off screen or clipped away is dropped
-/// before it can break a run. A triangle joins an earlier run of its material when nothing gathered since overlaps its
-/// bounds, and a new run goes straight after the last run that it overlaps rather than at the end. Before drawing, two
-/// runs of one material become one where either can move to the other past runs that it does not overlap. What shows
-/// is as if it were drawn in painter's order. An opaque upright rectangle across the whole width of the surface at its
-/// top or bottom, such as a bar, hides what came before it there: GL leaves those pixels alone, and a run that lies
-/// wholly beneath it is not drawn at all. A large opaque upright rectangle elsewhere, such as a panel's solid middle,
-/// hides what came before it too: a polygon wholly beneath it is left out, and an upright rectangle that it partly
-/// covers is drawn as the strips around it. Such rectangles that meet along the whole of an edge, as the parts of a
-/// panel do, hide as one. Needs a current GL context.
+/// before it can break a run. A run is sampled nearest, where each of its polygons shows its texels one to a pixel, or
+/// filtered; a polygon shown texel for pixel keeps to runs sampled nearest, and joins a filtered one only where its
+/// run is too small to pay for a call of its own. A triangle joins an earlier run of its look when nothing gathered
+/// since overlaps its bounds, and a new run goes straight after the last run that it overlaps rather than at the end.
+/// Before drawing, two runs of one material become one where either can move to the other past runs that it does not
+/// overlap. What shows is as if it were drawn in painter's order. An opaque upright rectangle across the whole width of
+/// the surface at its top or bottom, such as a bar, hides what came before it there: GL leaves those pixels alone, and
+/// a run that lies wholly beneath it is not drawn at all. A large opaque upright rectangle elsewhere, such as a panel's
+/// solid middle, hides what came before it too: a polygon wholly beneath it is left out, and an upright rectangle that
+/// it partly covers is drawn as the strips around it. Such rectangles that meet along the whole of an edge, as the
+/// parts of a panel do, hide as one. Needs a current GL context.
 class Renderer {
 public:
     void drawQuad(const Material& material, const Quad& quad, const Transform& toWorld = {}, Fill fill = Fill::Unknown);
@@ -150,12 +152,17 @@ private:
     void addWholeQuads(const Material& material, std::span<const Vertex> corners);
     /// Adds an uncut polygon within `box` to the run.
     void append(Run& run, std::span<const Vertex> corners, const Rect& box);
-    /// The index of the run that a polygon of `vertexCount` corners within `box` joins, opened for it if need be.
-    std::size_t runFor(const Material& material, const Rect& box, std::size_t vertexCount);
+    /// The index of the run that a polygon of `vertexCount` corners within `box` joins, opened for it if need be:
+    /// one of its material, sampled nearest or filtered as the polygon may be.
+    std::size_t runFor(const Material& material, bool nearest, const Rect& box, std::size_t vertexCount);
+    /// Whether the polygon shows its texels one to a pixel, so that sampling it nearest shows what filtering would.
+    bool showsTexelForPixel(const Material& material, std::span<const Vertex> shown) const;
+    /// Whether two runs of one material are worth drawing with one call where one of them must then be filtered.
+    bool worthOneCall(const Run& one, const Run& other) const;
     /// Hides the part of the runs before `at` that the opaque band `box` covers, and tells where run `at` is now.
     std::size_t hideBeneath(const Rect& box, std::size_t at);
     /// The index of a new run drawn after the first `at` open runs and before the others.
-    std::size_t openRun(const Material& material, std::size_t at);
+    std::size_t openRun(const Material& material, bool nearest, std::size_t at);
     /// Joins two open runs of one material when one of them can move to the other past what it does not overlap.
     bool mergeOnePair();
     /// Closes the open runs without drawing them.
