@@ -745,6 +745,24 @@ TEST_F(RendererTest, NineSliceIsSampledNearestWhereWhatItStretchesIsOneTexelAndE
     }
 }
 
+TEST_F(RendererTest, ANineSliceWhoseMiddleIsFilteredHasItsLargeCornersFilteredWithItSoThatItsSeamsMeet) {
+    // Corners of 70 by 70 are large enough for a draw call of their own, and a middle of ten texels is stretched.
+    addPicture("framed.png", 150, 150, kBlue);
+    auto* panel = add<NineSlice>("framed.png");
+    panel->setAnchorPoint({0, 0});
+    panel->setPosition({40.4f, 40.4f});
+    panel->setInsets({70, 70, 70, 70});
+    panel->setContentSize({400, 150});
+    draw();
+    Renderer& renderer = director.renderer();
+    renderer.setCountingLayers(true);
+    EXPECT_EQ(draw(), 1);
+    const std::vector<LayerPixels> layers = renderer.layerPixels();
+    renderer.setCountingLayers(false);
+    ASSERT_EQ(layers.size(), 1u);
+    EXPECT_EQ(layers[0].nearest, 0);
+}
+
 TEST_F(RendererTest, APictureDrawnAtSeveralDensitiesIsSampledTexelForTexelAtEachScaleThatOneWasDrawnFor) {
     // The picture is 10 points square: drawn at 2 texels to a point on the left of the texture, and again at 1 on
     // its right, whose top left lies where the first one's does.

@@ -50,8 +50,14 @@ void NineSlice::setCapInsets(const Rect& middle) {
 }
 
 void NineSlice::draw(Renderer& renderer, const Transform& toWorld) {
+    if (!frame() || contentSize().empty() || !renderer.isVisible(localBounds(), toWorld)) return;
+    // Corners shown texel for pixel beside a stretched middle that is filtered would be sharp where it is smooth, and
+    // off the pixels' grid their seams would not meet.
+    renderer.drawAlike([&] { drawParts(renderer, toWorld); });
+}
+
+void NineSlice::drawParts(Renderer& renderer, const Transform& toWorld) {
     const Size size = contentSize();
-    if (!frame() || size.empty() || !renderer.isVisible(localBounds(), toWorld)) return;
     const Color4 color = displayedColor().premultiplied();
     if (color.a == 0) return;
 

@@ -28,6 +28,8 @@ protected:
     void copyFrom(const Node& source) override;
 
 private:
+    void drawParts(Renderer& renderer, const Transform& toWorld);
+
     /// What the texels that a part reads hold.
     enum class Texels : std::uint8_t { Mixed, Solid, Clear };
     /// Learnt for the picture and cuts that they were learnt for, rows from the top.

@@ -404,7 +404,7 @@ void Renderer::drawQuads(const Material& material, std::span<const Quad> quads, 
     // A picture that may be opaque can hide what came before it, which each of its quads is checked for on its own.
     const bool mayHide = material.texture && material.texture->isOpaque() && material.shader == Shader::Plain &&
                          material.blend == kNormalBlend;
-    if (!mayHide && clips_.keepsWhole(extent)) return addWholeQuads(material, placed_);
+    if (!mayHide && !holdingBack_ && clips_.keepsWhole(extent)) return addWholeQuads(material, placed_);
     for (std::size_t i = 0; i < placed_.size(); i += 4) addPolygon(material, std::span(placed_).subspan(i, 4));
 }
 
@@ -437,11 +437,41 @@ void Renderer::drawLine(Vec2 from, Vec2 to, float width, Color4 color, const Tra
 void Renderer::addPolygon(const Material& material, std::span<const Vertex> corners, Fill fill) {
     const auto [shown, box] = clips_.cut(corners);
     if (shown.size() < 3) return;
+    if (holdingBack_) {
+        heldBack_.push_back({material, fill, static_cast<std::uint32_t>(heldCorners_.size())});
+        heldCorners_.insert(heldCorners_.end(), shown.begin(), shown.end());
+        return;
+    }
+    gather(material, shown, box, fill, true);
+}
+
+void Renderer::drawAlike(const std::function<void()>& paint) {
+    if (holdingBack_) return paint();
+    holdingBack_ = true;
+    paint();
+    holdingBack_ = false;
+    const auto corners = [this](std::size_t i) {
+        const std::size_t end = i + 1 < heldBack_.size() ? heldBack_[i + 1].first : heldCorners_.size();
+        return std::span<const Vertex>(heldCorners_).subspan(heldBack_[i].first, end - heldBack_[i].first);
+    };
+    bool nearest = true;
+    for (std::size_t i = 0; i < heldBack_.size() && nearest; ++i)
+        nearest = showsTexelForPixel(heldBack_[i].material, corners(i));
+    for (std::size_t i = 0; i < heldBack_.size(); ++i) {
+        const auto shown = corners(i);
+        gather(heldBack_[i].material, shown, ClipStack::boxOf(shown), heldBack_[i].fill, nearest);
+    }
+    heldBack_.clear();
+    heldCorners_.clear();
+}
+
+void Renderer::gather(const Material& material, std::span<const Vertex> shown, const Rect& box, Fill fill,
+                      bool nearest) {
     const bool opaque = isOpaque(material, shown, fill);
     // A backdrop over the whole surface hides all that came before it, which need not be drawn at all.
     if (opaque && coversSurface(shown, box, worldSize_)) discardRuns();
     if (opaque && clearPending_ && writesOver(material, shown)) keepSolid(shown, isUprightRectangle(shown, box));
-    std::size_t at = runFor(material, showsTexelForPixel(material, shown), box, shown.size());
+    std::size_t at = runFor(material, nearest && showsTexelForPixel(material, shown), box, shown.size());
     const bool band = opaque && isBandAtAnEdge(shown, box, worldSize_);
     if (band) at = hideBeneath(box, at);
     append(runs_[at], shown, box);

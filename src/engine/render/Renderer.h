@@ -73,6 +73,10 @@ public:
         return clips_.bounds().intersects(toWorld.bounds(rect));
     }
 
+    /// Runs `paint`, whose polygons are sampled alike: nearest only where each of them shows its texels one to a pixel,
+    /// for the parts of one picture, whose seams must meet however it lies on the pixels.
+    void drawAlike(const std::function<void()>& paint);
+
     /// Cuts what follows to a rectangle, within the clips already pushed. It costs no draw call.
     void pushClip(const Rect& rect, const Transform& toWorld) { clips_.push(rect, toWorld); }
     void popClip() { clips_.pop(); }
@@ -147,6 +151,8 @@ private:
     };
 
     void addPolygon(const Material& material, std::span<const Vertex> corners, Fill fill = Fill::Unknown);
+    /// Gathers a polygon that the clips have cut already, within `box`, sampled nearest where `nearest` allows it.
+    void gather(const Material& material, std::span<const Vertex> shown, const Rect& box, Fill fill, bool nearest);
     /// Adds quads of four corners each that no clip cuts and that cannot hide what came before them, looking for
     /// their run once and again only where one of them overlaps what was gathered after it.
     void addWholeQuads(const Material& material, std::span<const Vertex> corners);
@@ -214,6 +220,16 @@ private:
     std::vector<Rect> pieces_;
     std::vector<Vertex> spareVertices_;
     std::vector<std::uint16_t> spareIndices_;
+    /// What `drawAlike` holds back until it knows how its polygons are sampled: their materials, fills and where
+    /// their corners begin, and the corners.
+    struct HeldBack {
+        Material material;
+        Fill fill;
+        std::uint32_t first;
+    };
+    bool holdingBack_ = false;
+    std::vector<HeldBack> heldBack_;
+    std::vector<Vertex> heldCorners_;
     bool countingLayers_ = false;
     std::vector<LayerPixels> layers_;
     /// The frame's surface, which waits for its clear until the first draw call.
