@@ -68,7 +68,7 @@ TEST_F(RendererTest, APictureShownPixelForPixelStaysSharpAndAScaledOneIsFiltered
 
 TEST_F(RendererTest, APictureShownTexelForPixelStaysSharpBesideAScaledOneOfItsSheetUnlessTooSmallForACallOfItsOwn) {
     // Green, with a red top left quarter, as "marked.png" but large enough to pay for a draw call of its own.
-    addPicture("large.png", 100, 100, kGreen)->update(0, 0, Image(50, 50, kRed));
+    addPicture("large.png", 150, 150, kGreen)->update(0, 0, Image(75, 75, kRed));
     struct Case {
         std::string_view picture;
         float side;
@@ -78,7 +78,7 @@ TEST_F(RendererTest, APictureShownTexelForPixelStaysSharpBesideAScaledOneOfItsSh
     // The first frame starts GL, which the renderer needs before it is asked for.
     draw();
     Renderer& renderer = director.renderer();
-    for (const Case& shown : {Case{"large.png", 100, 2, true}, Case{"marked.png", 20, 1, false}}) {
+    for (const Case& shown : {Case{"large.png", 150, 2, true}, Case{"marked.png", 20, 1, false}}) {
         scene->removeAllChildren();
         // A third of a pixel off the grid, the edge between red and green falls inside a pixel.
         addSprite(shown.picture, {200.3f, 300});

@@ -722,9 +722,11 @@ bool Renderer::mergeOnePair() {
 
 bool Renderer::worthOneCall(const Run& one, const Run& other) const {
     if (one.batch.pixelExact == other.batch.pixelExact) return true;
-    // Sampled nearest, a pixel costs a third of a filtered one; a draw call costs about what 2,000 filtered pixels
-    // cost more than nearest ones, so a run shown texel for pixel keeps its own call from a few thousand pixels.
-    constexpr double kNearestWorthACall = 64 * 64;
+    // Sampled nearest, a pixel costs about a third of a filtered one, and a draw call about what 2,000 filtered pixels
+    // cost more than nearest ones; but a run of its own also parts the runs around it, so a run shown texel for pixel
+    // keeps its own call only from some sixteen thousand pixels, which in the city's pan keeps nine tenths of what
+    // the split gains for no call more.
+    constexpr double kNearestWorthACall = 128 * 128;
     const Run& nearest = one.batch.pixelExact ? one : other;
     const Vec2 scale = pixelsPerPoint();
     return nearest.area * scale.x * scale.y < kNearestWorthACall;

@@ -507,7 +507,7 @@ TEST_F(BattleFieldTest, ACrowdedSidesCountIsLaidOutAtTheSizeItShowsAndSettlesInt
     }
 }
 
-TEST_F(BattleFieldTest, AHitsSplashAndLossDrawUnderTheGroupsDrawnAfterItAndLeaveTheSoldiersSampledNearest) {
+TEST_F(BattleFieldTest, AHitsSplashAndLossDrawInTheSoldiersCallUnderTheGroupsDrawnAfterIt) {
     needGraphics();
     // Two groups of a crowded side, the second drawn after the first and over its splash and its loss.
     auto* struck = addWidget<BaseReplaySoldier>(4);
@@ -518,26 +518,13 @@ TEST_F(BattleFieldTest, AHitsSplashAndLossDrawUnderTheGroupsDrawnAfterItAndLeave
     }
     struck->setPosition({300, 400});
     next->setPosition({310, 395});
-    engine::Renderer& renderer = Director::get().renderer();
-    const engine::RenderStats& stats = renderer.stats();
-    const auto nearestPixels = [&] {
-        renderer.setCountingLayers(true);
-        draw();
-        double nearest = 0;
-        for (const engine::LayerPixels& layer : renderer.layerPixels()) nearest += layer.nearest;
-        renderer.setCountingLayers(false);
-        return nearest;
-    };
-    const double soldiersNearest = nearestPixels();
-    ASSERT_GT(soldiersNearest, 0);
+    const engine::RenderStats& stats = Director::get().renderer().stats();
     const int calls = draw();
     const int triangles = stats.triangles;
     struck->hit(1, 4, 60, 300, 20, 280, {});
     advance(0.15f);
-    // Scaled, the splash is filtered: its call parts the soldiers' between the two groups.
-    EXPECT_LE(draw(), calls + 2) << "the splash and the digits join the calls of the soldiers' sheet";
+    EXPECT_EQ(draw(), calls) << "the splash and the digits join the soldiers' call";
     EXPECT_GE(stats.triangles, triangles + 2 + 6) << "the splash and the three digits of \"/20\" are drawn";
-    EXPECT_GE(nearestPixels(), soldiersNearest) << "the soldiers are still sampled nearest";
 }
 
 TEST_F(BattleFieldTest, AFormationBetweenPixelsLooksTheSameInACallThatFiltersAsInOneThatDoesNot) {
