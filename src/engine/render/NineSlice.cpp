@@ -51,9 +51,18 @@ void NineSlice::setCapInsets(const Rect& middle) {
 
 void NineSlice::draw(Renderer& renderer, const Transform& toWorld) {
     if (!frame() || contentSize().empty() || !renderer.isVisible(localBounds(), toWorld)) return;
-    // Corners shown texel for pixel beside a stretched middle that is filtered would be sharp where it is smooth, and
-    // off the pixels' grid their seams would not meet.
-    renderer.drawAlike([&] { drawParts(renderer, toWorld); });
+    // Off the pixels' grid, corners shown texel for pixel beside a stretched middle that is filtered would be sharp
+    // where it is smooth, and their seams would not meet. On it, or turned, each part shows the same however sampled.
+    const Vec2 pixels = renderer.pixelsPerPoint();
+    const auto onGrid = [&pixels](Vec2 at) {
+        const auto whole = [](float value) { return std::abs(value - std::round(value)) < 1e-3f; };
+        return whole(at.x * pixels.x) && whole(at.y * pixels.y);
+    };
+    const bool upright = toWorld.b == 0 && toWorld.c == 0;
+    const Size size = contentSize();
+    if (upright && !(onGrid(toWorld.apply({})) && onGrid(toWorld.apply({size.width, size.height}))))
+        return renderer.drawAlike([&] { drawParts(renderer, toWorld); });
+    drawParts(renderer, toWorld);
 }
 
 void NineSlice::drawParts(Renderer& renderer, const Transform& toWorld) {
