@@ -1055,6 +1055,35 @@ TEST_F(RendererTest, APictureOverwrittenAfterItWasDrawnInBandsShowsItsNewPixels)
     EXPECT_EQ(pixel({260, 640}), kRed);
 }
 
+TEST_F(RendererTest, APictureKeepsWhatWasLearntOfItsBandsWhileOnlyOtherPartsOfItsSheetChange) {
+    // A sheet of a shaded picture and of room that is drawn into, as texts are drawn into theirs.
+    Texture* sheet = addPicture("shared.png", 256, 256, kTransparent);
+    sheet->update(0, 0, Image(100, 100, kRed));
+    const auto picture = makeRef<SpriteFrame>(sheet, Rect{0, 0, 100, 100});
+    const Rect whole{0, 0, 100, 100};
+    const PictureBand* learnt = picture->bands(whole).data();
+    struct Case {
+        Rect patch;
+        bool relearnt;
+    };
+    // What filtering reads of it reaches one texel beyond its edges.
+    for (const Case& change : {Case{{150, 150, 20, 20}, false}, Case{{101, 0, 8, 8}, false},
+                               Case{{100, 50, 8, 8}, true}, Case{{10, 10, 4, 4}, true}}) {
+        const std::uint32_t before = sheet->changes();
+        sheet->update(static_cast<int>(change.patch.x), static_cast<int>(change.patch.y),
+                      Image(static_cast<int>(change.patch.width), static_cast<int>(change.patch.height), kBlue));
+        EXPECT_EQ(sheet->changedWithin(picture->texelsRead(whole), before), change.relearnt) << change.patch.x;
+        EXPECT_FALSE(sheet->changedWithin(picture->texelsRead(whole), sheet->changes())) << change.patch.x;
+        const PictureBand* now = picture->bands(whole).data();
+        if (!change.relearnt) EXPECT_EQ(now, learnt) << change.patch.x;
+        learnt = now;
+    }
+    // Past the overwrites that the texture keeps track of, it cannot tell, and the picture learns again.
+    const std::uint32_t long_ago = sheet->changes();
+    for (int i = 0; i < 40; ++i) sheet->update(200, 200, Image(4, 4, kGreen));
+    EXPECT_TRUE(sheet->changedWithin(picture->texelsRead(whole), long_ago));
+}
+
 TEST_F(RendererTest, ASlantedSolidPolygonLeavesOutTheRectangleWithinItOfTheGroundBeneath) {
     // A filtered ground stretched behind everything and a large solid diamond written over it, as the city writes a
     // building's middle: drawn blended, the diamond hides nothing; written, the ground is left out of the upright

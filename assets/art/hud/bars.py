@@ -49,6 +49,11 @@ def narrowed(drawing, left, right):
                    element("svg", group(drawing.body, at=(right - width, 0)), x=left + 1, width=right, height=height))
 
 
+# Clear room in the main screen's page, into which the game draws the glyphs of its texts, so that a text among the
+# bars' buttons and plates shares their draw call. It takes what the page has left below its limit.
+picture("Images/text_room.png", Drawing(2040, 296, ""), packed=True)
+
+
 # ---- The city's top band
 
 sheet_picture(BANDS, "KarthaneUI/main_ui/city_top_band.png", band(720, 132))

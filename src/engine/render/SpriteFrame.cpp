@@ -192,7 +192,7 @@ Rect SpriteFrame::solidInterior() const {
 
 std::span<const PictureBand> SpriteFrame::bands(const Rect& part) const {
     if (bandsLearntAt_ != texture_->changes()) {
-        bands_.clear();
+        if (texture_->changedWithin(texelsRead({{}, size()}), bandsLearntAt_)) bands_.clear();
         bandsLearntAt_ = texture_->changes();
     }
     for (const auto& [asked, learnt] : bands_) {

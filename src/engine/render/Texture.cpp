@@ -75,8 +75,19 @@ bool Texture::everyAlphaWithin(const Rect& part, int alpha) const {
     return alpha == 0 || (right > left && bottom > top);
 }
 
+bool Texture::changedWithin(const Rect& part, std::uint32_t since) const {
+    const std::uint32_t count = changes_ - since;
+    if (count > changed_.size()) return count > 0;
+    return std::any_of(changed_.end() - count, changed_.end(), [&part](const Rect& patch) {
+        return patch.x < part.maxX() && part.x < patch.maxX() && patch.y < part.maxY() && part.y < patch.maxY();
+    });
+}
+
 void Texture::update(int x, int y, const Image& patch) {
+    constexpr std::size_t kChangesKept = 32;
     ++changes_;
+    changed_.push_back({x, y, patch.width(), patch.height()});
+    if (changed_.size() > kChangesKept) changed_.pop_front();
     opaque_ = opaque_ && patch.isOpaque();
     if (glName_ == 0) {
         for (int row = 0; row < patch.height(); ++row) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,9 @@ public:
     void update(int x, int y, const Image& patch);
     /// How many times it was overwritten, so that what was learnt of its pixels can tell when it is out of date.
     std::uint32_t changes() const { return changes_; }
+    /// Whether an overwrite after the first `since` touched the part, counted from the top left: a picture of a sheet
+    /// whose other parts change, as a room for texts does, keeps what was learnt of it.
+    bool changedWithin(const Rect& part, std::uint32_t since) const;
 
     /// Makes it GL's current texture, uploading what has changed, sampled nearest or filtered.
     void bind(bool nearest = false);
@@ -69,6 +73,8 @@ private:
     int width_;
     int height_;
     std::uint32_t changes_ = 0;
+    /// Where the last few overwrites went, the latest last.
+    std::deque<Rect> changed_;
     bool opaque_;
     bool nearest_ = false;
     unsigned glName_ = 0;

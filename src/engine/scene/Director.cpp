@@ -7,6 +7,7 @@
 #include "engine/base/Missing.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/GlyphAtlas.h"
 
 namespace engine {
 namespace {
@@ -131,6 +132,9 @@ void Director::pause() {
 }
 
 void Director::draw() {
+    // The texts move into the room that a sheet keeps for them once it is loaded.
+    if (spriteFrames_.hasFrame(GlyphAtlas::kRoomFrame))
+        service<GlyphAtlas>().moveInto(*spriteFrames_.frame(GlyphAtlas::kRoomFrame));
     renderer().beginFrame(frameSize_);
     drawBorders();
     renderer_->setView(viewport(), shownSize());

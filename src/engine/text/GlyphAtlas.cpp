@@ -27,10 +27,6 @@ Image withMargin(const GlyphBitmap& bitmap) {
     return image;
 }
 
-Rect toUv(const Rect& pixels) {
-    return {pixels.x / kWidth, pixels.y / kHeight, pixels.width / kWidth, pixels.height / kHeight};
-}
-
 }  // namespace
 
 std::size_t GlyphAtlas::KeyHash::operator()(const Key& key) const {
@@ -43,12 +39,42 @@ GlyphAtlas& GlyphAtlas::get() {
     return Director::get().service<GlyphAtlas>();
 }
 
-GlyphAtlas::GlyphAtlas() : texture_(makeRef<Texture>(Image(kWidth, kHeight))) {
+GlyphAtlas::GlyphAtlas() {
+    moveToOwnTexture();
+}
+
+void GlyphAtlas::moveToOwnTexture() {
+    texture_ = makeRef<Texture>(Image(kWidth, kHeight));
     texture_->setName("glyphs");
-    clear();
+    area_ = {{}, texture_->size()};
+    restart();
+}
+
+void GlyphAtlas::moveInto(const SpriteFrame& room) {
+    if (roomOutgrown_ || !room.texture() || (room.texture() == texture_ && room.rect() == area_)) return;
+    texture_ = room.texture();
+    area_ = room.rect();
+    restart();
+}
+
+Rect GlyphAtlas::toUv(const Rect& pixels) const {
+    const Size whole = texture_->size();
+    return {(area_.x + pixels.x) / whole.width, (area_.y + pixels.y) / whole.height, pixels.width / whole.width,
+            pixels.height / whole.height};
 }
 
 void GlyphAtlas::clear() {
+    // Cleared twice in one frame, a sheet's room is too small for the texts on screen.
+    const double now = Director::get().time();
+    if (area_.size() != texture_->size() && now == lastClearAt_) {
+        roomOutgrown_ = true;
+        return moveToOwnTexture();
+    }
+    lastClearAt_ = now;
+    restart();
+}
+
+void GlyphAtlas::restart() {
     constexpr int kSolidSide = 4;
     ++generation_;
     glyphs_.clear();
@@ -80,9 +106,10 @@ const GlyphAtlas::Glyph* GlyphAtlas::glyph(const Font& font, const GlyphRaster& 
 
 std::optional<GlyphAtlas::Picture> GlyphAtlas::addPicture(const Image& picture) {
     if (picture.width() * picture.height() > kLargestPicture) return std::nullopt;
-    const int width = std::min((picture.width() + kShelfStep - 1) / kShelfStep * kShelfStep, kWidth);
+    const int width =
+        std::min((picture.width() + kShelfStep - 1) / kShelfStep * kShelfStep, static_cast<int>(area_.width));
     const int height = (picture.height() + kShelfStep - 1) / kShelfStep * kShelfStep;
-    if (pictureRoomTaken_ + width * height > kPictureRoom) return std::nullopt;
+    if (pictureRoomTaken_ + width * height > pictureRoom()) return std::nullopt;
     const auto room = take(width, height);
     if (!room) return std::nullopt;
     pictureRoomTaken_ += static_cast<int>(room->width * room->height);
@@ -90,14 +117,14 @@ std::optional<GlyphAtlas::Picture> GlyphAtlas::addPicture(const Image& picture) 
 }
 
 Rect GlyphAtlas::redrawPicture(const Rect& room, const Image& picture) {
-    texture_->update(static_cast<int>(room.x), static_cast<int>(room.y), picture);
+    texture_->update(static_cast<int>(area_.x + room.x), static_cast<int>(area_.y + room.y), picture);
     return toUv({room.origin() + Vec2{1, 1}, picture.size() - Size{2, 2}});
 }
 
 std::optional<Rect> GlyphAtlas::add(const Image& image) {
     const auto place = take(image.width(), image.height());
     if (!place) return std::nullopt;
-    texture_->update(static_cast<int>(place->x), static_cast<int>(place->y), image);
+    texture_->update(static_cast<int>(area_.x + place->x), static_cast<int>(area_.y + place->y), image);
     return Rect{place->origin(), image.size()};
 }
 
@@ -112,10 +139,10 @@ std::optional<Rect> GlyphAtlas::take(int width, int height) {
 GlyphAtlas::Shelf* GlyphAtlas::shelfFor(int width, int height) {
     const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
     for (Shelf& shelf : shelves_) {
-        if (shelf.height == shelfHeight && shelf.used + width <= kWidth) return &shelf;
+        if (shelf.height == shelfHeight && shelf.used + width <= area_.width) return &shelf;
     }
     const int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
-    if (width > kWidth || top + shelfHeight > kHeight) return nullptr;
+    if (width > area_.width || top + shelfHeight > area_.height) return nullptr;
     shelves_.push_back({top, shelfHeight});
     return &shelves_.back();
 }

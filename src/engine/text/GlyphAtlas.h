@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Font.h"
 
@@ -14,6 +16,10 @@ namespace engine {
 /// added as they are first drawn; when it is full it is cleared, and the texts on screen fill it again. Texts drawn
 /// whole as pictures lie in it too, within a share of its room that glyphs never wait for; a text that changes draws
 /// its next picture over its last where it fits, so that it keeps to the room it took.
+///
+/// A sheet may keep clear room for the glyphs, a frame named `kRoomFrame`: once it is loaded the texts move into it,
+/// so that a text among the sheet's pictures shares their draw call. Where the texts on screen outgrow that room, they
+/// move back to a texture of their own for good.
 class GlyphAtlas {
 public:
     struct Glyph {
@@ -30,9 +36,11 @@ public:
         Rect uv;
     };
 
-    /// The largest picture of a whole text, in pixels, and the room that all of them may take together.
+    /// The largest picture of a whole text, in pixels, and the share of the room that all of them may take together.
     static constexpr int kLargestPicture = 256 * 64;
-    static constexpr int kPictureRoom = 1024 * 256;
+    static constexpr int kPictureShare = 8;
+    /// The frame of a sheet that keeps room for the glyphs.
+    static constexpr std::string_view kRoomFrame = "Images/text_room.png";
 
     /// The director's.
     static GlyphAtlas& get();
@@ -50,9 +58,15 @@ public:
     /// Draws a picture over one added since the last `clear`, in its room, which it must fit, and returns its uv. What
     /// was drawn there before shows the new pixels: the picture that is drawn over must be drawn no more.
     Rect redrawPicture(const Rect& room, const Image& picture);
-    /// The pixels that pictures have taken since the last `clear`.
+    /// The pixels that pictures have taken since the last `clear`, and those that they may take.
     int pictureRoomTaken() const { return pictureRoomTaken_; }
+    int pictureRoom() const { return static_cast<int>(area_.width * area_.height) / kPictureShare; }
     Texture* texture() const { return texture_; }
+    /// The pixels of the texture that the glyphs may take.
+    const Rect& area() const { return area_; }
+
+    /// Moves the texts into a sheet's clear room, unless they have outgrown one already; they are laid out again.
+    void moveInto(const SpriteFrame& room);
 
     /// Flush the renderer first: quads made before this show other glyphs afterwards.
     void clear();
@@ -83,7 +97,16 @@ private:
     std::optional<Rect> take(int width, int height);
     Shelf* shelfFor(int width, int height);
 
+    Rect toUv(const Rect& pixels) const;
+    /// Empties the room, for the texts to fill again.
+    void restart();
+    /// Starts again in a texture of its own, of the size that it has when there is no sheet's room.
+    void moveToOwnTexture();
+
     Ref<Texture> texture_;
+    Rect area_;
+    bool roomOutgrown_ = false;
+    double lastClearAt_ = -1;
     std::unordered_map<Key, Glyph, KeyHash> glyphs_;
     std::vector<Shelf> shelves_;
     Rect solid_;

@@ -138,10 +138,13 @@ void TextNode::draw(Renderer& renderer, const Transform& toWorld) {
     const float scale = rasterScale(toWorld, pixelsPerPoint.y, format_.fontSize);
     const TextMesh::Look look{scale, format_.fontSize, format_.style, color, effectColor_};
     GlyphAtlas& atlas = GlyphAtlas::get();
-    if (!mesh_.isCurrent(atlas, look) && !mesh_.build(atlas, layout_, look)) {
-        renderer.flush();
-        atlas.clear();
-        mesh_.build(atlas, layout_, look);
+    // A full atlas starts again; a sheet's room that is too small even then gives way to a texture of the texts' own.
+    constexpr int kClears = 2;
+    if (!mesh_.isCurrent(atlas, look)) {
+        for (int clears = 0; !mesh_.build(atlas, layout_, look) && clears < kClears; ++clears) {
+            renderer.flush();
+            atlas.clear();
+        }
     }
     const Transform meshToWorld = toWorld * Transform::scaling(1 / scale, 1 / scale);
     const auto snapped = snappedToPixels(meshToWorld, pixelsPerPoint);

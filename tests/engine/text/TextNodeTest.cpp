@@ -5,6 +5,8 @@
 
 #include "engine/base/Missing.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/text/AtlasTextNode.h"
 #include "engine/text/FontLibrary.h"
@@ -112,6 +114,39 @@ TEST_F(TextNodeTest, AFullAtlasStartsAgainWithoutHarmingTheFrame) {
     }
     EXPECT_NE(GlyphAtlas::get().generation(), generation);
     EXPECT_TRUE(inkOf(capture()) == expected);
+}
+
+TEST_F(TextNodeTest, TextsMoveIntoARoomThatASheetKeepsForThemAndShareItsPicturesDrawCallsUnlessTheyOutgrowIt) {
+    director.setFrameSize({360, 640});
+    struct Case {
+        Size room;
+        int drawCalls;
+        bool inRoom;
+    };
+    // A room too small for the texts on screen is left for a texture of their own, and for good.
+    for (const Case& shown : {Case{{512, 448}, 1, true}, Case{{64, 16}, 3, false}}) {
+        const std::string where = fmt::format("{}", shown.room.width);
+        scene->removeAllChildren();
+        // A sheet with a blue picture, and clear room below it.
+        Texture* sheet = addPicture(fmt::format("sheet{}.png", shown.room.width), 512, 512, kTransparent);
+        sheet->update(0, 0, Image(40, 40, kBlue));
+        const auto blue = makeRef<SpriteFrame>(sheet, Rect{0, 0, 40, 40});
+        // A text over one picture of the sheet and under another.
+        add<Sprite>(blue.get())->setPosition({360, 640});
+        addText("Hill and river", {.fontSize = 30}, {360, 640});
+        add<Sprite>(blue.get())->setPosition({400, 650});
+        const Image alone = capture();
+        EXPECT_EQ(director.renderer().stats().drawCalls, 3) << where;
+
+        director.spriteFrames().addFrame(GlyphAtlas::kRoomFrame,
+                                         makeRef<SpriteFrame>(sheet, Rect{{0, 64}, shown.room}));
+        for (int frame = 0; frame < 2; ++frame) {
+            step();
+            EXPECT_TRUE(std::ranges::equal(capture().pixels(), alone.pixels())) << where;
+            EXPECT_EQ(director.renderer().stats().drawCalls, shown.drawCalls) << where;
+            EXPECT_EQ(GlyphAtlas::get().texture() == sheet, shown.inRoom) << where;
+        }
+    }
 }
 
 class TextPictureTest : public TextNodeTest {
@@ -225,8 +260,8 @@ TEST_F(TextPictureTest, FadingTurnedScaledLargeAndEverChangingTextsStayGlyphsAnd
         addText(fmt::format("Row {}", row), {.fontSize = 60}, {180.f + row % 2 * 360, 32.f + row / 2 * 64});
     }
     const Frames frames = glyphsThenSettled();
-    EXPECT_LE(GlyphAtlas::get().pictureRoomTaken(), GlyphAtlas::kPictureRoom);
-    EXPECT_GT(GlyphAtlas::get().pictureRoomTaken(), GlyphAtlas::kPictureRoom * 3 / 4);
+    EXPECT_LE(GlyphAtlas::get().pictureRoomTaken(), GlyphAtlas::get().pictureRoom());
+    EXPECT_GT(GlyphAtlas::get().pictureRoomTaken(), GlyphAtlas::get().pictureRoom() * 3 / 4);
     EXPECT_GT(frames.settledTriangles, 2 * 40);
     EXPECT_LT(frames.settledTriangles, frames.glyphTriangles);
     EXPECT_EQ(pixelsApart(frames.glyphs, frames.settled, 1), 0);
