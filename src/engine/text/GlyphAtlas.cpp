@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 
+#include <spdlog/spdlog.h>
+
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -68,6 +70,7 @@ void GlyphAtlas::clear() {
     const double now = Director::get().time();
     if (area_.size() != texture_->size() && now == lastClearAt_) {
         roomOutgrown_ = true;
+        spdlog::info("The texts on screen outgrew the room of {}; they have a texture of their own", texture_->name());
         return moveToOwnTexture();
     }
     lastClearAt_ = now;
