@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -36,9 +37,10 @@ public:
         Rect uv;
     };
 
-    /// The largest picture of a whole text, in pixels, and the share of the room that all of them may take together.
+    /// The largest picture of a whole text, in pixels, and the room that all of them may take together, which is at
+    /// most a third of what a sheet's room holds, which the glyphs of a busy window need the rest of.
     static constexpr int kLargestPicture = 256 * 64;
-    static constexpr int kPictureShare = 8;
+    static constexpr int kPictureRoom = 1024 * 256;
     /// The frame of a sheet that keeps room for the glyphs.
     static constexpr std::string_view kRoomFrame = "Images/text_room.png";
 
@@ -60,7 +62,7 @@ public:
     Rect redrawPicture(const Rect& room, const Image& picture);
     /// The pixels that pictures have taken since the last `clear`, and those that they may take.
     int pictureRoomTaken() const { return pictureRoomTaken_; }
-    int pictureRoom() const { return static_cast<int>(area_.width * area_.height) / kPictureShare; }
+    int pictureRoom() const { return std::min(kPictureRoom, static_cast<int>(area_.width * area_.height) / 3); }
     Texture* texture() const { return texture_; }
     /// The pixels of the texture that the glyphs may take.
     const Rect& area() const { return area_; }
