@@ -18,6 +18,8 @@ namespace {
 /// at a word's edge reads nothing of its neighbours, as at a letter's edge in the font.
 constexpr float kPictureWidth = 1024;
 constexpr float kGap = 2;
+/// Around each label in the picture of labels, the texel that filtering at its edge reads, kept clear.
+constexpr int kBorder = 1;
 /// How far apart two places may lie and still be one: well under a pixel of the font.
 constexpr float kSamePlace = 1e-3f;
 
@@ -45,6 +47,16 @@ Rect boxOf(std::span<const Quad> quads) {
     return {left, bottom, right - left, top - bottom};
 }
 
+/// The part of an image from (x, y), counted from its top left.
+Image partOf(const Image& image, int x, int y, int width, int height) {
+    Image part(width, height);
+    for (int row = 0; row < height; ++row) {
+        const auto from = image.row(y + row).subspan(static_cast<std::size_t>(x), static_cast<std::size_t>(width));
+        std::ranges::copy(from, part.row(row).begin());
+    }
+    return part;
+}
+
 /// The words of a label, split at its spaces.
 std::vector<std::string_view> wordsOf(std::string_view text) {
     std::vector<std::string_view> words;
@@ -60,9 +72,21 @@ std::vector<std::string_view> wordsOf(std::string_view text) {
 }  // namespace
 
 CrossBattleCoordinates::CrossBattleCoordinates(std::string_view fontFile, const std::vector<std::string>& words,
-                                               SpriteFrame* room)
+                                               SpriteFrame* room, int labelRows)
     : font_(BitmapFont::load(fontFile)), layout_(makeRef<BitmapTextNode>("", fontFile)) {
     if (!font_) return;
+    if (labelRows > 0) {
+        labelRows_ = labelRows;
+        // A label keeps only the rows and columns that its letters show, with a clear texel around them.
+        for (const auto& [character, glyph] : font_->glyphs) {
+            const auto letter = font_->picture->quad(glyph.rect, {{}, glyph.rect.size() * (1 / font_->pixelsPerPoint)});
+            const auto ink = letter ? inkOf(*letter) : std::nullopt;
+            if (ink)
+                rowHeight_ =
+                    std::max(rowHeight_, static_cast<int>(std::ceil(ink->height * font_->pixelsPerPoint - kSamePlace)));
+        }
+        freeSpans_.assign(static_cast<std::size_t>(labelRows), {Span{0, kLabelsWidth}});
+    }
     // Each word goes where its letters fall on the font's own pixels, so that the picture holds the font's pixels as
     // they are; a word whose letters fall between pixels keeps its letters.
     const float pixels = font_->pixelsPerPoint;
@@ -123,6 +147,7 @@ void CrossBattleCoordinates::add(int tileId, std::string_view text, Vec2 centre)
     for (const Quad& quad : layout_->quads()) letters.push_back(quad.transformed(toLayer));
     std::ranges::copy_if(letters, std::back_inserter(label.spelt),
                          [this](const Quad& letter) { return !isClear(letter); });
+    if (labelRows_ > 0) findSlot(label, layout_->quads(), corner);
     if (words_.empty()) {
         label.letters = label.spelt;
         stale_ = true;
@@ -162,6 +187,91 @@ void CrossBattleCoordinates::add(int tileId, std::string_view text, Vec2 centre)
     stale_ = true;
 }
 
+void CrossBattleCoordinates::findSlot(Label& label, std::span<const Quad> letters, Vec2 corner) {
+    std::ranges::copy_if(letters, std::back_inserter(label.shape),
+                         [this](const Quad& letter) { return !isClear(letter); });
+    if (label.shape.empty()) return;
+    std::optional<Rect> shown;
+    for (const Quad& letter : label.shape) {
+        const auto ink = inkOf(letter);
+        if (!ink) continue;
+        if (!shown) {
+            shown = ink;
+            continue;
+        }
+        const float left = std::min(shown->x, ink->x);
+        const float bottom = std::min(shown->y, ink->y);
+        shown = Rect{left, bottom, std::max(shown->maxX(), ink->maxX()) - left,
+                     std::max(shown->maxY(), ink->maxY()) - bottom};
+    }
+    if (!shown) {
+        label.shape.clear();
+        return;
+    }
+    // As with the words, the label's letters must fall on the font's own pixels for the picture to hold them as they
+    // are.
+    const float pixels = font_->pixelsPerPoint;
+    label.shapeBox = *shown;
+    const bool onPixels = std::ranges::all_of(label.shape, [&](const Quad& quad) {
+        const Vec2 from = (quad.bottomLeft.position - label.shapeBox.origin()) * pixels;
+        return isWhole(from.x) && isWhole(from.y);
+    });
+    const Size size = label.shapeBox.size() * pixels;
+    const int width = static_cast<int>(std::round(size.width));
+    const int height = static_cast<int>(std::round(size.height));
+    const int needed = width + 2 * kBorder;
+    if (!onPixels || !isWhole(size.width) || !isWhole(size.height) || height > rowHeight_ || needed > kLabelsWidth) {
+        label.shape.clear();
+        return;
+    }
+    // The first free stretch, row by row, that the label fits; it takes the stretch's left end.
+    for (std::size_t row = 0; row < freeSpans_.size() && !label.slot; ++row) {
+        auto& spans = freeSpans_[row];
+        const auto free = std::ranges::find_if(spans, [needed](const Span& span) { return span.width >= needed; });
+        if (free == spans.end()) continue;
+        label.slot =
+            Rect{static_cast<float>(free->x), static_cast<float>(static_cast<int>(row) * (rowHeight_ + 2 * kBorder)),
+                 static_cast<float>(needed), static_cast<float>(rowHeight_ + 2 * kBorder)};
+        free->x += needed;
+        free->width -= needed;
+        if (free->width == 0) spans.erase(free);
+    }
+    if (!label.slot) {
+        label.shape.clear();
+        return;
+    }
+    const Size picture{static_cast<float>(kLabelsWidth), static_cast<float>(labelRows_ * (rowHeight_ + 2 * kBorder))};
+    // The quad reaches half a texel beyond what the label shows, which takes in every pixel that filtering lets its
+    // letters reach; so it reads the clear texel around the label, and nothing of whatever lies beyond its slot.
+    const float inset = kBorder - 0.5f;
+    const Rect uv{(label.slot->x + inset) / picture.width, (label.slot->y + inset) / picture.height,
+                  static_cast<float>(width + 1) / picture.width, static_cast<float>(height + 1) / picture.height};
+    const float half = 0.5f / pixels;
+    label.whole = Quad::of(
+        {corner + label.shapeBox.origin() - Vec2{half, half}, label.shapeBox.size() + Size{2 * half, 2 * half}}, uv);
+    labelsToPaint_ = true;
+}
+
+void CrossBattleCoordinates::release(const Label& label) {
+    if (!label.slot) return;
+    const int row = static_cast<int>(label.slot->y) / (rowHeight_ + 2 * kBorder);
+    auto& spans = freeSpans_[static_cast<std::size_t>(row)];
+    const Span freed{static_cast<int>(label.slot->x), static_cast<int>(label.slot->width)};
+    // Kept in order along the row, a freed stretch joins the free ones it meets.
+    auto at = std::ranges::find_if(spans, [&](const Span& span) { return span.x > freed.x; });
+    at = spans.insert(at, freed);
+    if (const auto next = std::next(at); next != spans.end() && at->x + at->width == next->x) {
+        at->width += next->width;
+        spans.erase(next);
+    }
+    if (at != spans.begin()) {
+        if (const auto before = std::prev(at); before->x + before->width == at->x) {
+            before->width += at->width;
+            spans.erase(at);
+        }
+    }
+}
+
 bool CrossBattleCoordinates::isClear(const Quad& letter) const {
     const Texture* picture = font_->picture->texture();
     if (!picture) return false;
@@ -177,6 +287,52 @@ bool CrossBattleCoordinates::isClear(const Quad& letter) const {
     const Rect part{std::floor(left) - 1, std::floor(top) - 1, std::ceil(right) - std::floor(left) + 2,
                     std::ceil(bottom) - std::floor(top) + 2};
     return clearLetters_.emplace_back(texels, picture->isClearWithin(part)).second;
+}
+
+std::optional<Rect> CrossBattleCoordinates::inkOf(const Quad& letter) const {
+    const Texture* picture = font_->picture->texture();
+    if (!picture) return std::nullopt;
+    const Vec2 from{std::min(letter.topLeft.uv.x, letter.bottomRight.uv.x) * static_cast<float>(picture->width()),
+                    std::min(letter.topLeft.uv.y, letter.bottomRight.uv.y) * static_cast<float>(picture->height())};
+    const Vec2 to{std::max(letter.topLeft.uv.x, letter.bottomRight.uv.x) * static_cast<float>(picture->width()),
+                  std::max(letter.topLeft.uv.y, letter.bottomRight.uv.y) * static_cast<float>(picture->height())};
+    const int left = static_cast<int>(std::round(from.x));
+    const int top = static_cast<int>(std::round(from.y));
+    const int right = static_cast<int>(std::round(to.x));
+    const int bottom = static_cast<int>(std::round(to.y));
+    if (right <= left || bottom <= top) return std::nullopt;
+    const std::array texels{letter.topLeft.uv, letter.bottomRight.uv};
+    auto known = std::ranges::find(letterInks_, texels, &decltype(letterInks_)::value_type::first);
+    if (known == letterInks_.end()) {
+        int inkLeft = right;
+        int inkTop = bottom;
+        int inkRight = left;
+        int inkBottom = top;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                if (picture->alphaAt(x, y) == 0) continue;
+                inkLeft = std::min(inkLeft, x);
+                inkTop = std::min(inkTop, y);
+                inkRight = std::max(inkRight, x + 1);
+                inkBottom = std::max(inkBottom, y + 1);
+            }
+        }
+        std::optional<Rect> ink;
+        if (inkRight > inkLeft) {
+            ink = Rect{static_cast<float>(inkLeft - left), static_cast<float>(inkTop - top),
+                       static_cast<float>(inkRight - inkLeft), static_cast<float>(inkBottom - inkTop)};
+        }
+        known = letterInks_.insert(letterInks_.end(), {texels, ink});
+    }
+    if (!known->second) return std::nullopt;
+    // From the letter's texels to where it stands, its top left first.
+    const Rect& ink = *known->second;
+    const float shownLeft = std::min(letter.topLeft.position.x, letter.bottomRight.position.x);
+    const float shownTop = std::max(letter.topLeft.position.y, letter.bottomRight.position.y);
+    const float perTexel = (std::max(letter.topLeft.position.x, letter.bottomRight.position.x) - shownLeft) /
+                           static_cast<float>(right - left);
+    return Rect{shownLeft + ink.x * perTexel, shownTop - ink.maxY() * perTexel, ink.width * perTexel,
+                ink.height * perTexel};
 }
 
 std::optional<Quad> CrossBattleCoordinates::asWord(const Word& word, std::span<const Quad> letters) const {
@@ -200,37 +356,55 @@ std::optional<Quad> CrossBattleCoordinates::asWord(const Word& word, std::span<c
 }
 
 void CrossBattleCoordinates::remove(int tileId) {
-    if (labels_.erase(tileId) > 0) stale_ = true;
+    const auto found = labels_.find(tileId);
+    if (found == labels_.end()) return;
+    release(found->second);
+    labels_.erase(found);
+    stale_ = true;
 }
 
 void CrossBattleCoordinates::clear() {
     labels_.clear();
+    if (labelRows_ > 0) freeSpans_.assign(static_cast<std::size_t>(labelRows_), {Span{0, kLabelsWidth}});
     stale_ = true;
 }
 
 std::size_t CrossBattleCoordinates::letterQuadCount() const {
     std::size_t count = 0;
-    for (const auto& [tileId, label] : labels_) count += wordsFailed_ ? label.spelt.size() : label.letters.size();
+    for (const auto& [tileId, label] : labels_) {
+        if (!showsWhole(label)) count += wordsFailed_ ? label.spelt.size() : label.letters.size();
+    }
     return count;
 }
 
 std::size_t CrossBattleCoordinates::wordQuadCount() const {
     std::size_t count = 0;
     if (wordsFailed_) return 0;
-    for (const auto& [tileId, label] : labels_) count += label.words.size();
+    for (const auto& [tileId, label] : labels_) count += showsWhole(label) ? 0 : label.words.size();
     return count;
+}
+
+std::size_t CrossBattleCoordinates::labelQuadCount() const {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(labels_, [this](const auto& entry) { return showsWhole(entry.second); }));
 }
 
 void CrossBattleCoordinates::place(Color4 color) {
     letters_.clear();
     wordQuads_.clear();
+    wholes_.clear();
     placed_.clear();
     for (const auto& [tileId, label] : labels_) {
-        for (const Quad& quad : wordsFailed_ ? label.spelt : label.letters) letters_.emplace_back(quad).setColor(color);
-        if (!wordsFailed_) {
-            for (const Quad& quad : label.words) wordQuads_.emplace_back(quad).setColor(color);
+        if (showsWhole(label)) {
+            wholes_.emplace_back(label.whole).setColor(color);
+        } else {
+            for (const Quad& quad : wordsFailed_ ? label.spelt : label.letters)
+                letters_.emplace_back(quad).setColor(color);
+            if (!wordsFailed_) {
+                for (const Quad& quad : label.words) wordQuads_.emplace_back(quad).setColor(color);
+            }
         }
-        placed_.push_back({label.box, letters_.size(), wordQuads_.size()});
+        placed_.push_back({label.box, letters_.size(), wordQuads_.size(), wholes_.size()});
     }
     placedColor_ = color;
     stale_ = false;
@@ -268,17 +442,75 @@ void CrossBattleCoordinates::paintWords(Renderer& renderer) {
     wordsPicture_->setName("coordinates' words");
 }
 
+void CrossBattleCoordinates::paintLabels(Renderer& renderer) {
+    labelsToPaint_ = false;
+    // Only the rows that hold a label still to be drawn are drawn, one under the other, each label where it stands in
+    // its row; each label's slot then goes into the picture on its own, leaving its neighbours as they are.
+    const int rowPitch = rowHeight_ + 2 * kBorder;
+    std::vector<int> rows;
+    for (const auto& [tileId, label] : labels_) {
+        if (label.slot && !label.drawn) rows.push_back(static_cast<int>(label.slot->y) / rowPitch);
+    }
+    if (rows.empty()) return;
+    std::ranges::sort(rows);
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    const auto bandOf = [&rows, rowPitch](const Rect& slot) {
+        return static_cast<int>(std::ranges::lower_bound(rows, static_cast<int>(slot.y) / rowPitch) - rows.begin());
+    };
+    const int height = static_cast<int>(rows.size()) * rowPitch;
+    // Drawn white and opaque, a label takes its colour from its quad as the letters do.
+    const Material look = material(font_->picture->texture());
+    const float pixels = font_->pixelsPerPoint;
+    std::vector<Quad> letters;
+    const Image drawn = renderer.renderOffscreen(kLabelsWidth, height, kTransparent, [&] {
+        for (const auto& [tileId, label] : labels_) {
+            if (!label.slot || label.drawn) continue;
+            // The picture's rows count down from its top, the surface's up from its bottom.
+            const float top = static_cast<float>(bandOf(*label.slot) * rowPitch + kBorder);
+            const Vec2 at{label.slot->x + kBorder, static_cast<float>(height) - top - label.shapeBox.height * pixels};
+            const Transform toSlot = Transform::translation(at) * Transform::scaling(pixels, pixels) *
+                                     Transform::translation(-label.shapeBox.origin());
+            letters = label.shape;
+            for (Quad& quad : letters) quad.setColor(Color4(kWhite));
+            renderer.drawQuads(look, letters, toSlot);
+        }
+    });
+    stale_ = true;
+    if (drawn.size().empty()) {
+        labelsFailed_ = true;
+        return;
+    }
+    if (!labelsPicture_) {
+        labelsPicture_ = makeRef<Texture>(Image(kLabelsWidth, labelRows_ * rowPitch));
+        labelsPicture_->setName("coordinates' labels");
+    }
+    for (auto& [tileId, label] : labels_) {
+        if (!label.slot || label.drawn) continue;
+        const Rect& slot = *label.slot;
+        labelsPicture_->update(
+            static_cast<int>(slot.x), static_cast<int>(slot.y),
+            partOf(drawn, static_cast<int>(slot.x), bandOf(slot) * rowPitch, static_cast<int>(slot.width), rowPitch));
+        label.drawn = true;
+    }
+}
+
 void CrossBattleCoordinates::draw(Renderer& renderer, const Transform& toWorld) {
     if (!font_ || labels_.empty()) return;
     if (!words_.empty() && !wordsPicture_ && !wordsFailed_) paintWords(renderer);
+    if (labelsToPaint_ && !labelsFailed_) paintLabels(renderer);
     const Color4 color = displayedColor().premultiplied();
     if (stale_ || color != placedColor_) place(color);
     const Material lettersLook = material(font_->picture->texture());
     const Material wordsLook = material(wordsPicture_.get());
+    const Material labelsLook = material(labelsPicture_.get());
     // The labels in view lie in rows; each run of them goes to the renderer as it is kept.
     const auto drawRun = [&](std::size_t from, const Placed* last) {
         const std::size_t lettersFrom = from == 0 ? 0 : placed_[from - 1].lettersEnd;
         const std::size_t wordsFrom = from == 0 ? 0 : placed_[from - 1].wordsEnd;
+        const std::size_t wholesFrom = from == 0 ? 0 : placed_[from - 1].wholesEnd;
+        if (last->wholesEnd > wholesFrom)
+            renderer.drawQuads(labelsLook, std::span(wholes_).subspan(wholesFrom, last->wholesEnd - wholesFrom),
+                               toWorld);
         if (last->wordsEnd > wordsFrom)
             renderer.drawQuads(wordsLook, std::span(wordQuads_).subspan(wordsFrom, last->wordsEnd - wordsFrom),
                                toWorld);

@@ -58,6 +58,8 @@ constexpr const char* kTileSheet = "Images/world_tilemap.png";
 constexpr const char* kSheets[] = {"Images/world_tilemap.plist", "Images/common_misc.plist"};
 /// Clear room in the tile sheet, beside the labels' lettering, that the coordinates draw their words into.
 constexpr const char* kWordsRoom = "crossbattle_map_words.png";
+/// Rows of whole coordinates, six or more a row: enough for every tile that the view keeps labelled at its widest.
+constexpr int kLabelRows = 18;
 
 enum Z { BackdropZ = 0, TilesZ = 1, TroopsZ = 2, LocationsZ = 3, NamesZ = 4, EdgesZ = 5, MoverZ = 100 };
 
@@ -152,8 +154,8 @@ void CrossBattleGround::createLayers() {
     troops_ = create<CrossBattleTroopNode>(*this);
     addChild(troops_, TroopsZ);
     SpriteFrameCache& frames = Director::get().spriteFrames();
-    locations_ = create<CrossBattleCoordinates>(kLabelFont, coordinateWords(),
-                                                frames.hasFrame(kWordsRoom) ? frames.frame(kWordsRoom) : nullptr);
+    locations_ = create<CrossBattleCoordinates>(
+        kLabelFont, coordinateWords(), frames.hasFrame(kWordsRoom) ? frames.frame(kWordsRoom) : nullptr, kLabelRows);
     addChild(locations_, LocationsZ);
     nameLayer_ = create<Node>();
     addChild(nameLayer_, NamesZ);

@@ -366,7 +366,55 @@ TEST_F(CrossGroundTest, TheBorderAndTheCoordinatesFollowTheBlocksInView) {
     EXPECT_EQ(ground->edgeCountAt({1, 1}), 0U);
 }
 
-TEST_F(CrossGroundTest, EveryCoordinateShowsItsTwoWordsAsOneQuadEachWithTheLettersPixels) {
+/// The labels drawn as `shown` draws them and as `spelt`, letter by letter, shrunk as the map opens and off the pixels'
+/// grid, must show the same pixels; filtering mixes two letters otherwise only where their edges meet. Returns the
+/// triangles that `shown` hands over.
+int expectTheLettersPixels(CrossBattleCoordinates& shown, CrossBattleCoordinates& spelt) {
+    Renderer& renderer = Director::get().renderer();
+    int triangles = 0;
+    const auto picture = [&](CrossBattleCoordinates& labels) {
+        return renderer.renderOffscreen(400, 200, Color4(kBlack, 0), [&] {
+            const int before = renderer.stats().triangles;
+            labels.visit(renderer, Transform::scaling(0.8f, 0.8f) * Transform::translation({13.37f, 7.21f}));
+            renderer.flush();
+            triangles = renderer.stats().triangles - before;
+        });
+    };
+    const Image fromLetters = picture(spelt);
+    // The first drawing also draws what is new into the pictures of words and labels; the second counts the labels'
+    // own triangles.
+    picture(shown);
+    const Image fromShown = picture(shown);
+    int drawn = 0;
+    int apart = 0;
+    int worst = 0;
+    for (int y = 0; y < fromLetters.height(); ++y) {
+        for (int x = 0; x < fromLetters.width(); ++x) {
+            const Color4 a = fromLetters.pixel(x, y);
+            const Color4 b = fromShown.pixel(x, y);
+            drawn += a.a > 128;
+            const int most =
+                std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+            worst = std::max(worst, most);
+            apart += most > 4;
+        }
+    }
+    EXPECT_GT(drawn, 500);
+    EXPECT_LE(worst, 48);
+    EXPECT_LT(apart, drawn / 20);
+    return triangles;
+}
+
+std::vector<std::string> everyCoordinateWord() {
+    std::vector<std::string> words;
+    for (int n = 0; n <= map::kSize; ++n) {
+        words.push_back(fmt::format("({},", n));
+        words.push_back(fmt::format("{})", n));
+    }
+    return words;
+}
+
+TEST_F(CrossGroundTest, EveryCoordinateShowsAsOneQuadWithTheLettersPixels) {
     needGraphics();
     open(5'005);
     answerBlocks();
@@ -374,67 +422,99 @@ TEST_F(CrossGroundTest, EveryCoordinateShowsItsTwoWordsAsOneQuadEachWithTheLette
     trigger<CrossTopBarPressed>();
     ground->updateSlower();
     ASSERT_GT(ground->locationCount(), 0U);
-    EXPECT_EQ(ground->coordinates().wordQuadCount(), 2 * ground->locationCount());
+    EXPECT_EQ(ground->coordinates().labelQuadCount(), ground->locationCount());
+    EXPECT_EQ(ground->coordinates().wordQuadCount(), 0U);
     EXPECT_EQ(ground->coordinates().letterQuadCount(), 0U);
 
-    // The words are drawn into their room in the tile sheet, beside the letters, so that the labels draw from the sheet
-    // of the whole map.
+    // The words, should a label find no slot, are drawn into their room in the tile sheet, beside the letters, so that
+    // such labels draw from the sheet of the whole map.
     SpriteFrame* room = Director::get().spriteFrames().frame("crossbattle_map_words.png");
     ASSERT_NE(room, nullptr);
     draw();
     EXPECT_EQ(ground->coordinates().wordsTexture(), room->texture());
+    ASSERT_NE(ground->coordinates().labelsTexture(), nullptr);
 
-    // The same labels, as words and as letters, shrunk as the map opens and off the pixels' grid; the words in the
-    // sheet's room as the map draws them, and in a picture of their own where there is no room.
-    std::vector<std::string> words;
-    for (int n = 0; n <= map::kSize; ++n) {
-        words.push_back(fmt::format("({},", n));
-        words.push_back(fmt::format("{})", n));
-    }
-    for (SpriteFrame* roomGiven : {room, static_cast<SpriteFrame*>(nullptr)}) {
-        SCOPED_TRACE(roomGiven ? "in the sheet" : "on their own");
-        const Ref<CrossBattleCoordinates> asWords =
-            create<CrossBattleCoordinates>(CrossBattleGround::kLabelFont, words, roomGiven);
-        const Ref<CrossBattleCoordinates> asLetters = create<CrossBattleCoordinates>(CrossBattleGround::kLabelFont);
+    // The same labels, whole, as words and as letters: the words in the sheet's room as the map draws them, and in a
+    // picture of their own where there is no room.
+    struct Case {
+        const char* name;
+        SpriteFrame* room;
+        int labelRows;
+        std::size_t labelQuads, wordQuads, letterQuads;
+    };
+    for (const Case& c : {Case{"whole", room, 2, 4, 0, 0}, Case{"words in the sheet", room, 0, 0, 7, 3},
+                          Case{"words on their own", nullptr, 0, 0, 7, 3}}) {
+        SCOPED_TRACE(c.name);
+        const Ref<CrossBattleCoordinates> shown =
+            create<CrossBattleCoordinates>(CrossBattleGround::kLabelFont, everyCoordinateWord(), c.room, c.labelRows);
+        const Ref<CrossBattleCoordinates> spelt = create<CrossBattleCoordinates>(CrossBattleGround::kLabelFont);
         int row = 0;
         for (const auto& [text, centre] : std::vector<std::pair<const char*, Vec2>>{{"(1, 1)", {60.3f, 20.7f}},
                                                                                     {"(28, 30)", {180, 21.25f}},
                                                                                     {"(60, 7)", {90.6f, 60.1f}},
                                                                                     {"(7, 99)", {200.1f, 62}}}) {
-            asWords->add(row, text, centre);
-            asLetters->add(row++, text, centre);
+            shown->add(row, text, centre);
+            spelt->add(row++, text, centre);
         }
-        // The one word not given keeps its letters.
-        EXPECT_EQ(asWords->wordQuadCount(), 7U);
-        EXPECT_EQ(asWords->letterQuadCount(), 3U);
-        Renderer& renderer = Director::get().renderer();
-        const auto picture = [&](CrossBattleCoordinates& labels) {
-            return renderer.renderOffscreen(300, 100, Color4(kBlack, 0), [&] {
-                labels.visit(renderer, Transform::scaling(0.8f, 0.8f) * Transform::translation({13.37f, 7.21f}));
-            });
-        };
-        const Image fromWords = picture(*asWords);
-        const Image fromLetters = picture(*asLetters);
-        EXPECT_EQ(asWords->wordsTexture() == room->texture(), roomGiven != nullptr);
-        int shown = 0;
-        int apart = 0;
-        int worst = 0;
-        for (int y = 0; y < fromLetters.height(); ++y) {
-            for (int x = 0; x < fromLetters.width(); ++x) {
-                const Color4 a = fromLetters.pixel(x, y);
-                const Color4 b = fromWords.pixel(x, y);
-                shown += a.a > 128;
-                const int most =
-                    std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
-                worst = std::max(worst, most);
-                apart += most > 4;
-            }
-        }
-        EXPECT_GT(shown, 500);
-        EXPECT_LE(worst, 48);
-        // Only where two letters' edges meet does filtering mix them otherwise.
-        EXPECT_LT(apart, shown / 20);
+        // The one word not given keeps its letters, unless its label is whole.
+        EXPECT_EQ(shown->labelQuadCount(), c.labelQuads);
+        EXPECT_EQ(shown->wordQuadCount(), c.wordQuads);
+        EXPECT_EQ(shown->letterQuadCount(), c.letterQuads);
+        const int triangles = expectTheLettersPixels(*shown, *spelt);
+        EXPECT_EQ(triangles, static_cast<int>(2 * (c.labelQuads + c.wordQuads + c.letterQuads)));
+        EXPECT_EQ(shown->wordsTexture() == room->texture(), c.room != nullptr);
+        EXPECT_EQ(shown->labelsTexture() != nullptr, c.labelRows > 0);
     }
+}
+
+TEST_F(CrossGroundTest, ACoordinateGivesItsSlotBackAndOneThatFindsNoneShowsItsWords) {
+    needGraphics();
+    // One row of the picture holds six of the widest labels; the next two find no room.
+    const Ref<CrossBattleCoordinates> shown =
+        create<CrossBattleCoordinates>(CrossBattleGround::kLabelFont, everyCoordinateWord(), nullptr, 1);
+    const Ref<CrossBattleCoordinates> spelt = create<CrossBattleCoordinates>(CrossBattleGround::kLabelFont);
+    const auto add = [&](int tileId, const std::string& text) {
+        const Vec2 centre{50.3f + 110 * static_cast<float>(tileId % 4), 20.7f + 30 * static_cast<float>(tileId / 4)};
+        shown->add(tileId, text, centre);
+        spelt->add(tileId, text, centre);
+    };
+    const auto remove = [&](int tileId) {
+        shown->remove(tileId);
+        spelt->remove(tileId);
+    };
+    for (int i = 0; i < 8; ++i) add(i, fmt::format("({}, {})", 50 + i, 40 + i));
+    EXPECT_EQ(shown->labelQuadCount(), 6U);
+    EXPECT_EQ(shown->wordQuadCount(), 4U);
+    EXPECT_EQ(shown->letterQuadCount(), 0U);
+    expectTheLettersPixels(*shown, *spelt);
+
+    // A narrower label takes the slot that one leaves, where the widest would not fit beside it any more; the slots of
+    // neighbours that go are one stretch again, which takes more of the narrowest than they did apart.
+    remove(1);
+    add(8, "(1, 1)");
+    EXPECT_EQ(shown->labelQuadCount(), 6U);
+    add(9, "(60, 60)");
+    EXPECT_EQ(shown->labelQuadCount(), 6U);
+    remove(2);
+    remove(3);
+    for (int i = 0; i < 3; ++i) add(10 + i, fmt::format("({}, {})", 1 + i, 2 + i));
+    EXPECT_EQ(shown->labelQuadCount(), 7U);
+    EXPECT_EQ(shown->wordQuadCount(), 6U);
+    expectTheLettersPixels(*shown, *spelt);
+
+    // The labels not kept give theirs back too, and after a clear the row is free again.
+    const auto keep = [](int tileId) { return tileId < 10; };
+    shown->keepOnly(keep);
+    spelt->keepOnly(keep);
+    add(13, "(58, 58)");
+    EXPECT_EQ(shown->labelQuadCount(), 5U);
+    expectTheLettersPixels(*shown, *spelt);
+    shown->clear();
+    spelt->clear();
+    for (int i = 0; i < 6; ++i) add(20 + i, fmt::format("({}, {})", 30 + i, 20 + i));
+    EXPECT_EQ(shown->labelQuadCount(), 6U);
+    EXPECT_EQ(shown->wordQuadCount(), 0U);
+    expectTheLettersPixels(*shown, *spelt);
 }
 
 // The troops
