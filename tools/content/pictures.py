@@ -13,9 +13,10 @@ UI_TEXTURES = "KarthaneUI/cfg_uiimages.json"
 # Shelves waste space, so a page is closed well before a 2048-pixel square would be full.
 ATLAS_PAGE_AREA = 2048 * 2048 * 0.7
 # Features whose small pictures show together on every screen share pages, larger ones, so that the main screen's
-# buttons and the plates and frames of the theme beneath them cost one draw call between them.
+# buttons and the plates and frames of the theme beneath them cost one draw call between them, with room for the
+# texts among them.
 ATLAS_SHARED = {"theme": "hud"}
-SHARED_PAGE_AREA = 2048 * 2048 * 0.92
+SHARED_PAGE_AREA = 2048 * 2048 * 1.1
 
 
 def run(build):

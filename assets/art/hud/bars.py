@@ -50,8 +50,9 @@ def narrowed(drawing, left, right):
 
 
 # Clear room in the main screen's page, into which the game draws the glyphs of its texts, so that a text among the
-# bars' buttons and plates shares their draw call. It takes what the page has left below its limit.
-picture("Images/text_room.png", Drawing(2040, 296, ""), packed=True)
+# bars' buttons and plates shares their draw call. Half of what a texture of their own would hold: the glyphs and
+# composed texts of the city and its busiest windows fill less than half of it, so that it seldom starts again.
+picture("Images/text_room.png", Drawing(2040, 512, ""), packed=True)
 
 
 # ---- The city's top band
