@@ -365,6 +365,17 @@ bool isPixelExact(std::span<const Vertex> corners, Size texels, Vec2 pixelsPerPo
     return isPixelExact<std::dynamic_extent>(corners, texels, pixelsPerPoint);
 }
 
+/// Whether each corner of the polygon lies on a corner of a pixel and of a texel, so that filtering it shows what
+/// sampling it nearest does.
+bool liesOnTheGrids(std::span<const Vertex> corners, Size texels, Vec2 pixelsPerPoint) {
+    constexpr float kSlack = 0.01f;
+    const auto whole = [](float value) { return std::abs(value - std::round(value)) < kSlack; };
+    return std::ranges::all_of(corners, [&](const Vertex& corner) {
+        return whole(corner.position.x * pixelsPerPoint.x) && whole(corner.position.y * pixelsPerPoint.y) &&
+               whole(corner.uv.x * texels.width) && whole(corner.uv.y * texels.height);
+    });
+}
+
 Vertex placed(const Vertex& vertex, const Transform& toWorld) {
     return {toWorld.apply(vertex.position), vertex.color, vertex.uv};
 }
@@ -465,6 +476,12 @@ void Renderer::drawAlike(const std::function<void()>& paint) {
     heldCorners_.clear();
 }
 
+void Renderer::drawCrisp(const std::function<void()>& paint) {
+    const bool outer = std::exchange(drawingCrisp_, true);
+    paint();
+    drawingCrisp_ = outer;
+}
+
 void Renderer::gather(const Material& material, std::span<const Vertex> shown, const Rect& box, Fill fill,
                       bool nearest) {
     const bool opaque = isOpaque(material, shown, fill);
@@ -551,6 +568,9 @@ void Renderer::append(Run& run, std::span<const Vertex> shown, const Rect& box) 
     run.orders.push_back(polygonsGathered_++);
     run.firsts.push_back(static_cast<std::uint16_t>(first));
     run.area += areaWithin(shown, box, {{}, worldSize_});
+    // A text between pixels would soften if it were filtered; one on them shows the same either way.
+    run.crisp = run.crisp || (drawingCrisp_ && batch.pixelExact && batch.material.texture &&
+                              !liesOnTheGrids(shown, batch.material.texture->size(), pixelsPerPoint()));
 }
 
 std::size_t Renderer::runFor(const Material& material, bool nearest, const Rect& box, std::size_t vertexCount) {
@@ -660,6 +680,7 @@ void Renderer::Run::take(Run& other) {
     batch.tinted |= other.batch.tinted;
     batch.translucent |= other.batch.translucent;
     batch.pixelExact = batch.pixelExact && other.batch.pixelExact;
+    crisp |= other.crisp;
     boxes.insert(boxes.end(), other.boxes.begin(), other.boxes.end());
     orders.insert(orders.end(), other.orders.begin(), other.orders.end());
     for (const std::uint16_t first : other.firsts) firsts.push_back(offset + first);
@@ -681,6 +702,7 @@ void Renderer::Run::clear() {
     cells = 0;
     cellsCounted = 0;
     area = 0;
+    crisp = false;
     texture = nullptr;
 }
 
@@ -729,7 +751,7 @@ bool Renderer::worthOneCall(const Run& one, const Run& other) const {
     constexpr double kNearestWorthACall = 128 * 128;
     const Run& nearest = one.batch.pixelExact ? one : other;
     const Vec2 scale = pixelsPerPoint();
-    return nearest.area * scale.x * scale.y < kNearestWorthACall;
+    return !nearest.crisp && nearest.area * scale.x * scale.y < kNearestWorthACall;
 }
 
 void Renderer::dropRun(std::size_t at) {

@@ -76,6 +76,9 @@ public:
     /// Runs `paint`, whose polygons are sampled alike: nearest only where each of them shows its texels one to a pixel,
     /// for the parts of one picture, whose seams must meet however it lies on the pixels.
     void drawAlike(const std::function<void()>& paint);
+    /// Runs `paint`, whose polygons are texts: a run that holds one of them shown texel for pixel stays sampled
+    /// nearest and never joins a filtered run to save a draw call, since a glyph between pixels would soften.
+    void drawCrisp(const std::function<void()>& paint);
 
     /// Cuts what follows to a rectangle, within the clips already pushed. It costs no draw call.
     void pushClip(const Rect& rect, const Transform& toWorld) { clips_.push(rect, toWorld); }
@@ -135,6 +138,8 @@ private:
         mutable std::uint64_t cells = 0;
         mutable std::size_t cellsCounted = 0;
         double area = 0;  ///< Of its polygons, in world points.
+        /// Whether it holds texts shown texel for pixel, which must stay sampled nearest.
+        bool crisp = false;
         /// Outside it, what came later hides the run.
         Rect shown;
 
@@ -228,6 +233,7 @@ private:
         std::uint32_t first;
     };
     bool holdingBack_ = false;
+    bool drawingCrisp_ = false;
     std::vector<HeldBack> heldBack_;
     std::vector<Vertex> heldCorners_;
     bool countingLayers_ = false;

@@ -151,11 +151,13 @@ void TextNode::draw(Renderer& renderer, const Transform& toWorld) {
     const Material paint = material(atlas.texture());
     // Its picture is composed as the plain shader and the normal blending lay its layers over each other, texel on
     // pixel. Turned or scaled between pixels, a text keeps its glyphs, filtered one by one.
-    if (snapped && paint.shader == Shader::Plain && paint.blend == kNormalBlend) {
-        renderer.drawQuads(paint, mesh_.settledQuads(atlas), *snapped);
-    } else {
-        renderer.drawQuads(paint, mesh_.quads(), snapped.value_or(meshToWorld));
-    }
+    renderer.drawCrisp([&] {
+        if (snapped && paint.shader == Shader::Plain && paint.blend == kNormalBlend) {
+            renderer.drawQuads(paint, mesh_.settledQuads(atlas), *snapped);
+        } else {
+            renderer.drawQuads(paint, mesh_.quads(), snapped.value_or(meshToWorld));
+        }
+    });
 }
 
 void TextNode::copyFrom(const Node& source) {

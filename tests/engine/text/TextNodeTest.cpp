@@ -149,6 +149,32 @@ TEST_F(TextNodeTest, TextsMoveIntoARoomThatASheetKeepsForThemAndShareItsPictures
     }
 }
 
+TEST_F(TextNodeTest, ATextBetweenPixelsStaysSharpBesideAScaledPictureOfTheSheetThatItsRoomIsIn) {
+    director.setFrameSize({360, 640});
+    Texture* sheet = addPicture("roomy.png", 512, 512, kTransparent);
+    sheet->update(0, 0, Image(40, 40, kBlue));
+    director.spriteFrames().addFrame(GlyphAtlas::kRoomFrame, makeRef<SpriteFrame>(sheet, Rect{0, 64, 512, 448}));
+    // Squeezed a little across, the text is not snapped to the pixels, yet each glyph still shows its texels one to
+    // a pixel: it is sampled nearest, between pixels.
+    TextNode* text = addText("Hill", {.fontSize = 30}, {100.4f, 300.3f});
+    text->setScaleX(0.99f);
+    const Image alone = capture();
+    auto* scaled = add<Sprite>(makeRef<SpriteFrame>(sheet, Rect{0, 0, 40, 40}).get());
+    scaled->setPosition({600, 1100});
+    scaled->setScale(1.5f);
+    const Image beside = capture();
+    EXPECT_EQ(GlyphAtlas::get().texture(), sheet);
+    EXPECT_EQ(director.renderer().stats().drawCalls, 2);
+    // Where the text alone shows anything, it shows the same beside the picture.
+    int inked = 0;
+    for (std::size_t at = 0; at < alone.pixels().size(); ++at) {
+        if (alone.pixels()[at] == Color4(kBlack)) continue;
+        ++inked;
+        EXPECT_EQ(beside.pixels()[at], alone.pixels()[at]) << at;
+    }
+    EXPECT_GT(inked, 100);
+}
+
 class TextPictureTest : public TextNodeTest {
 protected:
     static constexpr int kSteady = 10;
