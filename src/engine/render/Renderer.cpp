@@ -27,9 +27,12 @@ constexpr float kWorthCutting = 64 * 64;
 /// Of the rectangle within a slanted solid polygon, such as the diamond of a building, which is looked for too.
 constexpr float kSlantedCoverAtLeast = 48 * 48;
 /// How many such rectangles a flush keeps, and how many strips a polygon is cut into at most: enough for each solid
-/// diamond of a crowded city to cut the ground beneath it.
+/// diamond of a crowded city to hide what lies wholly beneath it.
 constexpr std::size_t kMostCovers = 128;
 constexpr std::size_t kMostPieces = 128;
+/// Each strip that a cut adds costs the rasteriser about what writing this many pixels does, whatever its size: it
+/// sets up its triangles and bins them in every tile that they cross, and shades the tiles along its edges again.
+constexpr double kStripCost = 1000;
 
 Rect enclosing(const Rect& one, const Rect& other) {
     const Vec2 low{std::min(one.x, other.x), std::min(one.y, other.y)};
@@ -229,6 +232,21 @@ void cutAway(std::vector<Rect>& pieces, const Rect& cover) {
         if (piece.x < cover.x) pieces.push_back({piece.x, low, cover.x - piece.x, high - low});
         if (cover.maxX() < piece.maxX()) pieces.push_back({cover.maxX(), low, piece.maxX() - cover.maxX(), high - low});
     }
+}
+
+/// Cuts `cover` from the pieces where the pixels that it spares, `pixelsPerArea` to a unit of its area, pay for the
+/// strips that it adds. A building's diamond in the middle of the ground spares too little for its three.
+void cutAwayWhereItPays(std::vector<Rect>& pieces, const Rect& cover, double pixelsPerArea) {
+    double spared = 0;
+    int added = 0;
+    for (const Rect& piece : pieces) {
+        if (!overlap(piece, cover)) continue;
+        const Rect hidden = piece.intersection(cover);
+        spared += static_cast<double>(hidden.width) * hidden.height;
+        added += (piece.y < cover.y) + (cover.maxY() < piece.maxY()) + (piece.x < cover.x) +
+                 (cover.maxX() < piece.maxX()) - 1;
+    }
+    if (spared * pixelsPerArea >= kStripCost * added) cutAway(pieces, cover);
 }
 
 /// Twice the area of the first `count` corners, signed by which way round they go. A count known when this is compiled,
@@ -965,6 +983,7 @@ void Renderer::leaveOutHidden(Run& run) {
     bool changed = false;
     // What the run's polygons count is what they show within the part of the surface where nothing hides them.
     const Rect counted = run.shown.intersection({{}, worldSize_});
+    const double pixelsPerArea = static_cast<double>(pixelsPerPoint().x) * pixelsPerPoint().y;
     const auto addFan = [this](std::size_t first, std::size_t count) {
         for (std::size_t corner = first + 2; corner < first + count; ++corner) {
             for (const std::size_t index : {first, corner - 1, corner})
@@ -984,7 +1003,8 @@ void Renderer::leaveOutHidden(Run& run) {
                 pieces_.clear();
                 break;
             }
-            if (quad && cover.cuts && pieces_.size() <= kMostPieces) cutAway(pieces_, cover.box);
+            if (quad && cover.cuts && pieces_.size() <= kMostPieces)
+                cutAwayWhereItPays(pieces_, cover.box, pixelsPerArea);
         }
         double left = 0;
         for (const Rect& piece : pieces_) left += static_cast<double>(piece.width) * piece.height;
