@@ -1121,50 +1121,68 @@ TEST_F(RendererTest, ASlantedSolidPolygonLeavesOutTheRectangleWithinItOfTheGroun
     EXPECT_EQ(pixel({165, 640}), kBlue);
 }
 
-TEST_F(RendererTest, ASolidDiamondLeavesOutTheGroundWithinItOnlyWhereThatSparesMoreThanItsStripsCost) {
-    // Diamonds written side by side over a ground that fills the screen, as a developed city writes its buildings'
-    // middles. Each would cut the ground into three strips more around the rectangle within it, about half of it: one
-    // of 128 by 80 points spares too few pixels to pay for them, and the ground is drawn whole in its two triangles;
-    // one three times as large leaves the ground out of that rectangle.
+TEST_F(RendererTest, EachSolidDiamondOfACrowdedGroundLeavesOutTheGroundWithinIt) {
+    // Forty diamonds of 128 by 80 points written side by side over a ground that fills the screen, as a developed city
+    // writes its buildings' middles: each leaves the ground out of the rectangle within it, about 63 by 39 points.
     Texture* cornered = addPicture("cornered-small.png", 128, 80, kBlue);
     cornered->update(0, 0, Image(1, 1, Color4(0, 0, 0, 0)));
     const Size screen = Director::kDefaultDesignSize;
-    struct Crowd {
-        float scale;
-        int across, down;
-        bool cuts;
-    };
-    for (const auto& [scale, across, down, cuts] : {Crowd{1, 5, 8, false}, Crowd{3, 1, 3, true}}) {
-        SCOPED_TRACE(scale);
-        scene->removeAllChildren();
-        auto* ground = addSprite("marked.png", {screen.width / 2, screen.height / 2});
-        ground->setScaleX(screen.width / 20);
-        ground->setScaleY(screen.height / 20);
-        for (int row = 0; row < down; ++row) {
-            for (int column = 0; column < across; ++column) {
-                auto* diamond = add<Diamond>();
-                diamond->picture = cornered;
-                diamond->blend = kReplaceBlend;
-                diamond->setScale(scale);
-                diamond->setPosition({40.f + 128 * scale * column, 300.f + 80 * scale * row});
-            }
+    auto* ground = addSprite("marked.png", {screen.width / 2, screen.height / 2});
+    ground->setScaleX(screen.width / 20);
+    ground->setScaleY(screen.height / 20);
+    constexpr int kAcross = 5, kDown = 8;
+    for (int row = 0; row < kDown; ++row) {
+        for (int column = 0; column < kAcross; ++column) {
+            auto* diamond = add<Diamond>();
+            diamond->picture = cornered;
+            diamond->blend = kReplaceBlend;
+            diamond->setPosition({40.f + 128 * column, 300.f + 80 * row});
         }
-        EXPECT_EQ(draw(), 2);
-        const Vec2 pixels = director.renderer().pixelsPerPoint();
-        const int count = across * down;
-        const double diamonds = count * 128.0 * 80 / 2 * scale * scale;
-        const double hidden = static_cast<double>(screen.width) * screen.height + diamonds -
-                              director.renderer().stats().writtenPixels / (pixels.x * pixels.y);
-        if (cuts) {
-            EXPECT_GT(hidden, count * 60 * 36 * scale * scale);
-            EXPECT_LT(hidden, count * 64 * 40 * scale * scale);
-        } else {
-            EXPECT_NEAR(hidden, 0, 1);
-            EXPECT_EQ(director.renderer().stats().triangles, 2 + 2 * count);
-        }
-        EXPECT_EQ(pixel({40 + 64 * scale, 300 + 40 * scale}), kBlue);
-        EXPECT_EQ(pixel({40 + 2, 300 + 2}), kGreen);
     }
+    EXPECT_EQ(draw(), 2);
+    const Vec2 scale = director.renderer().pixelsPerPoint();
+    const double diamonds = kAcross * kDown * 128.0 * 80 / 2;
+    const double hidden = static_cast<double>(screen.width) * screen.height + diamonds -
+                          director.renderer().stats().writtenPixels / (scale.x * scale.y);
+    EXPECT_GT(hidden, kAcross * kDown * 60 * 36);
+    EXPECT_LT(hidden, kAcross * kDown * 64 * 40);
+    EXPECT_EQ(pixel({40 + 64, 300 + 40}), kBlue);
+    EXPECT_EQ(pixel({40 + 2, 300 + 2}), kGreen);
+}
+
+TEST_F(RendererTest, WhatACutLeavesOfAPolygonReachesAcrossOneCellOfTheSurfacesGridAtMost) {
+    // A diamond over a ground that fills the screen leaves the ground out of the rectangle within it.
+    // The ground is first split along a grid of the surface, 384 pixels apart, and only the cell that holds the
+    // rectangle is cut into the four strips around it: one strip above and one below it as wide as the screen
+    // would cost the rasteriser for each tile that they cross.
+    Texture* cornered = addPicture("cornered-small.png", 128, 80, kBlue);
+    cornered->update(0, 0, Image(1, 1, Color4(0, 0, 0, 0)));
+    const Size screen = Director::kDefaultDesignSize;
+    auto* ground = addSprite("marked.png", {screen.width / 2, screen.height / 2});
+    ground->setScaleX(screen.width / 20);
+    ground->setScaleY(screen.height / 20);
+    draw();
+    const Vec2 pixels = director.renderer().pixelsPerPoint();
+    constexpr float kCell = 384;
+    auto* diamond = add<Diamond>();
+    diamond->picture = cornered;
+    diamond->blend = kReplaceBlend;
+    // Large enough for its rectangle to be worth cutting out, and wholly within one cell.
+    constexpr float kScale = 1.5f;
+    diamond->setScale(kScale);
+    diamond->setPosition({kCell / pixels.x + 40, kCell / pixels.y + 40});
+    EXPECT_EQ(draw(), 2);
+    const auto cells = [](float points, float pixelsPerPoint) {
+        return static_cast<int>(std::ceil(points * pixelsPerPoint / kCell));
+    };
+    const int groundPieces = cells(screen.width, pixels.x) * cells(screen.height, pixels.y) + 3;
+    EXPECT_EQ(director.renderer().stats().triangles, 2 * groundPieces + 2);
+    const double hidden = static_cast<double>(screen.width) * screen.height + 128.0 * 80 / 2 * kScale * kScale -
+                          director.renderer().stats().writtenPixels / (pixels.x * pixels.y);
+    EXPECT_GT(hidden, 60 * 36 * kScale * kScale);
+    EXPECT_LT(hidden, 64 * 40 * kScale * kScale);
+    EXPECT_EQ(pixel(diamond->position() + Vec2{64, 40} * kScale), kBlue);
+    EXPECT_EQ(pixel(diamond->position() + Vec2{2, 2}), kGreen);
 }
 
 TEST_F(RendererTest, ATextureUpdatedAfterUploadShowsTheChangeAndKnowsItsAlpha) {

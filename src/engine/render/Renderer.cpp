@@ -27,12 +27,13 @@ constexpr float kWorthCutting = 64 * 64;
 /// Of the rectangle within a slanted solid polygon, such as the diamond of a building, which is looked for too.
 constexpr float kSlantedCoverAtLeast = 48 * 48;
 /// How many such rectangles a flush keeps, and how many strips a polygon is cut into at most: enough for each solid
-/// diamond of a crowded city to hide what lies wholly beneath it.
+/// diamond of a crowded city to cut the ground beneath it.
 constexpr std::size_t kMostCovers = 128;
 constexpr std::size_t kMostPieces = 128;
-/// Each strip that a cut adds costs the rasteriser about what writing this many pixels does, whatever its size: it
-/// sets up its triangles and bins them in every tile that they cross, and shades the tiles along its edges again.
-constexpr double kStripCost = 1000;
+/// A polygon that is cut is first split along the lines of a grid of the surface, this many pixels apart, so that
+/// each strip around what hides part of it reaches across one cell at most: a strip costs the rasteriser for every tile
+/// that it crosses, and the lines fall where its tiles meet, which costs it little.
+constexpr float kCutCell = 384;
 
 Rect enclosing(const Rect& one, const Rect& other) {
     const Vec2 low{std::min(one.x, other.x), std::min(one.y, other.y)};
@@ -234,19 +235,15 @@ void cutAway(std::vector<Rect>& pieces, const Rect& cover) {
     }
 }
 
-/// Cuts `cover` from the pieces where the pixels that it spares, `pixelsPerArea` to a unit of its area, pay for the
-/// strips that it adds. A building's diamond in the middle of the ground spares too little for its three.
-void cutAwayWhereItPays(std::vector<Rect>& pieces, const Rect& cover, double pixelsPerArea) {
-    double spared = 0;
-    int added = 0;
-    for (const Rect& piece : pieces) {
-        if (!overlap(piece, cover)) continue;
-        const Rect hidden = piece.intersection(cover);
-        spared += static_cast<double>(hidden.width) * hidden.height;
-        added += (piece.y < cover.y) + (cover.maxY() < piece.maxY()) + (piece.x < cover.x) +
-                 (cover.maxX() < piece.maxX()) - 1;
+/// The cells of the surface's grid of cuts that the rectangle covers, each as much of it as lies within one.
+void splitAlongCells(const Rect& box, Vec2 pixelsPerPoint, std::vector<Rect>& cells) {
+    const Vec2 cell{kCutCell / pixelsPerPoint.x, kCutCell / pixelsPerPoint.y};
+    for (float y = std::floor(box.y / cell.y) * cell.y; y < box.maxY(); y += cell.y) {
+        for (float x = std::floor(box.x / cell.x) * cell.x; x < box.maxX(); x += cell.x) {
+            const Rect within = Rect{x, y, cell.x, cell.y}.intersection(box);
+            if (within.width > 0 && within.height > 0) cells.push_back(within);
+        }
     }
-    if (spared * pixelsPerArea >= kStripCost * added) cutAway(pieces, cover);
 }
 
 /// Twice the area of the first `count` corners, signed by which way round they go. A count known when this is compiled,
@@ -983,7 +980,6 @@ void Renderer::leaveOutHidden(Run& run) {
     bool changed = false;
     // What the run's polygons count is what they show within the part of the surface where nothing hides them.
     const Rect counted = run.shown.intersection({{}, worldSize_});
-    const double pixelsPerArea = static_cast<double>(pixelsPerPoint().x) * pixelsPerPoint().y;
     const auto addFan = [this](std::size_t first, std::size_t count) {
         for (std::size_t corner = first + 2; corner < first + count; ++corner) {
             for (const std::size_t index : {first, corner - 1, corner})
@@ -995,16 +991,20 @@ void Renderer::leaveOutHidden(Run& run) {
         const std::size_t end = i + 1 < run.firsts.size() ? run.firsts[i + 1] : vertices.size();
         const auto corners = std::span(vertices).subspan(first, end - first);
         const Rect& box = run.boxes[i];
-        pieces_.assign(1, box);
         const std::optional<Corners> quad = isHidden(i) ? Corners::of(corners, box) : std::nullopt;
+        pieces_.clear();
+        if (quad) {
+            splitAlongCells(box, pixelsPerPoint(), pieces_);
+        } else {
+            pieces_.push_back(box);
+        }
         for (const Cover& cover : nearRun_) {
             if (cover.order <= run.orders[i] || !overlap(cover.box, box)) continue;
             if (contains(cover.box, box)) {
                 pieces_.clear();
                 break;
             }
-            if (quad && cover.cuts && pieces_.size() <= kMostPieces)
-                cutAwayWhereItPays(pieces_, cover.box, pixelsPerArea);
+            if (quad && cover.cuts && pieces_.size() <= kMostPieces) cutAway(pieces_, cover.box);
         }
         double left = 0;
         for (const Rect& piece : pieces_) left += static_cast<double>(piece.width) * piece.height;
