@@ -1151,10 +1151,12 @@ TEST_F(RendererTest, EachSolidDiamondOfACrowdedGroundLeavesOutTheGroundWithinIt)
 }
 
 TEST_F(RendererTest, WhatACutLeavesOfAPolygonReachesAcrossOneCellOfTheSurfacesGridAtMost) {
-    // A diamond over a ground that fills the screen leaves the ground out of the rectangle within it.
-    // The ground is first split along a grid of the surface, 384 pixels apart, and only the cell that holds the
-    // rectangle is cut into the four strips around it: one strip above and one below it as wide as the screen
-    // would cost the rasteriser for each tile that they cross.
+    // A diamond over a ground that fills the screen leaves the ground out of the rectangle within it. The ground is
+    // first split along a grid of the surface, 384 pixels apart, and only the cell that holds the rectangle is cut
+    // into the four strips around it: a strip above and one below it as wide as the screen would cost the rasteriser
+    // for each tile that they cross. Pieces that meet along a whole edge join again: on a screen of two cells by
+    // four, the row of cells beneath, the column beside, the strips below, left and right of the rectangle within
+    // its cell, and the strip above it with the cells above that: six pieces.
     Texture* cornered = addPicture("cornered-small.png", 128, 80, kBlue);
     cornered->update(0, 0, Image(1, 1, Color4(0, 0, 0, 0)));
     const Size screen = Director::kDefaultDesignSize;
@@ -1172,11 +1174,8 @@ TEST_F(RendererTest, WhatACutLeavesOfAPolygonReachesAcrossOneCellOfTheSurfacesGr
     diamond->setScale(kScale);
     diamond->setPosition({kCell / pixels.x + 40, kCell / pixels.y + 40});
     EXPECT_EQ(draw(), 2);
-    const auto cells = [](float points, float pixelsPerPoint) {
-        return static_cast<int>(std::ceil(points * pixelsPerPoint / kCell));
-    };
-    const int groundPieces = cells(screen.width, pixels.x) * cells(screen.height, pixels.y) + 3;
-    EXPECT_EQ(director.renderer().stats().triangles, 2 * groundPieces + 2);
+    ASSERT_EQ(pixels, Vec2(1, 1));
+    EXPECT_EQ(director.renderer().stats().triangles, 2 * 6 + 2);
     const double hidden = static_cast<double>(screen.width) * screen.height + 128.0 * 80 / 2 * kScale * kScale -
                           director.renderer().stats().writtenPixels / (pixels.x * pixels.y);
     EXPECT_GT(hidden, 60 * 36 * kScale * kScale);

@@ -246,6 +246,31 @@ void splitAlongCells(const Rect& box, Vec2 pixelsPerPoint, std::vector<Rect>& ce
     }
 }
 
+/// Joins the pieces that share the whole of an edge, as the cells that nothing was cut out of do, so that what is
+/// left apart is only what a cut had to part.
+void joinAlongEdges(std::vector<Rect>& pieces) {
+    constexpr float kSlack = 1e-3f;
+    const auto near = [](float one, float other) { return std::abs(one - other) < kSlack; };
+    const auto meet = [&](const Rect& one, const Rect& other) {
+        return (near(one.y, other.y) && near(one.height, other.height) &&
+                (near(one.maxX(), other.x) || near(other.maxX(), one.x))) ||
+               (near(one.x, other.x) && near(one.width, other.width) &&
+                (near(one.maxY(), other.y) || near(other.maxY(), one.y)));
+    };
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        for (std::size_t j = i + 1; j < pieces.size();) {
+            if (!meet(pieces[i], pieces[j])) {
+                ++j;
+                continue;
+            }
+            pieces[i] = enclosing(pieces[i], pieces[j]);
+            pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(j));
+            // Grown, it may now meet one that it passed.
+            j = i + 1;
+        }
+    }
+}
+
 /// Twice the area of the first `count` corners, signed by which way round they go. A count known when this is compiled,
 /// as a quad's is, unrolls the loop.
 template <class Corner, class Position, class Count>
@@ -1006,6 +1031,7 @@ void Renderer::leaveOutHidden(Run& run) {
             }
             if (quad && cover.cuts && pieces_.size() <= kMostPieces) cutAway(pieces_, cover.box);
         }
+        if (quad) joinAlongEdges(pieces_);
         double left = 0;
         for (const Rect& piece : pieces_) left += static_cast<double>(piece.width) * piece.height;
         const bool cut =
