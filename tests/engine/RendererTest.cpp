@@ -1121,65 +1121,68 @@ TEST_F(RendererTest, ASlantedSolidPolygonLeavesOutTheRectangleWithinItOfTheGroun
     EXPECT_EQ(pixel({165, 640}), kBlue);
 }
 
-TEST_F(RendererTest, EachSolidDiamondOfACrowdedGroundLeavesOutTheGroundWithinIt) {
-    // Forty diamonds of 128 by 80 points written side by side over a ground that fills the screen, as a developed city
-    // writes its buildings' middles: each leaves the ground out of the rectangle within it, about 63 by 39 points.
-    Texture* cornered = addPicture("cornered-small.png", 128, 80, kBlue);
-    cornered->update(0, 0, Image(1, 1, Color4(0, 0, 0, 0)));
+/// A ground that fills the screen, and solid diamonds of 128 by 80 points written over it, as a developed city writes
+/// its buildings' middles.
+struct CutGroundTest : RendererTest {
+    static constexpr Size kDiamond{128, 80};
     const Size screen = Director::kDefaultDesignSize;
-    auto* ground = addSprite("marked.png", {screen.width / 2, screen.height / 2});
-    ground->setScaleX(screen.width / 20);
-    ground->setScaleY(screen.height / 20);
+    Texture* cornered = addPicture("cornered-small.png", kDiamond.width, kDiamond.height, kBlue);
+
+    CutGroundTest() {
+        cornered->update(0, 0, Image(1, 1, Color4(0, 0, 0, 0)));
+        auto* ground = addSprite("marked.png", {screen.width / 2, screen.height / 2});
+        ground->setScaleX(screen.width / 20);
+        ground->setScaleY(screen.height / 20);
+    }
+
+    Diamond* addDiamond(Vec2 position, float scale = 1) {
+        auto* diamond = add<Diamond>();
+        diamond->picture = cornered;
+        diamond->blend = kReplaceBlend;
+        diamond->setScale(scale);
+        diamond->setPosition(position);
+        return diamond;
+    }
+
+    /// In points, what the frame did not write of the ground and of `diamonds` of that scale.
+    double hidden(int diamonds, float scale = 1) {
+        const Vec2 pixels = director.renderer().pixelsPerPoint();
+        return static_cast<double>(screen.width) * screen.height +
+               diamonds * kDiamond.width * kDiamond.height / 2 * scale * scale -
+               director.renderer().stats().writtenPixels / (pixels.x * pixels.y);
+    }
+};
+
+TEST_F(CutGroundTest, EachSolidDiamondOfACrowdedGroundLeavesOutTheGroundWithinIt) {
+    // Forty diamonds side by side: each leaves the ground out of the rectangle within it, about 63 by 39 points.
     constexpr int kAcross = 5, kDown = 8;
     for (int row = 0; row < kDown; ++row) {
-        for (int column = 0; column < kAcross; ++column) {
-            auto* diamond = add<Diamond>();
-            diamond->picture = cornered;
-            diamond->blend = kReplaceBlend;
-            diamond->setPosition({40.f + 128 * column, 300.f + 80 * row});
-        }
+        for (int column = 0; column < kAcross; ++column) addDiamond({40.f + 128 * column, 300.f + 80 * row});
     }
     EXPECT_EQ(draw(), 2);
-    const Vec2 scale = director.renderer().pixelsPerPoint();
-    const double diamonds = kAcross * kDown * 128.0 * 80 / 2;
-    const double hidden = static_cast<double>(screen.width) * screen.height + diamonds -
-                          director.renderer().stats().writtenPixels / (scale.x * scale.y);
-    EXPECT_GT(hidden, kAcross * kDown * 60 * 36);
-    EXPECT_LT(hidden, kAcross * kDown * 64 * 40);
+    EXPECT_GT(hidden(kAcross * kDown), kAcross * kDown * 60 * 36);
+    EXPECT_LT(hidden(kAcross * kDown), kAcross * kDown * 64 * 40);
     EXPECT_EQ(pixel({40 + 64, 300 + 40}), kBlue);
     EXPECT_EQ(pixel({40 + 2, 300 + 2}), kGreen);
 }
 
-TEST_F(RendererTest, WhatACutLeavesOfAPolygonReachesAcrossOneCellOfTheSurfacesGridAtMost) {
-    // A diamond over a ground that fills the screen leaves the ground out of the rectangle within it. The ground is
-    // first split along a grid of the surface, 384 pixels apart, and only the cell that holds the rectangle is cut
-    // into the four strips around it: a strip above and one below it as wide as the screen would cost the rasteriser
-    // for each tile that they cross. Pieces that meet along a whole edge join again: on a screen of two cells by
-    // four, the row of cells beneath, the column beside, the strips below, left and right of the rectangle within
-    // its cell, and the strip above it with the cells above that: six pieces.
-    Texture* cornered = addPicture("cornered-small.png", 128, 80, kBlue);
-    cornered->update(0, 0, Image(1, 1, Color4(0, 0, 0, 0)));
-    const Size screen = Director::kDefaultDesignSize;
-    auto* ground = addSprite("marked.png", {screen.width / 2, screen.height / 2});
-    ground->setScaleX(screen.width / 20);
-    ground->setScaleY(screen.height / 20);
+TEST_F(CutGroundTest, WhatACutLeavesOfAPolygonReachesAcrossOneCellOfTheSurfacesGridAtMost) {
+    // One diamond leaves the ground out of the rectangle within it. The ground is first split along a grid of the
+    // surface, 384 pixels apart, and only the cell that holds the rectangle is cut into the four strips around it: a
+    // strip above and one below it as wide as the screen would cost the rasteriser for each tile that they cross.
+    // Pieces that meet along a whole edge join again: on a screen of two cells by four, the row of cells beneath, the
+    // column beside, the strips below, left and right of the rectangle within its cell, and the strip above it with
+    // the cells above that: six pieces.
     draw();
     const Vec2 pixels = director.renderer().pixelsPerPoint();
-    constexpr float kCell = 384;
-    auto* diamond = add<Diamond>();
-    diamond->picture = cornered;
-    diamond->blend = kReplaceBlend;
-    // Large enough for its rectangle to be worth cutting out, and wholly within one cell.
-    constexpr float kScale = 1.5f;
-    diamond->setScale(kScale);
-    diamond->setPosition({kCell / pixels.x + 40, kCell / pixels.y + 40});
-    EXPECT_EQ(draw(), 2);
     ASSERT_EQ(pixels, Vec2(1, 1));
+    // Large enough for its rectangle to be worth cutting out, and wholly within one cell.
+    constexpr float kCell = 384, kScale = 1.5f;
+    const Diamond* diamond = addDiamond({kCell + 40, kCell + 40}, kScale);
+    EXPECT_EQ(draw(), 2);
     EXPECT_EQ(director.renderer().stats().triangles, 2 * 6 + 2);
-    const double hidden = static_cast<double>(screen.width) * screen.height + 128.0 * 80 / 2 * kScale * kScale -
-                          director.renderer().stats().writtenPixels / (pixels.x * pixels.y);
-    EXPECT_GT(hidden, 60 * 36 * kScale * kScale);
-    EXPECT_LT(hidden, 64 * 40 * kScale * kScale);
+    EXPECT_GT(hidden(1, kScale), 60 * 36 * kScale * kScale);
+    EXPECT_LT(hidden(1, kScale), 64 * 40 * kScale * kScale);
     EXPECT_EQ(pixel(diamond->position() + Vec2{64, 40} * kScale), kBlue);
     EXPECT_EQ(pixel(diamond->position() + Vec2{2, 2}), kGreen);
 }
