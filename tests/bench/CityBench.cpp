@@ -39,7 +39,8 @@ constexpr int kWarmUpFrames = 120;
 /// Long enough for a window to slide in or out and for the server's answer to arrive.
 constexpr int kFramesToRest = 45;
 
-void developedCityPanning(benchmark::State& state) {
+/// Pans the developed city with a finger, a frame an iteration once it has warmed up, counting its layers.
+void panDevelopedCity(benchmark::State& state, bool weighBlends) {
     DevelopedCity shown;
     if (shown.emptyPlaces() != 0) return state.SkipWithError("the city has empty places");
     FrameTimes warmUp;
@@ -52,7 +53,7 @@ void developedCityPanning(benchmark::State& state) {
         }
         float left = shown.ground()->position().x;
         float right = left;
-        const LayerCount layers(state);
+        const LayerCount layers(state, weighBlends);
         for ([[maybe_unused]] auto _ : state) {
             finger.move();
             shown.runFrame(times);
@@ -63,6 +64,16 @@ void developedCityPanning(benchmark::State& state) {
         state.counters["panned"] = right - left;
     }
     times.report(state);
+}
+
+void developedCityPanning(benchmark::State& state) {
+    panDevelopedCity(state, false);
+}
+
+/// Which of the pixels that the city's pan blends need it: "mixedKpx" is what no drawing of the same picture could
+/// blend less of.
+void developedCityBlendsWeighed(benchmark::State& state) {
+    panDevelopedCity(state, true);
 }
 
 /// A building window opened from its building, left to rest and closed, again and again, with every frame drawn. The
@@ -139,6 +150,8 @@ void buildingWindowShown(benchmark::State& state) {
 
 // Ten seconds of panning.
 BENCHMARK(developedCityPanning)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
+// Two seconds of the same pan, spread over its course.
+BENCHMARK(developedCityBlendsWeighed)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(120);
 BENCHMARK(buildingWindowAgain)
     ->ArgName("kind")
     ->Arg(static_cast<int>(BuildingKind::House))

@@ -94,28 +94,47 @@ void countFrame(FrameTimes& times, const Renderer& renderer) {
     times.surfacePixels += static_cast<double>(renderer.viewport().width) * renderer.viewport().height;
 }
 
-LayerCount::LayerCount(benchmark::State& state) : state_(state) {
-    Director::get().renderer().setCountingLayers(true);
+LayerCount::LayerCount(benchmark::State& state, bool weighBlends) : state_(state), weighBlends_(weighBlends) {
+    Renderer& renderer = Director::get().renderer();
+    renderer.setCountingLayers(true);
+    renderer.setWeighingBlends(weighBlends);
 }
 
 LayerCount::~LayerCount() {
     Renderer& renderer = Director::get().renderer();
     std::vector<LayerPixels> layers = renderer.layerPixels();
     renderer.setCountingLayers(false);
+    renderer.setWeighingBlends(false);
     const double frames = std::max<double>(static_cast<double>(state_.iterations()), 1);
+    const auto thousands = [frames](double pixels) { return pixels / frames / 1000; };
     std::ranges::sort(layers, std::greater{}, [](const LayerPixels& layer) { return layer.blended + layer.written; });
     // The benchmark's own line follows.
-    std::string table =
-        "thousands of pixels a frame, blended, written, of those sampled nearest, draw calls and triangles, by "
-        "texture:\n";
+    std::string table = fmt::format(
+        "thousands of pixels a frame, blended, written, of those sampled nearest,{} draw calls and triangles, by "
+        "texture:\n",
+        weighBlends_ ? " of the blended those solid, mixed and unchanged," : "");
     constexpr std::size_t kShown = 14;
     for (std::size_t i = 0; i < std::min(layers.size(), kShown); ++i) {
         const LayerPixels& layer = layers[i];
-        table += fmt::format("  {:>8.1f} {:>8.1f} {:>8.1f} {:>6.1f} {:>7.1f}  {}\n", layer.blended / frames / 1000,
-                             layer.written / frames / 1000, layer.nearest / frames / 1000, layer.drawCalls / frames,
-                             layer.triangles / frames, layer.name.empty() ? "(colour)" : layer.name);
+        table += fmt::format("  {:>8.1f} {:>8.1f} {:>8.1f}", thousands(layer.blended), thousands(layer.written),
+                             thousands(layer.nearest));
+        if (weighBlends_) {
+            table += fmt::format(" {:>8.1f} {:>8.1f} {:>8.1f}", thousands(layer.solid), thousands(layer.mixed),
+                                 thousands(layer.unchanged));
+        }
+        table += fmt::format(" {:>6.1f} {:>7.1f}  {}\n", layer.drawCalls / frames, layer.triangles / frames,
+                             layer.name.empty() ? "(colour)" : layer.name);
     }
     std::fputs(table.c_str(), stdout);
+    if (!weighBlends_) return;
+    const auto summed = [&](double LayerPixels::*pixels) {
+        double sum = 0;
+        for (const LayerPixels& layer : layers) sum += layer.*pixels;
+        return thousands(sum);
+    };
+    state_.counters["solidKpx"] = summed(&LayerPixels::solid);
+    state_.counters["mixedKpx"] = summed(&LayerPixels::mixed);
+    state_.counters["unchangedKpx"] = summed(&LayerPixels::unchanged);
 }
 
 DevelopedCity::DevelopedCity() {

@@ -75,16 +75,19 @@ struct FrameTimes {
     double mainThreadMillis(int frames) const { return millisecondsOf(update + submit) / frames; }
 };
 
-/// Counts the pixels of each texture while it lives, and prints them a frame when it ends.
+/// Counts the pixels of each texture while it lives, and prints them a frame when it ends. Weighing its blends too
+/// (`Renderer::setWeighingBlends`), it prints how many of the blended pixels are solid, mixed and unchanged, and gives
+/// their sums as counters; the frames' times then mean nothing.
 class LayerCount {
 public:
-    explicit LayerCount(benchmark::State& state);
+    explicit LayerCount(benchmark::State& state, bool weighBlends = false);
     ~LayerCount();
     LayerCount(const LayerCount&) = delete;
     LayerCount& operator=(const LayerCount&) = delete;
 
 private:
     benchmark::State& state_;
+    bool weighBlends_;
 };
 
 /// Adds what the renderer counted in the frame just drawn.

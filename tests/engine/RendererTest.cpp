@@ -745,6 +745,50 @@ TEST_F(RendererTest, NineSliceIsSampledNearestWhereWhatItStretchesIsOneTexelAndE
     }
 }
 
+TEST_F(RendererTest, WeighingABlendedPictureTellsItsSolidPixelsFromThoseItMixesAndThoseItLeavesAsTheyWere) {
+    // Of 40 rows, the top 20 solid, the next 10 half clear and the last 10 clear.
+    Texture* thirds = addPicture("thirds.png", 40, 40, kTransparent);
+    thirds->update(0, 0, Image(40, 20, kRed));
+    thirds->update(0, 20, Image(40, 10, Color4{128, 0, 0, 128}));
+    struct Case {
+        std::string_view look;
+        std::function<void(Sprite&)> change;
+        double solid;
+        double mixed;
+    };
+    const std::vector<Case> cases{
+        {"as it is", [](Sprite&) {}, 800, 400},
+        {"at half its opacity", [](Sprite& s) { s.setOpacity(128); }, 0, 1200},
+        {"added to what lies beneath", [](Sprite& s) { s.setBlendFunc(kAdditiveBlend); }, 0, 1200},
+    };
+    // The first frame starts GL, which the renderer needs before it is asked for.
+    draw();
+    Renderer& renderer = director.renderer();
+    const Vec2 screen = renderer.pixelsPerPoint();
+    for (const Case& shown : cases) {
+        scene->removeAllChildren();
+        // Texel for pixel, on the pixels' grid; a second picture over the first counts its pixels once.
+        for (int copy = 0; copy < 2; ++copy) {
+            Sprite* sprite = addSprite("thirds.png", Vec2{100, 100} / screen.x);
+            sprite->setAnchorPoint({0, 0});
+            sprite->setScale(1 / screen.x);
+            shown.change(*sprite);
+        }
+        renderer.setCountingLayers(true);
+        renderer.setWeighingBlends(true);
+        draw();
+        const std::vector<LayerPixels> layers = renderer.layerPixels();
+        renderer.setCountingLayers(false);
+        renderer.setWeighingBlends(false);
+        const std::string where(shown.look);
+        ASSERT_EQ(layers.size(), 1u) << where;
+        EXPECT_NEAR(layers[0].blended, 2 * 1600, 1) << where;
+        EXPECT_EQ(layers[0].solid, shown.solid) << where;
+        EXPECT_EQ(layers[0].mixed, shown.mixed) << where;
+        EXPECT_EQ(layers[0].unchanged, 400) << where;
+    }
+}
+
 TEST_F(RendererTest, ANineSliceWhoseMiddleIsFilteredHasItsLargeCornersFilteredWithItSoThatItsSeamsMeet) {
     // Corners of 70 by 70 are large enough for a draw call of their own, and a middle of ten texels is stretched.
     addPicture("framed.png", 150, 150, kBlue);

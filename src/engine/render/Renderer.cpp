@@ -1072,6 +1072,49 @@ void Renderer::count(const Run& run) {
     if (run.batch.pixelExact) layer->nearest += pixels;
     ++layer->drawCalls;
     layer->triangles += static_cast<int>(run.batch.indices.size() / 3);
+    if (blended && weighingBlends_) weighBlends(run, *layer);
+}
+
+void Renderer::weighBlends(const Run& run, LayerPixels& layer) {
+    // A pixel that the run paints the same over black as over white is solid, and one that it leaves black and white
+    // is unchanged. Which pixels the run covers at all, it shows written over magenta.
+    constexpr Color4 kOverBlack{0, 0, 0, 255};
+    constexpr Color4 kOverWhite{255, 255, 255, 255};
+    constexpr Color4 kUncovered{255, 0, 255, 255};
+    const auto sameColour = [](Color4 one, Color4 other) {
+        return one.r == other.r && one.g == other.g && one.b == other.b;
+    };
+    const int width = static_cast<int>(std::ceil(viewport_.maxX()));
+    const int height = static_cast<int>(std::ceil(viewport_.maxY()));
+    Batch written = run.batch;
+    written.material.blend = kReplaceBlend;
+    const auto drawnOver = [&](Color4 beneath, const Batch& batch) {
+        Image result;
+        device_.withSurface(width, height, [&] {
+            device_.clear(beneath);
+            device_.draw(batch, viewport_, worldSize_, run.shown);
+            result = device_.readPixels(width, height);
+        });
+        return result;
+    };
+    const Image overBlack = drawnOver(kOverBlack, run.batch);
+    const Image overWhite = drawnOver(kOverWhite, run.batch);
+    const Image covered = drawnOver(kUncovered, written);
+    if (covered.width() != width) return;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (sameColour(covered.pixel(x, y), kUncovered)) continue;
+            const Color4 black = overBlack.pixel(x, y);
+            const Color4 white = overWhite.pixel(x, y);
+            if (sameColour(black, white)) {
+                ++layer.solid;
+            } else if (sameColour(black, kOverBlack) && sameColour(white, kOverWhite)) {
+                ++layer.unchanged;
+            } else {
+                ++layer.mixed;
+            }
+        }
+    }
 }
 
 void Renderer::setCountingLayers(bool countLayers) {

@@ -26,6 +26,12 @@ struct LayerPixels {
     int drawCalls = 0;
     /// Handed to GL: each costs a software rasteriser its setting up and binning, however small.
     int triangles = 0;
+    /// Where blends are weighed, the pixels of the blended calls whose colour the call gives whatever lies beneath
+    /// (`solid`), those that it mixes with what lies beneath (`mixed`), the only ones that need blending, and those
+    /// it leaves as they were (`unchanged`). A pixel that a call covers twice counts once.
+    double solid = 0;
+    double mixed = 0;
+    double unchanged = 0;
 };
 
 struct RenderStats {
@@ -99,6 +105,9 @@ public:
     /// turning it on again starts a new count.
     void setCountingLayers(bool countLayers);
     const std::vector<LayerPixels>& layerPixels() const { return layers_; }
+    /// While layers are counted, draws each blended call again off the screen over black, over white, and written
+    /// over a third colour, to weigh which of its pixels need blending. Slow: for measuring.
+    void setWeighingBlends(bool weigh) { weighingBlends_ = weigh; }
 
     /// Starts a frame on a surface of `surface` pixels and resets the statistics. The surface is cleared to black
     /// before the first draw call, unless the opaque polygons gathered by then cover every pixel of it.
@@ -185,6 +194,8 @@ private:
     void leaveOutHidden(Run& run);
 
     void count(const Run& run);
+    /// Adds to the layer what the blended run does to each pixel that it covers.
+    void weighBlends(const Run& run, LayerPixels& layer);
 
     /// Draws what has been gathered, clearing the surface first where the frame must.
     void drawRuns();
@@ -237,6 +248,7 @@ private:
     std::vector<HeldBack> heldBack_;
     std::vector<Vertex> heldCorners_;
     bool countingLayers_ = false;
+    bool weighingBlends_ = false;
     std::vector<LayerPixels> layers_;
     /// The frame's surface, which waits for its clear until the first draw call.
     Size surface_;
