@@ -150,13 +150,14 @@ void TextNode::draw(Renderer& renderer, const Transform& toWorld) {
     const auto snapped = snappedToPixels(meshToWorld, pixelsPerPoint);
     const Material paint = material(atlas.texture());
     // Its picture is composed as the plain shader and the normal blending lay its layers over each other, texel on
-    // pixel. Turned or scaled between pixels, a text keeps its glyphs, filtered one by one.
+    // texel, and shows what its glyphs would where they are sampled alike: on the pixels' grid; or upright and scaled
+    // between pixels, where both are filtered, if it has no outline or shadow, since filtering the layers one by one
+    // differs from filtering what they make together. Otherwise a text keeps its glyphs, filtered one by one.
+    const Transform& shown = snapped ? *snapped : meshToWorld;
+    const bool composed = paint.shader == Shader::Plain && paint.blend == kNormalBlend;
+    const bool oneLayer = shown.b == 0 && shown.c == 0 && format_.style == FontStyle::Plain;
     renderer.drawCrisp([&] {
-        if (snapped && paint.shader == Shader::Plain && paint.blend == kNormalBlend) {
-            renderer.drawQuads(paint, mesh_.settledQuads(atlas), *snapped);
-        } else {
-            renderer.drawQuads(paint, mesh_.quads(), snapped.value_or(meshToWorld));
-        }
+        renderer.drawQuads(paint, composed && (snapped || oneLayer) ? mesh_.settledQuads(atlas) : mesh_.quads(), shown);
     });
 }
 

@@ -209,7 +209,7 @@ protected:
     }
 };
 
-TEST_F(TextPictureTest, AnOpaqueTextDrawnUnchangedBecomesOneQuadWithTheSamePixels) {
+TEST_F(TextPictureTest, AnOpaqueUprightTextDrawnUnchangedBecomesOneQuadWithTheSamePixels) {
     director.setFrameSize({360, 640});
     constexpr Color3 kGround(40, 90, 160);
     add<ColorLayer>(kGround);
@@ -220,16 +220,24 @@ TEST_F(TextPictureTest, AnOpaqueTextDrawnUnchangedBecomesOneQuadWithTheSamePixel
         FontStyle style;
         float size;
         Color3 color;
+        Vec2 scale{1, 1};
     };
+    // Scaled between pixels, as a name squeezed onto a plate is, the glyphs and the picture are both filtered: a text
+    // of one layer shows the same either way.
     for (const Case& each : {
              Case{"Stone Keep", FontStyle::Plain, 20, kWhite},
              Case{"Lv. 17 <b>Barracks</b>", FontStyle::Outline, 14, kYellow},
              Case{"Ж城ع <font color='#30ff60'>iron</font>", FontStyle::Shadow, 24, kWhite},
              Case{"<u>link</u> and <font color='#102030'>dark</font>", FontStyle::Shadow, 11, Color3(250, 240, 200)},
              Case{"Wall\nof two lines", FontStyle::Outline, 36, Color3(200, 30, 30)},
+             Case{"Stone Keep", FontStyle::Plain, 20, kWhite, {1.03f, 0.93f}},
+             Case{"Ж城ع <font color='#30ff60'>iron</font>", FontStyle::Plain, 24, kYellow, {1.3f, 1.3f}},
+             Case{"Wall\nof two lines", FontStyle::Plain, 36, Color3(200, 30, 30), {0.8f, 0.72f}},
          }) {
-        SCOPED_TRACE(each.text);
+        SCOPED_TRACE(fmt::format("{} at {} x {}", each.text, each.scale.x, each.scale.y));
         auto* node = addText(each.text, {.fontSize = each.size, .style = each.style}, {180.3f, 320.6f});
+        node->setScaleX(each.scale.x);
+        node->setScaleY(each.scale.y);
         node->setMarkupEnabled(true);
         node->setColor(each.color);
         node->setEffectColor(Color3(10, 20, 0));
@@ -237,14 +245,17 @@ TEST_F(TextPictureTest, AnOpaqueTextDrawnUnchangedBecomesOneQuadWithTheSamePixel
         EXPECT_GT(frames.glyphTriangles, ground + 8);
         EXPECT_EQ(frames.settledTriangles, ground + 2);
         EXPECT_LT(countOf(frames.glyphs, kGround), 360 * 640 - 100);
-        // Each layer that blending rounds the frame to eight bits again may leave a pixel or two a level further off.
+        // Each layer that blending rounds the frame to eight bits again may leave a pixel or two a level further off;
+        // scaled, where two glyphs overlap, filtering them one by one differs a little from filtering them together.
+        const bool scaled = each.scale.x != 1 || each.scale.y != 1;
         EXPECT_LE(pixelsApart(frames.glyphs, frames.settled, 1), 3);
-        EXPECT_EQ(pixelsApart(frames.glyphs, frames.settled, 2), 0);
+        EXPECT_LE(pixelsApart(frames.glyphs, frames.settled, 2), scaled ? 2 : 0);
+        EXPECT_EQ(pixelsApart(frames.glyphs, frames.settled, 8), 0);
         node->removeFromParent();
     }
 }
 
-TEST_F(TextPictureTest, FadingTurnedScaledLargeAndEverChangingTextsStayGlyphsAndPicturesNeverClearTheAtlas) {
+TEST_F(TextPictureTest, FadingTurnedOutlinedAndScaledLargeAndEverChangingTextsStayGlyphsAndPicturesNeverClearTheAtlas) {
     const int generation = GlyphAtlas::get().generation();
     struct Case {
         const char* name;
@@ -253,7 +264,13 @@ TEST_F(TextPictureTest, FadingTurnedScaledLargeAndEverChangingTextsStayGlyphsAnd
     for (const Case& each : {
              Case{"fading", [](TextNode& node) { node.setOpacity(200); }},
              Case{"turned", [](TextNode& node) { node.setRotation(30); }},
-             Case{"scaled between pixels", [](TextNode& node) { node.setScale(1.3f); }},
+             Case{"scaled between pixels with an outline",
+                  [](TextNode& node) {
+                      TextFormat outlined = node.format();
+                      outlined.style = FontStyle::Outline;
+                      node.setFormat(outlined);
+                      node.setScale(1.3f);
+                  }},
              Case{"too large", [](TextNode& node) { node.setFontSize(80); }},
          }) {
         SCOPED_TRACE(each.name);
