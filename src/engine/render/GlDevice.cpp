@@ -154,6 +154,10 @@ void GlDevice::draw(const Batch& batch, const Rect& viewport, Size worldSize, co
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_SHORT, batch.indices.data());
 }
 
+void GlDevice::handOver() {
+    glFlush();
+}
+
 Image GlDevice::readPixels(int width, int height) {
     Image image(width, height);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());

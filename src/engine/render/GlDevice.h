@@ -37,6 +37,8 @@ public:
     void clear(Color4 color);
     /// Leaves alone the pixels outside `shown`, in world points.
     void draw(const Batch& batch, const Rect& viewport, Size worldSize, const Rect& shown);
+    /// Hands what has been drawn to GL's rasteriser at once, without waiting for it.
+    void handOver();
     Image readPixels(int width, int height);
     /// Runs `paint` with a new off-screen surface in place of the current one. False when GL cannot make it.
     bool withSurface(int width, int height, const std::function<void()>& paint);

@@ -955,6 +955,9 @@ void Renderer::drawRuns() {
         }
         const auto started = std::chrono::steady_clock::now();
         device_.draw(run.batch, viewport_, worldSize_, run.shown);
+        // The frame's first call, mostly its backdrop, goes to the rasteriser at once: one that works apart from this
+        // thread fills it while the rest of the frame is handed over. More such hand-overs cost more than they spare.
+        if (stats_.drawCalls == 0) device_.handOver();
         stats_.driverTime += std::chrono::steady_clock::now() - started;
         ++stats_.drawCalls;
         stats_.triangles += static_cast<int>(run.batch.indices.size() / 3);
