@@ -19,6 +19,7 @@
 #include "ui/dialog/types/CityAdmin.h"
 #include "ui/widgets/CommonDialogBack.h"
 #include "util/LocalizationManager.h"
+#include "util/Saturate.h"
 #include "util/StringUtil.h"
 
 using namespace engine;
@@ -42,8 +43,13 @@ constexpr auto kSlideSound = "music/dialog_slide_in.ogg";
 /// layout puts it, rather than 10 either side of the box's corner, which would put it at the edge of our wider box.
 constexpr float kLabelShift = 10;
 
+/// The server's rates may be any number: they are cut toward zero and stop at the ends of what the text can hold.
+std::string perHour(float value) {
+    return StringUtil::formatIntWithComma(saturatedInt64(value)) + tr("per_hour_postfix");
+}
+
 std::string perHour(const std::string& key, float value) {
-    return tr(key) + " " + StringUtil::formatIntWithComma(static_cast<std::int64_t>(value)) + tr("per_hour_postfix");
+    return tr(key) + " " + perHour(value);
 }
 
 std::string tileText(int tileId) {
@@ -154,8 +160,7 @@ public:
             cityPlaces::cityIcon(static_cast<int>(entry.type), entry.govermentLevel, playerStore().user.uid);
         if (!icon.empty()) setImage("imageview_city_icon", icon);
         setText("imageview_city_icon/lbl_cityname", entry.cityName);
-        setText("img_number_back/lbl_use_count",
-                StringUtil::formatIntWithComma(static_cast<std::int64_t>(entry.foodAdd)) + tr("per_hour_postfix"));
+        setText("img_number_back/lbl_use_count", perHour(entry.foodAdd));
         if (entry.foodAdd != 0) setTextColor("img_number_back/lbl_use_count", entry.foodAdd > 0 ? kGaining : kLosing);
     }
 

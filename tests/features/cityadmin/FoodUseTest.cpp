@@ -75,6 +75,27 @@ TEST_F(FoodUseTest, TwoCitiesOfThreeLeaveOneEmptyPlaceAndFiveLockedAndOnlyCities
         dialog->detailPanel()->find<engine::Widget>("img_back/img_outcity_troop_back/lbl_no_troops")->isEnabled());
 }
 
+TEST_F(FoodUseTest, RatesBeyondWhatTheTextHoldsStopAtItsEnds) {
+    routes::showFoodUse();
+    advance(0.6f);
+    auto* dialog = view().getDialog<FoodUseDetailDialog>();
+    ASSERT_NE(dialog, nullptr);
+    receive("City/getCityFoodInfo", R"({"foodInfoList": [
+        {"cid": 120034, "cityName": "Highgarth", "foodAdd": 1.8446744073709552e19, "cityArmyFoodUse": -1e30}]})");
+    auto* first = dynamic_cast<engine::Widget*>(
+        dialog->find<engine::ScrollView>("pnl_city_item")->innerContainer()->children().at(0).get());
+    ASSERT_NE(first, nullptr);
+    const std::string most = "9,223,372,036,854,775,807" + tr("per_hour_postfix");
+    EXPECT_EQ(text(*first, "img_number_back/lbl_use_count"), most);
+    EXPECT_EQ(first->find<engine::Label>("img_number_back/lbl_use_count")->color(), engine::Color3(54, 255, 0));
+    tapOn(first);
+    ASSERT_NE(dialog->detailPanel(), nullptr);
+    EXPECT_EQ(text(*dialog->detailPanel(), "img_back/img_total/lbl_total_use"),
+              tr("fooduse_total_output") + " " + most);
+    EXPECT_EQ(text(*dialog->detailPanel(), "img_back/lbl_incity_use"),
+              tr("fooduse_incity_army_use") + " -9,223,372,036,854,775,808" + tr("per_hour_postfix"));
+}
+
 TEST_F(FoodUseTest, ALowNobilityCannotChangeTheTaskButton) {
     auto* setting = openDialog<FoodUseChangeTaskIconDialog>();
     advance(0.6f);
